@@ -1,0 +1,51 @@
+#include "support/files.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace quimbor {
+namespace fs = std::filesystem;
+namespace {
+
+std::string UniqueSuffix() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}", random(), random());
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || fs::is_directory(file)) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const fs::path unfinished = file.string() + ".part-" + UniqueSuffix();
+    std::ofstream out(unfinished, std::ios::binary);
+    out.write(bytes.data(), std::ssize(bytes));
+    out.close();
+    std::error_code error;
+    if (out) fs::rename(unfinished, file, error);
+    if (!out || error) {
+        fs::remove(unfinished, error);
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / ("quimbor-" + UniqueSuffix())) {
+    fs::create_directory(_path);
+    fs::permissions(_path, fs::perms::owner_all);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+}  // namespace quimbor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quimbor {
+
+// Both throw std::runtime_error naming the file.
+std::string ReadFile(const std::filesystem::path& file);
+// Makes the folders, writes beside the file and renames, so that nobody ever reads half of it.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+// A fresh folder that is removed, with all in it, when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace quimbor
