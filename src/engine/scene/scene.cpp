@@ -48,6 +48,10 @@ void Scene::KeepAcrossScenes(Ref<Node> node) {
     TheService<Stage>().KeepAcrossScenes(*node);
 }
 
+void Scene::Hold(Ref<Node> root) {
+    TheService<Stage>().held = root;
+}
+
 Ref<Node> Scene::Create(std::string name, Ref<Node> parent) {
     Stage& stage = TheService<Stage>();
     Node& node = stage.Adopt(std::make_unique<Node>(std::move(name)), parent);

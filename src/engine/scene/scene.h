@@ -13,6 +13,8 @@ public:
     static bool Changing();
     // Makes the node a root that outlives scene changes.
     static void KeepAcrossScenes(Ref<Node> node);
+    // Holds one root's tree still, frame steps and routines alike, until another or none is given.
+    static void Hold(Ref<Node> root);
 
     static Ref<Node> Create(std::string name, Ref<Node> parent = nullptr);
     static std::vector<Ref<Node>> Roots();

@@ -73,7 +73,9 @@ void Stage::ResumeRoutines() {
 }
 
 bool Stage::MayRun(const Component& component) const {
-    return !_pendingScene || component.node->Root()->_keptAcrossScenes;
+    if (!_pendingScene && !held) return true;
+    const Ref<Node> root = component.node->Root();
+    return root != held && (!_pendingScene || root->_keptAcrossScenes);
 }
 
 void Stage::TellAppPause(bool paused) {

@@ -17,6 +17,7 @@ public:
 
     Scheduler routines;
     DelayedCalls delayedCalls;
+    Ref<Node> held;
 
     std::vector<std::unique_ptr<Node>>& Roots() { return _roots; }
     // Puts a finished tree in the scene, still asleep: RefreshActive wakes it.
