@@ -20,7 +20,7 @@ struct Job {
     std::function<std::vector<std::string>()> make;
     // Slow jobs start first.
     bool slow = false;
-    // Set for a file placed by hand: any other job for the same asset is dropped.
+    // Set for a file placed by hand: it takes its outputs from any other job, where they become empty names.
     bool replaces = false;
 };
 

@@ -47,6 +47,16 @@ std::string Location::ToString() const {
 ContentError::ContentError(const Location& where, std::string_view message)
     : runtime_error(fmt::format("{}: {}", where.ToString(), message)) {}
 
+void Blaming(const Location& where, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw ContentError(where, error.what());
+    }
+}
+
 struct Value::Data {
     std::variant<std::string, std::vector<Value>, std::vector<Field>> content;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +24,9 @@ class ContentError : public std::runtime_error {
 public:
     ContentError(const Location& where, std::string_view message);
 };
+
+// Runs `work`, and gives the location `where` to any error of it that has none.
+void Blaming(const Location& where, const std::function<void()>& work);
 
 // A YAML value that remembers where it was written, so that asking it for the wrong thing throws a ContentError which
 // points there. Values are immutable, cheap to copy and safe to share between threads.
