@@ -67,6 +67,9 @@ public:
     std::unique_ptr<Node> Build(const Json& tree) {
         std::unique_ptr<Node> root = BuildNode(tree);
         for (const auto& [component, description] : _unread) ReadFields(*component, *description, *root);
+        for (const auto& [description, finish] : _finishers) {
+            At(description->value("source", "?"), description->value("type", ""), finish);
+        }
         return root;
     }
 
@@ -78,7 +81,9 @@ public:
             for (size_t i = 0; i < copy.Fields().size(); ++i) {
                 copy.Fields()[i].copy(original.Fields().at(i).value, copy.Fields()[i].value, _copies);
             }
+            for (const auto& finish : copy.Finishers()) _finishers.emplace_back(nullptr, finish);
         }
+        for (const auto& [description, finish] : _finishers) finish();
         return root;
     }
 
@@ -115,9 +120,10 @@ private:
         return node;
     }
 
-    static void ReadFields(Component& component, const Json& description, Node& root) {
+    void ReadFields(Component& component, const Json& description, Node& root) {
         Schema schema(component);
         schema.Field("enabled", component._enabled);
+        for (const auto& finish : schema.Finishers()) _finishers.emplace_back(&description, finish);
         for (const auto& field : Member(description, "fields").items()) {
             const std::string source =
                 Member(description, "sources").value(field.key(), description.value("source", "?"));
@@ -152,6 +158,7 @@ private:
     }
 
     std::vector<std::pair<Component*, const Json*>> _unread;
+    std::vector<std::pair<const Json*, std::function<void()>>> _finishers;
     Copies _copies;
 };
 

@@ -63,6 +63,11 @@ public:
         });
     }
 
+    // Runs once every field of the new tree is set, before any step: the place to load or check what several fields
+    // name together. Whatever it throws is reported with the component's file and line.
+    void AfterFields(std::function<void()> finish) { _finishers.push_back(std::move(finish)); }
+
+    const std::vector<std::function<void()>>& Finishers() const { return _finishers; }
     const std::vector<FieldSlot>& Fields() const { return _fields; }
     const FieldSlot* FindField(std::string_view name) const;
     // A subclass's declaration hides its base's of the same name.
@@ -80,6 +85,7 @@ private:
     Component& _component;
     std::vector<FieldSlot> _fields;
     std::vector<std::pair<std::string_view, Receiver>> _messages;
+    std::vector<std::function<void()>> _finishers;
 };
 
 }  // namespace quimbor

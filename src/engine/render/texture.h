@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace quimbor {
+
+struct UploadedTexture;
+
+// Pixels to draw with. Nothing reaches the graphics card until the texture is drawn, and then only what has changed,
+// so a run that draws nothing pays nothing.
+class Texture {
+public:
+    // Pixels in memory, which Edit may rewrite: a glyph atlas, a video frame, a painting.
+    explicit Texture(Bitmap bitmap);
+    Texture(int width, int height, Pixel fill = {}) : Texture(Bitmap(width, height, fill)) {}
+    // A PNG file, of which only the header is read now. Throws when that is not sound.
+    explicit Texture(std::filesystem::path pngFile);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    // A file is decoded by the first call.
+    const Bitmap& Pixels() const;
+    // The pixels to change, all of them or only within `area`. Call it again for each later change.
+    Bitmap& Edit() { return Edit({0, 0, _width, _height}); }
+    Bitmap& Edit(const PixelArea& area);
+    // The size may differ from the old one.
+    void Replace(Bitmap bitmap);
+
+private:
+    friend class TextureStore;
+
+    int _width = 0, _height = 0;
+    // Empty once the pixels are no longer the file's.
+    std::filesystem::path _file;
+    mutable Bitmap _bitmap;
+    mutable PixelArea _changed;
+    mutable std::shared_ptr<UploadedTexture> _uploaded;
+};
+
+}  // namespace quimbor
