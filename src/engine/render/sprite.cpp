@@ -70,7 +70,7 @@ std::string Sprite::Collection() const {
 
 std::string Sprite::KeyOf(std::string_view name) const {
     const std::string folder = Collection();
-    return (folder.empty() || folder.ends_with('/') ? folder : folder + '/').append(name);
+    return folder + (folder.empty() || folder.ends_with('/') ? "" : "/") + std::string(name);
 }
 
 Vec2 Sprite::NaturalSize() const {
