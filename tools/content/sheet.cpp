@@ -6,6 +6,7 @@
 #include "content/picture/svg.h"
 #include "content/picture/typeface.h"
 #include "content/source/parallel.h"
+#include "content/video/video_jobs.h"
 #include "support/files.h"
 #include "support/unicode.h"
 
@@ -32,7 +33,12 @@ bool BelongsTo(const Entry& entry, const fs::path& subject) {
 
 std::vector<Exhibit> ExhibitsOf(const Entry& entry, const Context& context) {
     if (IsPicture(entry)) return {{entry.name, context.composer.Compose(entry)}};
-    return {};
+    if (entry.section != Section::Videos) return {};
+    std::vector<Exhibit> shots;
+    for (const Drawing& shot : DrawShots(entry, context)) {
+        shots.push_back({fmt::format("{} {}", entry.name, shots.size() + 1), shot});
+    }
+    return shots;
 }
 
 // The picture on a darker patch that shows its box, over its name.

@@ -3,7 +3,9 @@
 #include "content/picture/composer.h"
 #include "content/picture/picture_index.h"
 #include "content/prefab/prefab.h"
+#include "content/sound/clip_jobs.h"
 #include "content/source/parallel.h"
+#include "content/video/video_jobs.h"
 #include "support/asset_key.h"
 
 namespace quimbor::content {
@@ -35,6 +37,11 @@ const std::vector<std::pair<Section, Planner>> kPlanners = {
     {Section::Words, PlanPicture},
     {Section::Files, PlanPicture},
     {Section::Prefabs, PlanPrefab},
+    {Section::Clips, PlanClip},
+    {Section::Words, PlanClip},
+    {Section::Files, PlanSoundFile},
+    {Section::Videos, PlanVideo},
+    {Section::Files, PlanVideoFile},
 };
 
 // Gives each file to one job: the first that claims it, which is the one placed by hand if there is one.

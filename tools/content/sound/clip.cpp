@@ -1,0 +1,15 @@
+#include "content/sound/clip.h"
+
+#include <algorithm>
+
+namespace quimbor::content {
+
+void Take::Add(const Take& other, double at) {
+    MixInto(audio, other.audio, at);
+    for (const TimedWord& word : other.words) {
+        const auto place = std::ranges::upper_bound(words, word.start + at, {}, &TimedWord::start);
+        words.insert(place, {word.text, word.start + at, word.end + at, word.speaker});
+    }
+}
+
+}  // namespace quimbor::content
