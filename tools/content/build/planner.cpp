@@ -33,15 +33,9 @@ std::vector<Job> PlanPrefab(const Entry& entry, const Context& context) {
 }
 
 const std::vector<std::pair<Section, Planner>> kPlanners = {
-    {Section::Pictures, PlanPicture},
-    {Section::Words, PlanPicture},
-    {Section::Files, PlanPicture},
-    {Section::Prefabs, PlanPrefab},
-    {Section::Clips, PlanClip},
-    {Section::Words, PlanClip},
-    {Section::Files, PlanSoundFile},
-    {Section::Videos, PlanVideo},
-    {Section::Files, PlanVideoFile},
+    {Section::Pictures, PlanPicture}, {Section::Words, PlanPicture}, {Section::Files, PlanPicture},
+    {Section::Prefabs, PlanPrefab},   {Section::Clips, PlanClip},    {Section::Words, PlanClip},
+    {Section::Files, PlanSoundFile},  {Section::Videos, PlanVideo},  {Section::Files, PlanVideoFile},
 };
 
 // Gives each file to one job: the first that claims it, which is the one placed by hand if there is one.
