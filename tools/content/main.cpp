@@ -2,6 +2,7 @@
 
 #include "content/build/builder.h"
 #include "content/build/cache.h"
+#include "content/check.h"
 #include "content/sheet.h"
 #include "support/version.h"
 
@@ -31,6 +32,7 @@ int Run(int argc, char** argv) {
     app.add_option("--catalogue", folders.catalogue, "Where the assets go")->capture_default_str();
     app.require_subcommand(1)->fallthrough();
     app.add_subcommand("build", "Make what has changed");
+    CLI::App* check = app.add_subcommand("check", "Build, then look for missing glyphs and missing assets");
     CLI::App* sheet = app.add_subcommand("sheet", "Draw a folder's pictures and video shots on one sheet");
     sheet->add_option("FOLDER", subject, "A folder or a file of content/")->required();
     sheet->add_option("FILE", sheetFile, "The PNG to write")->required();
@@ -39,7 +41,10 @@ int Run(int argc, char** argv) {
     if (*sheet) return Conclude(WriteSheet(folders, subject, sheetFile));
     const BuildReport report = Build(folders);
     if (report.updated > 0) fmt::print("Content: {} asset(s) updated.\n", report.updated);
-    return Conclude(report.errors);
+    if (!*check || !report.errors.empty()) return Conclude(report.errors);
+    const int glyphs = Conclude(CheckGlyphs(folders));
+    const int keys = Conclude(CheckKeys(programs / "quimbor-drive"));
+    return std::max(glyphs, keys);
 }
 
 }  // namespace

@@ -99,6 +99,20 @@ public:
         if (HasExtension(entry, ".png")) return PaintingFile(entry);
         if (entry.section == Section::Files) return SvgFile(entry, arguments, setting);
 
+        if (!setting.recolourings.empty()) return Definition(entry, arguments, setting);
+
+        // A backdrop or a figure appears in hundreds of pictures, and is composed once.
+        const std::pair key(&entry, arguments.Dump());
+        std::unique_lock lock(_mutex);
+        if (const auto known = _composed.find(key); known != _composed.end()) return known->second;
+        lock.unlock();
+        const Drawing drawing = Definition(entry, arguments, setting);
+        lock.lock();
+        return _composed.emplace(key, drawing).first->second;
+    }
+
+private:
+    Drawing Definition(const Entry& entry, const Value& arguments, Setting setting) const {
         setting.folder = entry.folder;
         setting.canvas.reset();
         setting.scope = entry.scope.Call(entry.body, arguments);
@@ -111,7 +125,6 @@ public:
         return Clipped(drawing);
     }
 
-private:
     Drawing Source(const Value& layer, const Setting& setting) const {
         const auto has = [&](const char* source) { return static_cast<bool>(layer[source]); };
         if (std::ranges::count_if(kLayerSources, has) != 1) {
@@ -210,6 +223,8 @@ private:
     EmojiLibrary _emoji;
     Typeface _print;
     Typeface _cursive;
+    mutable std::mutex _mutex;
+    mutable std::map<std::pair<const Entry*, std::string>, Drawing> _composed;
 };
 
 Composer::Composer(const Project& project, const std::filesystem::path& fonts)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/build/builder.h"
+
+namespace quimbor::content {
+
+// Reports the characters of the catalogue's prefabs and subtitles that their font lacks.
+std::vector<std::string> CheckGlyphs(const Folders& folders);
+
+// Has the game itself load every prefab and every key of its tables, through the program `driver`.
+std::vector<std::string> CheckKeys(const std::filesystem::path& driver);
+
+}  // namespace quimbor::content
