@@ -38,7 +38,8 @@ TEST(Pictures, LayersLandWhereTheySay) {
     checkout.Write("kit/parts/flag.svg", R"(<?xml version="1.0"?><svg viewBox="-20 0 40 20" fill="blue">
         <rect x="-20" width="20" height="20" fill="${left ?? '#f00'}"/><rect width="20" height="20"/></svg>)");
     std::string yaml = "pictures:\n";
-    for (size_t i = 0; i < cases.size(); ++i) yaml += fmt::format("  p{}: {{size: 100, layers: [{}]}}\n", i, cases[i].layer);
+    for (size_t i = 0; i < cases.size(); ++i)
+        yaml += fmt::format("  p{}: {{size: 100, layers: [{}]}}\n", i, cases[i].layer);
     checkout.Write("pictures.yaml", yaml);
 
     ASSERT_EQ(checkout.Update(), cases.size());
@@ -73,7 +74,8 @@ TEST(Pictures, JigsawPiecesCoverThePictureExactlyOnce) {
 
 TEST(Pictures, CursiveLettersJoin) {
     Checkout checkout;
-    checkout.Write("pictures.yaml", R"(pictures: {"${font}": {for: {font: [print, cursive]}, text: bola, font: "${font}"}})");
+    checkout.Write("pictures.yaml",
+                   R"(pictures: {"${font}": {for: {font: [print, cursive]}, text: bola, font: "${font}"}})");
     checkout.Update();
     const auto countRunsOfInk = [&](const std::string& name) {
         const Surface word = checkout.Picture(name);
