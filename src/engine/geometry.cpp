@@ -29,11 +29,25 @@ Vec3 ToEuler(Quat rotation) {
 
 std::optional<Color> Color::Parse(std::string_view text) {
     using namespace colors;
-    static const std::map<std::string_view, Color> kNamed = {
-        {"white", kWhite}, {"black", kBlack}, {"clear", kClear}, {"grey", kGrey},  {"ink", kInk},   {"paper", kPaper},
-        {"sun", kSun},     {"yellow", kSun},  {"fox", kFox},     {"orange", kFox}, {"deep", kDeep}, {"sky", kSky},
-        {"leaf", kLeaf},   {"green", kLeaf},  {"hill", kHill},   {"red", kRed},    {"blue", kBlue},
- {"cyan", Hex(0x19B5C9)}, {"magenta", Hex(0xD6409F)}};
+    static const std::map<std::string_view, Color> kNamed = {{"white", kWhite},
+                                                             {"black", kBlack},
+                                                             {"clear", kClear},
+                                                             {"grey", kGrey},
+                                                             {"ink", kInk},
+                                                             {"paper", kPaper},
+                                                             {"sun", kSun},
+                                                             {"yellow", kSun},
+                                                             {"fox", kFox},
+                                                             {"orange", kFox},
+                                                             {"deep", kDeep},
+                                                             {"sky", kSky},
+                                                             {"leaf", kLeaf},
+                                                             {"green", kLeaf},
+                                                             {"hill", kHill},
+                                                             {"red", kRed},
+                                                             {"blue", kBlue},
+                                                             {"cyan", Hex(0x19B5C9)},
+                                                             {"magenta", Hex(0xD6409F)}};
     if (const auto named = kNamed.find(text); named != kNamed.end()) return named->second;
     if (!text.starts_with('#')) return {};
 

@@ -163,7 +163,8 @@ private:
 
     // Lines break after blanks only: a word is never split, and closing punctuation never starts a line.
     bool MayStartLine(int index) const {
-        const bool closes = std::u32string_view(U".,;:!?)»”").find(_pieces[index].character) != std::u32string_view::npos;
+        const bool closes =
+            std::u32string_view(U".,;:!?)»”").find(_pieces[index].character) != std::u32string_view::npos;
         return IsBlank(_pieces[index - 1]) && !IsBlank(_pieces[index]) && !closes;
     }
 
@@ -176,7 +177,8 @@ private:
         for (int i = 0; i < Count(); ++i) {
             if (i > first && MayStartLine(i)) lastChance = i;
             width += _pieces[i].advance * scale;
-            const bool tooLong = wraps && width > _format.box.x + kTolerance && !IsBlank(_pieces[i]) && lastChance > first;
+            const bool tooLong =
+                wraps && width > _format.box.x + kTolerance && !IsBlank(_pieces[i]) && lastChance > first;
             if (!tooLong && _pieces[i].character != '\n') continue;
             const int end = tooLong ? lastChance : i + 1;
             lines.push_back(MeasureLine({.first = first, .end = end, .wrapped = tooLong}, scale));
