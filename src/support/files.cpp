@@ -1,9 +1,11 @@
 #include "support/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace quimbor {
 namespace fs = std::filesystem;
@@ -12,6 +14,15 @@ namespace {
 std::string UniqueSuffix() {
     std::random_device random;
     return fmt::format("{:08x}{:08x}", random(), random());
+}
+
+void PutInPlace(const fs::path& unfinished, const fs::path& file, bool written) {
+    std::error_code error;
+    if (written) fs::rename(unfinished, file, error);
+    if (!written || error) {
+        fs::remove(unfinished, error);
+        throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 }  // namespace
@@ -30,12 +41,16 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
     std::ofstream out(unfinished, std::ios::binary);
     out.write(bytes.data(), std::ssize(bytes));
     out.close();
-    std::error_code error;
-    if (out) fs::rename(unfinished, file, error);
-    if (!out || error) {
-        fs::remove(unfinished, error);
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    PutInPlace(unfinished, file, out.good());
+}
+
+void WritePrivateFile(const fs::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const fs::path unfinished = file.string() + ".part-" + UniqueSuffix();
+    const int out = open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool written = out >= 0 && write(out, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(out) == 0;
+    if (out >= 0) close(out);
+    PutInPlace(unfinished, file, written);
 }
 
 TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / ("quimbor-" + UniqueSuffix())) {

@@ -10,6 +10,8 @@ namespace quimbor {
 std::string ReadFile(const std::filesystem::path& file);
 // Makes the folders, writes beside the file and renames, so that nobody ever reads half of it.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+// As WriteFile, for a secret: only the owner can read the file, and it is on the disk when this returns.
+void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);
 
 // A fresh folder that is removed, with all in it, when this object goes.
 class TemporaryFolder {

@@ -1,0 +1,151 @@
+#include "server/api.h"
+
+#include <regex>
+#include <spdlog/spdlog.h>
+
+#include "server/bodies.h"
+#include "server/protocol.h"
+#include "server/refusal.h"
+#include "support/secrets.h"
+
+namespace quimbor {
+namespace {
+
+constexpr size_t kLongestPath = 512;
+
+const std::string& Field(const ApiRequest& request, const std::string& name) {
+    const auto found = request.fields.find(name);
+    if (found == request.fields.end()) throw Refusal::Malformed("The request lacks " + name);
+    return found->second;
+}
+
+Refusal NotFound() {
+    return {404, "not_found", "There is nothing at this address"};
+}
+
+}  // namespace
+
+ApiReply ErrorReply(int status, std::string_view error, std::string_view description) {
+    return {status, nlohmann::ordered_json{{"error", error}, {"error_description", description}}.dump()};
+}
+
+Api::Api(Store& store, std::chrono::seconds tokenLifetime) : _store(store), _tokenLifetime(tokenLifetime) {}
+
+ApiReply Api::Answer(const ApiRequest& request) {
+    try {
+        return {200, Route(request).dump(-1, ' ', false, Json::error_handler_t::replace)};
+    } catch (const Refusal& refusal) {
+        spdlog::info("Refused a request: {}", refusal.what());
+        return ErrorReply(refusal.status, refusal.error, refusal.what());
+    } catch (const std::exception& error) {
+        spdlog::error("A request failed: {}", error.what());
+        return ErrorReply(500, "server_error", "The server could not do that");
+    }
+}
+
+Api::Json Api::Route(const ApiRequest& request) {
+    if (request.path == protocol::kVersionPath) return LatestVersion(request);
+    if (request.path == protocol::kTokenPath) return Token(request);
+    if (request.path == protocol::kPupilsPath) return PupilList(request);
+    if (request.path == protocol::kGameSavePath) return GameSave(request);
+    if (request.path == protocol::kResultsPath) return Upload(request);
+    return Usage(request);
+}
+
+// The record has room for every platform; the game is built for Linux.
+Api::Json Api::LatestVersion(const ApiRequest& request) {
+    const auto release = _store.LatestRelease();
+    if (Field(request, protocol::kProduct) != protocol::kProductCode || !release) return Json::object();
+    Json record{{"id_version", std::to_string(release->id)},
+                {"id_producto", protocol::kProductCode},
+                {"nombre_version", release->version},
+                {"fecha_version", release->date},
+                {"cambios_multiplataforma", release->notes}};
+    for (const std::string platform : {"android", "ios", "linux", "osx", "windows"}) record["cambios_" + platform] = "";
+    for (const std::string channel : {"android_apk", "android_playstore", "ios", "linux", "osx", "windows"}) {
+        record["descarga_" + channel] = channel == "linux" ? release->link : "";
+        record["compatible_" + channel] = channel == "linux" ? "1" : "0";
+    }
+    return record;
+}
+
+Api::Json Api::Token(const ApiRequest& request) {
+    const std::string& grant = Field(request, protocol::kGrant);
+    if (grant != protocol::kPasswordGrant && grant != protocol::kClientGrant) {
+        throw Refusal(400, "unsupported_grant_type", "The grant type is unknown");
+    }
+    const auto school = _store.SchoolOfCustomer(Field(request, protocol::kClientSecret));
+    if (Field(request, protocol::kClient) != protocol::kClientName || !school) {
+        throw Refusal(401, "invalid_client", "The school is unknown");
+    }
+    Access access{.school = *school};
+    if (grant == protocol::kPasswordGrant) {
+        const std::string& password = Field(request, protocol::kPassword);
+        const auto pupil = _store.FindPupil(*school, Field(request, protocol::kUsername));
+        if (!pupil || !VerifyPassword(password, pupil->passwordHash)) {
+            throw Refusal(401, "invalid_grant", "The name or the password is wrong");
+        }
+        access.pupil = pupil->id;
+    }
+    return {{"access_token", _store.IssueToken(access, _tokenLifetime)},
+            {"expires_in", _tokenLifetime.count()},
+            {"token_type", "Bearer"},
+            {"scope", access.pupil ? "pupil" : "client"}};
+}
+
+Access Api::Authorize(const ApiRequest& request) {
+    const auto school = _store.SchoolOfCustomer(Field(request, protocol::kCustomer));
+    const auto access = _store.AccessOf(Field(request, protocol::kToken));
+    if (!access || access->school != school) throw Refusal(401, "invalid_token", "The token is unknown or has expired");
+    return *access;
+}
+
+Access Api::AuthorizePupil(const ApiRequest& request) {
+    const Access access = Authorize(request);
+    if (!access.pupil) throw Refusal(403, "insufficient_scope", "A client token opens only the pupil list");
+    return access;
+}
+
+Api::Json Api::PupilList(const ApiRequest& request) {
+    Json list = Json::array();
+    for (const Pupil& pupil : _store.Pupils(Authorize(request).school)) {
+        list.push_back({{"username", pupil.name}, {"password", pupil.passwordHash}, {"curso", pupil.course}});
+    }
+    return list.empty() ? Json::object() : list;
+}
+
+Api::Json Api::GameSave(const ApiRequest& request) {
+    const Access access = AuthorizePupil(request);
+    const auto pupil = _store.FindPupil(access.school, Field(request, protocol::kPupil));
+    if (!pupil || pupil->id != access.pupil) throw Refusal(403, "insufficient_scope", "The token is another pupil's");
+    Json rows = Json::array();
+    for (const BestScore& best : _store.BestScores(access.school, pupil->name)) {
+        rows.push_back({{"directorio", best.activity}, {"puntaje", best.score}});
+    }
+    return rows;
+}
+
+// A device's queue holds the results of all who played on it, so any pupil's token brings those of the whole school.
+Api::Json Api::Upload(const ApiRequest& request) {
+    const Access access = AuthorizePupil(request);
+    const std::vector<Result> results = ParseResults(request.body);
+    const std::string count = std::to_string(results.size());
+    if (Field(request, protocol::kCount) != count) throw Refusal::Malformed("The count does not match the body");
+    _store.AddResults(access.school, results);
+    return {{"num_total", count}};
+}
+
+Api::Json Api::Usage(const ApiRequest& request) {
+    static const std::regex kPath(protocol::UsagePath("([0-9a-f]+)") + R"((W\w*R\w*A\w*)/(.*)\.json)");
+    std::smatch parts;
+    if (request.path.size() > kLongestPath || !std::regex_match(request.path, parts, kPath)) throw NotFound();
+    const auto school = _store.SchoolOfUsageKey(parts[1]);
+    if (!school) throw NotFound();
+    UsageRecord record = ParseUsage(request.body);
+    record.activity = parts[2];
+    record.pupil = parts[3];
+    _store.AddUsage(*school, record);
+    return Json::object();
+}
+
+}  // namespace quimbor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "server/store.h"
+
+namespace quimbor {
+
+struct ApiRequest {
+    std::string path;
+    // From the query and from a form body.
+    std::map<std::string, std::string> fields;
+    std::string body;
+};
+
+struct ApiReply {
+    int status = 200;
+    std::string body;
+};
+
+ApiReply ErrorReply(int status, std::string_view error, std::string_view description);
+
+// The server's answers to the game's posts, apart from the network that carries them.
+class Api {
+public:
+    explicit Api(Store& store, std::chrono::seconds tokenLifetime = std::chrono::hours(12));
+
+    // Never throws: what goes wrong becomes an error record.
+    ApiReply Answer(const ApiRequest& request);
+
+private:
+    using Json = nlohmann::ordered_json;
+
+    Json Route(const ApiRequest& request);
+    Json LatestVersion(const ApiRequest& request);
+    Json Token(const ApiRequest& request);
+    Json PupilList(const ApiRequest& request);
+    Json GameSave(const ApiRequest& request);
+    Json Upload(const ApiRequest& request);
+    Json Usage(const ApiRequest& request);
+
+    Access Authorize(const ApiRequest& request);
+    Access AuthorizePupil(const ApiRequest& request);
+
+    Store& _store;
+    std::chrono::seconds _tokenLifetime;
+};
+
+}  // namespace quimbor

@@ -1,0 +1,78 @@
+#include "engine/platform/device.h"
+
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "support/files.h"
+#include "support/secrets.h"
+#include "support/unicode.h"
+#include "support/version.h"
+
+namespace quimbor::Device {
+namespace fs = std::filesystem;
+namespace {
+
+struct ScratchData : Service {
+    TemporaryFolder folder;
+};
+
+fs::path FolderFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && fs::path(value).is_absolute() ? fs::path(value) : fs::path();
+}
+
+}  // namespace
+
+fs::path DefaultDataFolder() {
+    const fs::path data = FolderFromEnvironment("XDG_DATA_HOME");
+    return (data.empty() ? FolderFromEnvironment("HOME") / ".local/share" : data) / "quimbor";
+}
+
+fs::path DataFolder() {
+    const fs::path& given = Engine::Current().Options().dataFolder;
+    return given.empty() ? TheService<ScratchData>().folder.Path() : given;
+}
+
+std::string Identifier() {
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::string machine;
+        // The identifier travels with every result, and the machine's own must not leave it.
+        if (std::ifstream(file) >> machine) return Sha256("quimbor:" + machine).substr(0, 32);
+    }
+    return "";
+}
+
+std::string AppVersion() {
+    return kVersion;
+}
+
+bool IsWebLink(std::string_view link) {
+    const std::string lower = ToLower(link);
+    const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7f; };
+    return (lower.starts_with("http://") || lower.starts_with("https://")) &&
+           std::ranges::none_of(link, isBlankOrControl);
+}
+
+bool OpenLink(const std::string& link) {
+    if (!IsWebLink(link)) {
+        Log::Warning("Only http and https links are opened");
+        return false;
+    }
+    std::string program = "xdg-open";
+    std::string argument = link;
+    char* arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
+        Log::Warning("Cannot start {}: {}", program, std::generic_category().message(error));
+        return false;
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace quimbor::Device

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// What the game asks of the machine that it runs on.
+namespace quimbor::Device {
+
+// $XDG_DATA_HOME/quimbor, or ~/.local/share/quimbor.
+std::filesystem::path DefaultDataFolder();
+// The running engine's data folder. An engine that was given none gets a temporary one.
+std::filesystem::path DataFolder();
+
+// Stable for this machine, and of no use to other programs. Empty when the system has none.
+std::string Identifier();
+
+std::string AppVersion();
+
+bool IsWebLink(std::string_view link);
+// Hands an http or https link to the user's browser. Anything else is refused, with a warning.
+bool OpenLink(const std::string& link);
+
+}  // namespace quimbor::Device

@@ -1,0 +1,96 @@
+#include "engine/platform/preferences_file.h"
+
+#include "engine/log.h"
+#include "support/secrets.h"
+
+namespace quimbor {
+namespace fs = std::filesystem;
+namespace {
+
+const fs::path& Created(const fs::path& folder) {
+    std::error_code reportedByLoading;
+    fs::create_directories(folder, reportedByLoading);
+    return folder;
+}
+
+}  // namespace
+
+PreferencesFile::PreferencesFile(const fs::path& folder) : _file(folder / "preferences.db"), _lock(Created(folder)) {
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read {}: {}", _file.string(), error.what());
+        // Values that were worked out without the stored ones must not replace them.
+        _database.reset();
+    }
+}
+
+PreferencesFile::~PreferencesFile() {
+    Flush();
+}
+
+void PreferencesFile::Load() {
+    try {
+        Read();
+    } catch (const DatabaseError& error) {
+        if (!error.fileIsDamaged || IsInUseByAnother()) throw;
+        const fs::path aside = _file.string() + ".damaged-" + RandomToken().substr(0, 8);
+        Log::Error("{} is damaged; it is kept as {}", _file.string(), aside.string());
+        _database.reset();
+        fs::rename(_file, aside);
+        Read();
+        for (const auto& [key, rescued] : _values) _changed.insert(key);
+    }
+}
+
+void PreferencesFile::Read() {
+    // A rollback journal, unlike a write-ahead log, lets a read-only or full disk be read.
+    _database.emplace(_file);
+    _database->RunScript("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
+    if (!_database->Query("SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").Next()) return;
+    Statement rows = _database->Query("SELECT key, value FROM preferences");
+    while (rows.Next()) _values[rows.Text(0)] = rows.Text(1);
+}
+
+std::optional<std::string> PreferencesFile::Find(const std::string& key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? std::nullopt : std::optional(found->second);
+}
+
+void PreferencesFile::Set(const std::string& key, std::string value) {
+    if (Find(key) == value) return;
+    _values[key] = std::move(value);
+    _changed.insert(key);
+}
+
+void PreferencesFile::Delete(const std::string& key) {
+    if (_values.erase(key)) _changed.insert(key);
+}
+
+bool PreferencesFile::Flush() {
+    try {
+        if (!_changed.empty()) Write();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save to {}: {}", _file.string(), error.what());
+        return false;
+    }
+}
+
+void PreferencesFile::Write() {
+    if (IsInUseByAnother()) throw std::runtime_error("another copy of the game is using it");
+    if (!_database) throw std::runtime_error("it could not be opened");
+    Transaction transaction(*_database);
+    _database->RunScript("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    for (const std::string& key : _changed) {
+        if (const auto value = Find(key)) {
+            _database->Run("REPLACE INTO preferences VALUES (?, ?)", key, *value);
+        } else {
+            _database->Run("DELETE FROM preferences WHERE key = ?", key);
+        }
+    }
+    transaction.Commit();
+    _changed.clear();
+}
+
+}  // namespace quimbor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/platform/folder_lock.h"
+#include "support/database.h"
+
+namespace quimbor {
+
+// Texts by key, kept in an SQLite file in the data folder. Changes stay in memory until a flush stores them all or
+// none. Trouble with the disk is logged and never thrown: the changes then wait for the next flush.
+class PreferencesFile {
+public:
+    explicit PreferencesFile(const std::filesystem::path& folder);
+    ~PreferencesFile();
+
+    std::optional<std::string> Find(const std::string& key) const;
+    void Set(const std::string& key, std::string value);
+    void Delete(const std::string& key);
+    // True once everything is on the disk.
+    bool Flush();
+
+    // Another copy of the game had the folder first, so this one reads but never writes.
+    bool IsInUseByAnother() const { return _lock.IsHeldByAnother(); }
+
+private:
+    void Load();
+    void Read();
+    void Write();
+
+    std::filesystem::path _file;
+    FolderLock _lock;
+    std::optional<Database> _database;
+    std::map<std::string, std::string> _values;
+    std::set<std::string> _changed;
+};
+
+}  // namespace quimbor

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+#include <thread>
+
+#include "server/protocol.h"
+#include "server/school_data.h"
+#include "support/secrets.h"
+
+namespace quimbor {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using namespace protocol;
+
+json Record(const std::string& pupil, const std::string& activity, int score, int minute = 1) {
+    return {{"tiempoinicial", "2026-03-02 10:00:00"}, {"tiempofinal", fmt::format("2026-03-02 10:{:02}:00", minute)},
+            {"puntaje", std::to_string(score)},       {"directorio", activity},
+            {"nombreusuario", pupil},                 {"extra", "tablet-1"}};
+}
+
+class ApiTest : public testing::Test, protected SchoolData {
+protected:
+    ApiRequest LoginRequest(const std::string& name, const std::string& password) const {
+        return {kTokenPath,
+                {{kGrant, kPasswordGrant}, {kClient, kClientName}, {kClientSecret, school.customerId},
+                 {kUsername, name}, {kPassword, password}}};
+    }
+    std::string TokenFrom(const ApiRequest& request) { return json::parse(api.Answer(request).body).at(kToken); }
+    std::string ClientToken(const EnrolmentFile& of) {
+        return TokenFrom({kTokenPath, {{kGrant, kClientGrant}, {kClient, kClientName}, {kClientSecret, of.customerId}}});
+    }
+    ApiReply Pupils(const std::string& token, const EnrolmentFile& of) {
+        return api.Answer({kPupilsPath, {{kToken, token}, {kCustomer, of.customerId}}});
+    }
+    ApiReply GameSave(const std::string& token, const std::string& pupil) {
+        return api.Answer({kGameSavePath, {{kToken, token}, {kCustomer, school.customerId}, {kPupil, pupil}}});
+    }
+    ApiReply Upload(const std::string& token, const std::string& body, size_t count) {
+        return api.Answer(
+            {kResultsPath, {{kToken, token}, {kCustomer, school.customerId}, {kCount, std::to_string(count)}}, body});
+    }
+    static std::string ErrorOf(const ApiReply& reply) {
+        return fmt::format("{} {}", reply.status, json::parse(reply.body).value("error", ""));
+    }
+
+    EnrolmentFile school = AddSchoolWith("Andes", "José Muñoz,1A,gato\nAna,1B,pato");
+    std::string jose = TokenFrom(LoginRequest("José Muñoz", "-gato-"));
+};
+
+TEST_F(ApiTest, LoginNeedsTheSchoolTheNameAndTheAnimal) {
+    EXPECT_EQ(api.Answer(LoginRequest("JOSÉ MUÑOZ", "-gato-")).status, 200);
+    EXPECT_EQ(ErrorOf(api.Answer(LoginRequest("José Muñoz", "-pato-"))), "401 invalid_grant");
+    EXPECT_EQ(ErrorOf(api.Answer(LoginRequest("' OR 1=1 --", "-gato-"))), "401 invalid_grant");
+    ApiRequest request = LoginRequest("Ana", "-pato-");
+    request.fields[kClientSecret] = RandomToken();
+    EXPECT_EQ(ErrorOf(api.Answer(request)), "401 invalid_client");
+    request.fields.erase(kGrant);
+    EXPECT_EQ(ErrorOf(api.Answer(request)), "400 invalid_request");
+}
+
+TEST_F(ApiTest, ATokenOpensOnlyWhatItWasGivenFor) {
+    const EnrolmentFile other = AddSchoolWith("Costa", "");
+    const std::string client = ClientToken(school);
+    const json list = json::parse(Pupils(client, school).body);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(VerifyPassword("-pato-", list.at(0).at("password")));
+    EXPECT_EQ(Pupils(ClientToken(other), other).body, "{}");
+
+    EXPECT_EQ(ErrorOf(Pupils(jose, other)), "401 invalid_token");
+    EXPECT_EQ(ErrorOf(Pupils(ClientToken(other), school)), "401 invalid_token");
+    EXPECT_EQ(ErrorOf(GameSave(jose, "Ana")), "403 insufficient_scope");
+    EXPECT_EQ(ErrorOf(GameSave(client, "Ana")), "403 insufficient_scope");
+    EXPECT_EQ(ErrorOf(Upload(client, "[]", 0)), "403 insufficient_scope");
+}
+
+TEST_F(ApiTest, ATokenEndsWithItsLifetimeOrItsPupil) {
+    Api hasty(store, std::chrono::seconds(0));
+    const std::string expired = json::parse(hasty.Answer(LoginRequest("Ana", "-pato-")).body).at(kToken);
+    EXPECT_EQ(ErrorOf(Pupils(expired, school)), "401 invalid_token");
+    Column("DELETE FROM pupils WHERE name = 'José Muñoz'");
+    EXPECT_EQ(ErrorOf(Pupils(jose, school)), "401 invalid_token");
+}
+
+TEST_F(ApiTest, ARepeatedUploadIsTakenAndStoredOnceWhoeverItNames) {
+    const json queue{Record("Ana", "MW01R01A00", 16), Record("Se Fue", "MW01R01A00", 16),
+                     Record("José Muñoz", "MW01R01A00", 12), Record("josé muñoz", "MW01R01A00", 8, 2)};
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(Upload(jose, queue.dump(), 4).body, R"({"num_total":"4"})");
+    EXPECT_THAT(Column("SELECT count(*) FROM results"), ElementsAre("4"));
+    EXPECT_EQ(GameSave(jose, "José Muñoz").body, R"([{"directorio":"MW01R01A00","puntaje":12}])");
+}
+
+TEST_F(ApiTest, AMalformedUploadStoresNothing) {
+    const auto with = [](const char* key, const json& value) {
+        json bad = Record("Ana", "MW01R01A01", 16);
+        bad[key] = value;
+        return json{Record("Ana", "MW01R01A00", 16), bad}.dump();
+    };
+    for (const std::string& body : {with("puntaje", "mucho"), with("puntaje", 16), with("tiempofinal", "ayer"),
+                                    with("nombreusuario", ""), with("extra", std::string(999, 'x')), std::string("{}"),
+                                    std::string("[1,2]"), std::string("[]"), std::string(100'000, '[')}) {
+        EXPECT_EQ(ErrorOf(Upload(jose, body, 2)), "400 invalid_request") << body.substr(0, 400);
+    }
+    EXPECT_THAT(Column("SELECT count(*) FROM results"), ElementsAre("0"));
+}
+
+TEST_F(ApiTest, AnUploadThatCannotBeStoredFailsAloneAndWhole) {
+    Column("CREATE TRIGGER trouble BEFORE INSERT ON results WHEN new.score = 13 BEGIN SELECT raise(FAIL, 'no'); END");
+    std::array<int, 24> statuses{};
+    {
+        std::vector<std::jthread> devices;
+        for (int minute = 0; minute < std::ssize(statuses); ++minute) {
+            devices.emplace_back([&, minute] {
+                const json queue{Record("Ana", "A", 16, minute), Record("Ana", "B", 12 + minute % 2, minute)};
+                statuses.at(minute) = Upload(jose, queue.dump(), 2).status;
+            });
+        }
+    }
+    for (size_t minute = 0; minute < statuses.size(); ++minute) EXPECT_EQ(statuses.at(minute), minute % 2 ? 500 : 200);
+    EXPECT_THAT(Column("SELECT count(*) FROM results GROUP BY activity"), ElementsAre("12", "12"));
+}
+
+TEST_F(ApiTest, SecretsReachNeitherTheFileNorTheLog) {
+    std::ostringstream log;
+    auto& sinks = spdlog::default_logger()->sinks();
+    sinks.push_back(std::make_shared<spdlog::sinks::ostream_sink_mt>(log));
+    api.Answer(LoginRequest("Ana", "-gato-"));
+    Upload(jose, "rubbish", 1);
+    sinks.pop_back();
+    const std::string kept = log.str() + ReadFile(file) + ReadFile(file.string() + "-wal");
+    for (const std::string& secret : {jose, school.customerId, std::string("-gato-")}) {
+        EXPECT_EQ(kept.find(secret), std::string::npos);
+    }
+}
+
+TEST_F(ApiTest, UsageIsTakenOnlyUnderTheSchoolsKey) {
+    const std::string url = school.settings.at("usageUrl");
+    const std::string body = R"({"TimeStart":["10"],"Score":["16"],"TimeEnd":["20"],"SecondsElapsed":["1,5"]})";
+    EXPECT_EQ(api.Answer({url.substr(url.find("/usage")) + "W01R02A03/ana/maría.json", {}, body}).status, 200);
+    EXPECT_EQ(api.Answer({UsagePath(RandomToken()) + "W01R02A03/ana.json", {}, body}).status, 404);
+    EXPECT_THAT(Column("SELECT printf('%s %s %s', activity, pupil_key, seconds) FROM usage"),
+                ElementsAre("W01R02A03 ana/maría 1.5"));
+}
+
+}  // namespace
+}  // namespace quimbor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "server/api.h"
+#include "server/setup.h"
+#include "support/enrolment_file.h"
+#include "support/files.h"
+
+namespace quimbor {
+
+// A server's data in a temporary folder.
+struct SchoolData {
+    EnrolmentFile AddSchoolWith(const std::string& name, std::string_view pupilsCsv,
+                                const std::string& address = "http://127.0.0.1:1") {
+        AddSchool(store, name, address, EnrolmentPath(name));
+        ImportPupils(store, name, pupilsCsv);
+        return EnrolmentFile::Read(EnrolmentPath(name));
+    }
+
+    std::filesystem::path EnrolmentPath(const std::string& school) const { return folder.Path() / (school + ".json"); }
+
+    // Reads the file as a teacher would, on a connection of its own.
+    std::vector<std::string> Column(const std::string& query) const {
+        Database database(file);
+        Statement rows = database.Query(query);
+        std::vector<std::string> values;
+        while (rows.Next()) values.push_back(rows.Text(0));
+        return values;
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "server.db";
+    Store store{file};
+    Api api{store};
+};
+
+}  // namespace quimbor
