@@ -159,8 +159,9 @@ std::vector<Pupil> Store::Pupils(SchoolId school) {
 
 std::optional<Pupil> Store::FindPupil(SchoolId school, const std::string& name) {
     const std::scoped_lock lock(_databaseMutex);
-    Statement row = _database.Query(
-        "SELECT name, course, password_hash, id FROM pupils WHERE school_id = ? AND name_key = ?", school, NameKey(name));
+    Statement row =
+        _database.Query("SELECT name, course, password_hash, id FROM pupils WHERE school_id = ? AND name_key = ?",
+                        school, NameKey(name));
     return row.Next() ? std::optional(ReadPupil(row)) : std::nullopt;
 }
 

@@ -64,7 +64,8 @@ std::string Encrypt(std::string_view plainText, std::string_view passPhrase) {
 
 std::string Decrypt(std::string_view cipherText, std::string_view passPhrase) {
     const std::string bytes = FromBase64(cipherText);
-    if (bytes.size() < 3 * kBlock || bytes.size() % kBlock != 0) throw std::runtime_error("the stored text is cut short");
+    if (bytes.size() < 3 * kBlock || bytes.size() % kBlock != 0)
+        throw std::runtime_error("the stored text is cut short");
     const std::string salt = bytes.substr(0, kBlock);
     const std::string vector = bytes.substr(kBlock, kBlock);
     return Unpadded(Rijndael(mdecrypt_generic, bytes.substr(2 * kBlock), Key(passPhrase, salt), vector));

@@ -69,7 +69,8 @@ bool VerifyPassword(const std::string& password, const std::string& hash) {
     // A hash reads "$2b$08$...", where 08 is its cost.
     if (hash.size() != kHashLength || !hash.starts_with("$2") || hash.substr(4, 2) > kHighestCost) return false;
     const auto computed = Crypt(password, hash.c_str());
-    return computed && computed->size() == kHashLength && CRYPTO_memcmp(computed->data(), hash.data(), kHashLength) == 0;
+    return computed && computed->size() == kHashLength &&
+           CRYPTO_memcmp(computed->data(), hash.data(), kHashLength) == 0;
 }
 
 }  // namespace quimbor

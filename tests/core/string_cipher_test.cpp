@@ -10,12 +10,14 @@ namespace {
 
 using namespace StringCipher;
 
-const std::string kSaltAndVector = "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQECAgICAgICAgICAgICAgICAgICAgICAgICAgICAgIC";
+const std::string kSaltAndVector =
+    "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQECAgICAgICAgICAgICAgICAgICAgICAgICAgICAgIC";
 const std::string kEmptyText = kSaltAndVector + "AtlB4X4NYSI03mACtTaWJYZo9nke7jc1ZlSFeBrqVEHK";
 
 TEST(StringCipher, ReadsValuesStoredByOthers) {
     EXPECT_EQ(Decrypt(kEmptyText, "frase"), "");
-    EXPECT_EQ(Decrypt(kSaltAndVector + "AqwaJ8od8te+XZfqOF3aQH3e6+7jCYr8oIX4FQm3mYE+LfFQB3XAZvG8J61JUoCRBzDmH/15uVmheZhMnee3jAQ=",
+    EXPECT_EQ(Decrypt(kSaltAndVector +
+                          "AqwaJ8od8te+XZfqOF3aQH3e6+7jCYr8oIX4FQm3mYE+LfFQB3XAZvG8J61JUoCRBzDmH/15uVmheZhMnee3jAQ=",
                       "dispositivo-1frase"),
               "Ñandú pequeño, 32 bytes justos");
 }

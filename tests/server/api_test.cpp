@@ -15,21 +15,28 @@ using testing::ElementsAre;
 using namespace protocol;
 
 json Record(const std::string& pupil, const std::string& activity, int score, int minute = 1) {
-    return {{"tiempoinicial", "2026-03-02 10:00:00"}, {"tiempofinal", fmt::format("2026-03-02 10:{:02}:00", minute)},
-            {"puntaje", std::to_string(score)},       {"directorio", activity},
-            {"nombreusuario", pupil},                 {"extra", "tablet-1"}};
+    return {{"tiempoinicial", "2026-03-02 10:00:00"},
+            {"tiempofinal", fmt::format("2026-03-02 10:{:02}:00", minute)},
+            {"puntaje", std::to_string(score)},
+            {"directorio", activity},
+            {"nombreusuario", pupil},
+            {"extra", "tablet-1"}};
 }
 
 class ApiTest : public testing::Test, protected SchoolData {
 protected:
     ApiRequest LoginRequest(const std::string& name, const std::string& password) const {
         return {kTokenPath,
-                {{kGrant, kPasswordGrant}, {kClient, kClientName}, {kClientSecret, school.customerId},
-                 {kUsername, name}, {kPassword, password}}};
+                {{kGrant, kPasswordGrant},
+                 {kClient, kClientName},
+                 {kClientSecret, school.customerId},
+                 {kUsername, name},
+                 {kPassword, password}}};
     }
     std::string TokenFrom(const ApiRequest& request) { return json::parse(api.Answer(request).body).at(kToken); }
     std::string ClientToken(const EnrolmentFile& of) {
-        return TokenFrom({kTokenPath, {{kGrant, kClientGrant}, {kClient, kClientName}, {kClientSecret, of.customerId}}});
+        return TokenFrom(
+            {kTokenPath, {{kGrant, kClientGrant}, {kClient, kClientName}, {kClientSecret, of.customerId}}});
     }
     ApiReply Pupils(const std::string& token, const EnrolmentFile& of) {
         return api.Answer({kPupilsPath, {{kToken, token}, {kCustomer, of.customerId}}});

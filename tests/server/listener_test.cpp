@@ -30,7 +30,8 @@ TEST(Listener, AnswersWhatItCannotTakeWithAnErrorRecord) {
 
 TEST(Listener, SpeaksTlsWithACertificate) {
     SchoolData data;
-    const ListenOptions options{.port = 0, .certificate = data.folder.Path() / "c.pem", .privateKey = data.folder.Path() / "k.pem"};
+    const ListenOptions options{
+        .port = 0, .certificate = data.folder.Path() / "c.pem", .privateKey = data.folder.Path() / "k.pem"};
     EXPECT_THROW(Listener(data.api, options), std::runtime_error);
     const std::string selfSign = fmt::format(
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "

@@ -21,9 +21,12 @@ TEST(Setup, ImportReadsASpreadsheetsFileAndUpdatesKnownPupils) {
 TEST(Setup, ABadLineIsNamedAndNothingIsImported) {
     SchoolData data;
     data.AddSchoolWith("Andes", "");
-    for (const std::string bad : {"Beto,1A", "Beto,1A,dragón", ",1A,gato", "ANA,1B,gato", "\"Beto,1A,gato", "Pe\xF1""a,1A,gato"}) {
+    for (const std::string bad : {"Beto,1A", "Beto,1A,dragón", ",1A,gato", "ANA,1B,gato", "\"Beto,1A,gato",
+                                  "Pe\xF1"
+                                  "a,1A,gato"}) {
         EXPECT_THAT([&] { ImportPupils(data.store, "Andes", "Ana,1A,gato\n\n" + bad); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr("line 3"))) << bad;
+                    ThrowsMessage<std::runtime_error>(HasSubstr("line 3")))
+            << bad;
     }
     EXPECT_THAT(data.Column("SELECT count(*) FROM pupils"), ElementsAre("0"));
 }
