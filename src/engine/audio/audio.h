@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+
+namespace quimbor {
+
+// A clip that was started, at that many real seconds since the engine started.
+struct HeardClip {
+    double time = 0;
+    std::string key;
+    std::string words;
+};
+
+// All the audio sources at once.
+class Audio {
+public:
+    // Holds every source but those that ignore it. A held source still counts as playing.
+    static void SetPaused(bool paused);
+    static bool Paused();
+
+    // Cheap enough to ask every frame.
+    static bool AnyPlaying();
+    static std::vector<Ref<AudioSource>> PlayingSources();
+    static void StopAll();
+
+    // Sends the sound to the sound card from now on. Without this call, or without a card, the game runs silently.
+    static void OpenDevice();
+    // The clips started since the last call, oldest first.
+    static std::vector<HeardClip> TakeHeard();
+};
+
+}  // namespace quimbor

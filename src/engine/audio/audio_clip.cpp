@@ -1,0 +1,31 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/audio/media_file.h"
+#include "engine/audio/mp3_header.h"
+#include "support/files.h"
+
+namespace quimbor {
+namespace {
+
+float LengthOf(const std::filesystem::path& path) {
+    if (const auto length = GaplessMp3Length(path)) return *length;
+    return MediaFile(path, MediaFile::Track::Sound).Length();
+}
+
+}  // namespace
+
+AudioClip::AudioClip(const AssetFile& file) : AudioClip(file, LengthOf(file.path)) {}
+
+std::string AudioClip::Words() const {
+    const auto sidecar = std::filesystem::path(_file.path).replace_extension(".words");
+    std::string words = std::filesystem::exists(sidecar) ? ReadFile(sidecar) : "";
+    words.erase(words.find_last_not_of(" \n") + 1);
+    return words;
+}
+
+std::shared_future<AudioClip::Samples> AudioClip::Decoded() const {
+    if (!_samples.valid()) _samples = std::async(std::launch::async, DecodeSound, _file.path, kSampleRate);
+    return _samples;
+}
+
+}  // namespace quimbor
