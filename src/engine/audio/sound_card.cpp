@@ -17,7 +17,8 @@ constexpr double kMostLag = 0.15;
 
 SoundCard::SoundCard() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
-    SDL_AudioSpec wanted{.freq = AudioClip::kSampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kBufferPairs};
+    SDL_AudioSpec wanted{
+        .freq = AudioClip::kSampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kBufferPairs};
     wanted.userdata = this;
     wanted.callback = [](void* card, Uint8* bytes, int size) {
         static_cast<SoundCard*>(card)->Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});

@@ -16,7 +16,9 @@ Curve Curve::Through(const std::vector<Vec2>& points) {
     if (points.empty()) return {};
     Curve curve(points.front());
     // At each point the curve runs parallel to the line between its neighbours.
-    const auto handle = [&](size_t i) { return (points[std::min(i + 1, points.size() - 1)] - points[i ? i - 1 : 0]) / 6.0f; };
+    const auto handle = [&](size_t i) {
+        return (points[std::min(i + 1, points.size() - 1)] - points[i ? i - 1 : 0]) / 6.0f;
+    };
     for (size_t i = 1; i < points.size(); ++i) {
         curve.BezierTo(points[i - 1] + handle(i - 1), points[i] - handle(i), points[i]);
     }

@@ -83,7 +83,8 @@ private:
         radii *= growth;
         half /= growth;
         const float reach = std::min(glm::length(half), 1.0f);
-        const Vec2 center = Vec2(-half.y, half.x) / reach * std::sqrt(1 - reach * reach) * (large == anticlockwise ? -1.0f : 1.0f);
+        const Vec2 center =
+            Vec2(-half.y, half.x) / reach * std::sqrt(1 - reach * reach) * (large == anticlockwise ? -1.0f : 1.0f);
         const float shortAngle = 2 * std::asin(reach);
         const float angle = (large ? 2 * kPi - shortAngle : shortAngle) * (anticlockwise ? 1 : -1);
 
@@ -93,8 +94,8 @@ private:
         Vec2 spoke = -half - center;
         for (int i = 1; i <= pieces; ++i) {
             const Vec2 next = Turned(spoke, angle / pieces);
-            _curve.BezierTo(place(spoke + handle * Turned(spoke, kPi / 2)), place(next - handle * Turned(next, kPi / 2)),
-                            i == pieces ? end : place(next));
+            _curve.BezierTo(place(spoke + handle * Turned(spoke, kPi / 2)),
+                            place(next - handle * Turned(next, kPi / 2)), i == pieces ? end : place(next));
             spoke = next;
         }
     }

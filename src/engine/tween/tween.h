@@ -47,7 +47,8 @@ struct TweenState;
 //
 // A tween begins when its delay is over, from where the node is then, and ends exactly on its target. As it begins it
 // replaces the node's running tween of the same kind, except that a "by" and a "to" add up, and that a value tween only
-// replaces one with the same name. It stands still while its node is inactive or time is stopped, and goes with its node.
+// replaces one with the same name. It stands still while its node is inactive or time is stopped, and goes with its
+// node.
 class Tween {
 public:
     // A "from" puts the node at the given value at once and brings it back to where it was.
@@ -73,7 +74,8 @@ public:
     static Tween RotateBy(Ref<Node> node, Vec3 degrees, TweenOptions options = {});
 
     // Hands the value to `apply` at every step. The node is only its owner.
-    static Tween Value(Ref<Node> node, float from, float to, std::function<void(float)> apply, TweenOptions options = {});
+    static Tween Value(Ref<Node> node, float from, float to, std::function<void(float)> apply,
+                       TweenOptions options = {});
 
     // Stopping leaves the node where it is.
     static void Stop(Ref<Node> node);
