@@ -8,7 +8,7 @@
 namespace quimbor::content {
 
 // Raised whenever a change to the code changes how clips sound, so that clips and videos are made again.
-inline constexpr std::string_view kSoundVersion = "1";
+inline constexpr std::string_view kSoundVersion = "2";
 
 // A stretch of the shown text between blanks, with its punctuation and tags, and when it is heard.
 struct TimedWord {

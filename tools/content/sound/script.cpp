@@ -12,8 +12,8 @@ constexpr double kPauseBetweenSpeakers = 0.4;
 
 // The voice would spell out "rra" and "mmm" letter by letter.
 std::string Respell(const std::string& spoken) {
-    static const Names<std::string> kHeldSounds = {{"f", "fffff"},  {"j", "xxxxx"},  {"l", "llllllllll"},
-                                                   {"m", "mmmmmm"}, {"n", "nnnnnn"}, {"r", "R2R2R2"},
+    static const Names<std::string> kHeldSounds = {{"f", "fffff"},  {"j", "xxxxx"},   {"l", "llllllllll"},
+                                                   {"m", "mmmmmm"}, {"n", "'n-n-n-"}, {"r", "R2R2R2"},
                                                    {"s", "sssss"},  {"z", "sssss"}};
     static const std::regex kHeld(R"(^((?:¡|¿|\W)*)([fjlmnrsz])\2\2+([.,;:!?]*)$)");
     static const std::regex kLeadingDoubleR(R"(^(¡|¿)?[rR][rR](?=[^rR]))");

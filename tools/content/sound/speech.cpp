@@ -18,7 +18,8 @@ struct Voice {
 
 const Names<Voice> kSpeakers = {
     {"quimbor", {"m3", 88, 75}}, {"narrator", {"f3", 42, 55}}, {"girl", {"f4", 85, 75}},  {"boy", {"f2", 62, 70}},
-    {"man", {"m3", 40, 55}},     {"woman", {"f2", 42, 60}},    {"giant", {"m1", 10, 45}},
+    {"man", {"m3", 40, 55}},     {"woman", {"f2", 42, 60}},    {"giant", {"m1", 10, 45}}, {"anita", {"f4", 85, 75}},
+    {"nico", {"f2", 62, 70}},    {"tomas", {"f5", 58, 75}},
 };
 
 // The synthesiser's answer: its samples, and the time at which it reached some characters of the text.

@@ -27,8 +27,8 @@ std::vector<std::string> PrepareCommand(const std::filesystem::path& folder, con
     add(fmt::format("-f f32le -ar {} -ac 1 -i", kSampleRate));
     command.push_back(folder / "sound.raw");
     // One thread: videos are made side by side, and the bytes then do not depend on the machine's cores.
-    add("-c:v libx264 -preset superfast -tune animation -crf 27 -bf 0 -refs 1 -g 480 -threads 1 -colorspace smpte170m");
-    add("-x264-params scenecut=0:aq-mode=0:weightp=0");
+    add("-c:v libx264 -preset veryfast -tune animation -crf 25 -bf 2 -refs 1 -g 480 -threads 1 -colorspace smpte170m");
+    add("-x264-params scenecut=0:b-adapt=0:weightp=0");
     add("-c:a aac -aac_coder fast -b:a 56k -movflags +faststart -fflags +bitexact");
     command.push_back(folder / "video.mp4");
     return command;

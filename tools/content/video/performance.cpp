@@ -32,21 +32,25 @@ std::vector<Stance> Performance::StancesAt(int frame) const {
     std::vector<Stance> stances;
     for (const Figure& figure : _shot.figures) {
         // A mouth that changed with every frame would flicker.
-        const bool talking = IsMouthOpen(figure, double(frame - frame % 2) / kFramesPerSecond);
-        const int look = (talking ? kTalking : 0) | (IsBlinking(stances.size(), time) ? kBlinking : 0);
-        const auto sameLook = std::ranges::find(figure.looks, figure.looks.at(look).hash, &Drawing::hash);
-        stances.push_back({&*sameLook, PoseAt(figure.home, figure.moves, time)});
+        const Mouth mouth = MouthAt(figure, double(frame - frame % 2) / kFramesPerSecond);
+        const Look& look = figure.looks.at(figure.looks.contains(mouth) ? mouth : Mouth::AtRest);
+        const bool blinking = look.blinking.hash != look.plain.hash && IsBlinking(stances.size(), time);
+        stances.push_back({blinking ? &look.blinking : &look.plain, PoseAt(figure.home, figure.moves, time)});
     }
     return stances;
 }
 
-bool Performance::IsMouthOpen(const Figure& figure, double time) const {
-    constexpr float kOpeningShare = 0.8f;
+Mouth Performance::MouthAt(const Figure& figure, double time) const {
+    constexpr float kOpeningShare = 0.9f;
+    constexpr double kGapWithinSpeech = 0.15;
     const double until = time + 2.0 / kFramesPerSecond;
     const bool hasTheWord = std::ranges::any_of(_voice.words, [&](const TimedWord& word) {
-        return word.start < until && time < word.end && (figure.speaker.empty() || figure.speaker == word.speaker);
+        const bool isOwn = figure.speakers.empty() || figure.speakers.contains(word.speaker);
+        return isOwn && word.start < until && time < word.end + kGapWithinSpeech;
     });
-    return hasTheWord && RootMeanSquare(Slice(_voice.audio, time, until)) > _voiceLoudness * kOpeningShare;
+    if (!hasTheWord) return Mouth::AtRest;
+    const bool isLoud = RootMeanSquare(Slice(_voice.audio, time, until)) > _voiceLoudness * kOpeningShare;
+    return isLoud ? Mouth::Open : Mouth::Closed;
 }
 
 }  // namespace quimbor::content

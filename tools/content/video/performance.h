@@ -25,7 +25,7 @@ public:
     std::vector<Stance> StancesAt(int frame) const;
 
 private:
-    bool IsMouthOpen(const Figure& figure, double time) const;
+    Mouth MouthAt(const Figure& figure, double time) const;
 
     Shot _shot;
     Take _voice;

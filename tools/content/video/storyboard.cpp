@@ -33,6 +33,10 @@ Value MapOf(const std::string& name, const Value& value) {
     return {std::vector<Value::Field>{{name, value, value.Where()}}, value.Where()};
 }
 
+Value Changed(const Value& layer, const Value& arguments) {
+    return Merged(layer, MapOf("with", arguments));
+}
+
 class StoryboardReader {
 public:
     StoryboardReader(const Entry& video, const Context& context) : _video(video), _context(context) {}
@@ -71,8 +75,10 @@ private:
                   .lead = SecondsOr(shot["lead"], 0.3),
                   .hold = SecondsOr(shot["hold"], 0.4),
                   .leastLength = SecondsOr(shot["min"], 0)};
-        for (const Value& figure : shot["figures"].Items()) read.figures.push_back(ReadFigure(figure));
         if (shot["say"]) read.narration = ReadClip(shot["say"], shot);
+        for (const Value& figure : shot["figures"].Items()) {
+            read.figures.push_back(ReadFigure(figure, read.narration.has_value()));
+        }
         for (const Value& sound : OneOrMany(shot["sounds"])) {
             read.sounds.push_back(
                 {ReadSound(sound, shot), Moment(sound["at"] ? sound["at"] : Value("0", sound.Where()))});
@@ -80,21 +86,26 @@ private:
         return read;
     }
 
-    Figure ReadFigure(Value figure) {
+    Figure ReadFigure(Value figure, bool narrated) {
         if (const Value actor = figure["actor"])
             figure = Merged(Part("actor_" + actor.Text(), actor).Expanded(), figure);
         _inputs += figure.Dump();
-        Figure read{.speaker = figure["speaker"].Text(""), .home = ReadPlace(figure["at"])};
+        Figure read{.home = ReadPlace(figure["at"])};
+        for (const Value& speaker : OneOrMany(figure["speaker"])) read.speakers.insert(speaker.Text());
         for (const Value& move : OneOrMany(figure["moves"])) read.moves.push_back(ReadMove(move));
         if (figure.IsText()) figure = MapOf("use", figure);
 
-        for (int look = 0; look < kLookCount; ++look) {
-            Value layer = Without(figure, {"actor", "speaker", "talk", "blink", "moves", "at"});
-            if (look & kTalking && figure["talk"]) layer = Merged(layer, MapOf("with", figure["talk"]));
-            if (look & kBlinking && figure["blink"]) layer = Merged(layer, MapOf("with", figure["blink"]));
-            read.looks.at(look) = Draw(layer);
-        }
+        const Value layer = Without(figure, {"actor", "speaker", "talk", "blink", "moves", "at"});
+        read.looks[Mouth::AtRest] = DrawLook(layer, figure["blink"]);
+        const std::vector<Value> talk = OneOrMany(figure["talk"]);
+        if (narrated && !talk.empty()) read.looks[Mouth::Open] = DrawLook(Changed(layer, talk[0]), figure["blink"]);
+        if (narrated && talk.size() > 1) read.looks[Mouth::Closed] = DrawLook(Changed(layer, talk[1]), figure["blink"]);
         return read;
+    }
+
+    Look DrawLook(const Value& layer, const Value& blink) {
+        const Drawing plain = Draw(layer);
+        return {plain, blink ? Draw(Changed(layer, blink)) : plain};
     }
 
     const Entry& Part(const std::string& name, const Value& asker) const {

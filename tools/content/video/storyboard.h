@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "content/build/planner.h"
 #include "content/picture/drawing.h"
 #include "content/video/moves.h"
@@ -10,12 +13,17 @@ inline constexpr int kVideoWidth = 1280;
 inline constexpr int kVideoHeight = 720;
 inline constexpr int kFramesPerSecond = 24;
 
-// Indexes a figure's looks: either, both or neither.
-enum Look { kTalking = 1, kBlinking = 2, kLookCount = 4 };
+// While its words are heard a figure's mouth opens and closes with their loudness.
+enum class Mouth { AtRest, Open, Closed };
+
+struct Look {
+    Drawing plain;
+    Drawing blinking;
+};
 
 struct Figure {
-    std::array<Drawing, kLookCount> looks;
-    std::string speaker;  // whose words move its mouth; anybody's if empty
+    std::map<Mouth, Look> looks;     // only AtRest for one that does not talk
+    std::set<std::string> speakers;  // whose words move its mouth; anybody's if empty
     Pose home;
     std::vector<Move> moves;
 };
