@@ -149,6 +149,7 @@ TEST_F(Clips, MistakesAreExplained) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"{say: Hola, speaker: pirata}", "media.yaml:2: unknown speaker \"pirata\""},
         {"{recording: dragon}", "media.yaml:2: unknown recording \"dragon\""},
+        {"{recording: nandou}", "is silent"},
         {"{same: nada}", "media.yaml:2: there is no clip \"nada\""},
         {"{same: x}", "made of itself"},
         {"{say: Hola, recording: cat}", "one source"},

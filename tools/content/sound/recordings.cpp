@@ -54,6 +54,7 @@ void RequirePackage(const fs::path& folder, std::string_view package, const Valu
 Clip Recorded(const fs::path& file, const std::string& words) {
     return {Hash({file.string(), words}), [file, words] {
                 Take take{TrimSilence(ReadAudio(file))};
+                if (Loudness(take.audio) == 0) throw std::runtime_error(file.string() + " is silent");
                 LevelLoudness(take.audio);
                 if (!words.empty()) take.words.push_back({words, 0, Length(take.audio), "narrator"});
                 return take;
