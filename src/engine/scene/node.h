@@ -30,6 +30,8 @@ public:
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
+    // Scales how the tree is drawn and nothing else: a pressed button shrinks by it.
+    float drawnScale = 1;
 
     Vec3 Position() const;
     void SetPosition(Vec3 position);
