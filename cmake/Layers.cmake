@@ -5,6 +5,8 @@ target_compile_definitions(quimbor_options INTERFACE _GLIBCXX_ASSERTIONS _REENTR
 target_link_libraries(quimbor_options INTERFACE fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json Threads::Threads)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_compile_options(quimbor_options INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
+  # The std::stable_sort of libstdc++ 12 calls a function that the library itself marks as deprecated.
+  target_compile_options(quimbor_options INTERFACE -Wno-deprecated-declarations)
 endif()
 
 file(CONFIGURE OUTPUT pch.cpp CONTENT "")

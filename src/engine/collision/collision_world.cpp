@@ -16,8 +16,10 @@ void SortByOverlap(std::vector<Ref<T>>& colliders, const Rect& rect) {
     });
 }
 
-// Tells the listener of each collider that is in `some` but not in `others`. The listener is a copy: it may replace itself.
-void Report(Collider& collider, std::function<void(Ref<Collider>)> listener, const Colliders& some, const Colliders& others) {
+// Tells the listener of each collider that is in `some` but not in `others`. The listener is a copy: it may replace
+// itself.
+void Report(Collider& collider, std::function<void(Ref<Collider>)> listener, const Colliders& some,
+            const Colliders& others) {
     for (const Ref<Collider>& other : some) {
         if (!listener || !other || std::ranges::count(others, other) > 0) continue;
         Guarded(&collider, [&] { listener(other); });
@@ -50,7 +52,8 @@ std::vector<Ref<BoxCollider>> CollisionWorld::Overlapping(const Box& box, Ref<No
 
 std::vector<Ref<Collider2D>> CollisionWorld::Overlapping(const Outline& outline, Ref<Node> except) const {
     auto found = Live<Collider2D>();
-    std::erase_if(found, [&](const auto& other) { return other->node == except || !outline.Overlaps(other->WorldOutline()); });
+    std::erase_if(found,
+                  [&](const auto& other) { return other->node == except || !outline.Overlaps(other->WorldOutline()); });
     SortByOverlap(found, outline.UprightRect());
     return found;
 }

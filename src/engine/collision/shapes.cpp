@@ -84,7 +84,8 @@ float Outline::Edge::DistanceTo(const Edge& other) const {
 
 Outline Outline::Polygon(const std::vector<Vec2>& corners) {
     Outline outline{.filled = true};
-    for (size_t i = 0; i < corners.size(); ++i) outline.edges.push_back({corners[i], corners[(i + 1) % corners.size()]});
+    for (size_t i = 0; i < corners.size(); ++i)
+        outline.edges.push_back({corners[i], corners[(i + 1) % corners.size()]});
     return outline;
 }
 
