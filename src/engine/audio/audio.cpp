@@ -41,6 +41,10 @@ void Audio::OpenDevice() {
     TheService<Mixer>().OpenDevice();
 }
 
+void Audio::Preload(const AudioClip& clip) {
+    if (TheService<Mixer>().HasCard()) clip.Decoded();
+}
+
 std::vector<HeardClip> Audio::TakeHeard() {
     return TheService<Mixer>().TakeHeard();
 }

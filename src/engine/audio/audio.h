@@ -25,6 +25,8 @@ public:
 
     // Sends the sound to the sound card from now on. Without this call, or without a card, the game runs silently.
     static void OpenDevice();
+    // Starts decoding a long clip that is about to be played, if there is a card to play it.
+    static void Preload(const AudioClip& clip);
     // The clips started since the last call, oldest first.
     static std::vector<HeardClip> TakeHeard();
 };

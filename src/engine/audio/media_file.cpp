@@ -83,6 +83,11 @@ bool MediaFile::HasSound() const {
                        [](const AVStream* stream) { return stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO; });
 }
 
+double MediaFile::FrameDuration() const {
+    const AVRational rate = _format->streams[_stream]->avg_frame_rate;
+    return rate.num > 0 && rate.den > 0 ? 1 / av_q2d(rate) : 1 / 30.0;
+}
+
 const AVFrame* MediaFile::NextFrame() {
     while (true) {
         const int result = avcodec_receive_frame(_codec.get(), _frame.get());

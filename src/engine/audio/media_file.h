@@ -22,7 +22,8 @@ public:
 
     float Length() const;
     bool HasSound() const;
-    const AVCodecContext& Codec() const { return *_codec; }
+    // In seconds, for a picture track.
+    double FrameDuration() const;
 
     // Null at the end. The frame is good until the next call.
     const AVFrame* NextFrame();

@@ -22,6 +22,7 @@ public:
     const std::vector<Ref<AudioSource>>& Sources() const { return _sources; }
 
     void OpenDevice();
+    bool HasCard() const { return _card != nullptr; }
     std::vector<HeardClip> TakeHeard();
 
 private:
