@@ -50,6 +50,7 @@ void AudioSource::StartVoice(Voice voice) {
     if (!Enabled() || !node->Active()) return;
     Mixer& mixer = TheService<Mixer>();
     voice.id = mixer.NewVoiceId();
+    voice.startPosition = voice.position;
     mixer.Started(*this, voice.clip);
     _voices.push_back(std::move(voice));
     _paused = false;
@@ -81,7 +82,7 @@ void AudioSource::SetPosition(float seconds) {
         _startPosition = seconds;
         return;
     }
-    main->position = seconds;
+    main->position = main->startPosition = seconds;
     // To the sound card, a jump is one voice ending and another starting.
     main->id = TheService<Mixer>().NewVoiceId();
 }

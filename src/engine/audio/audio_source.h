@@ -51,6 +51,8 @@ private:
         bool isMain = false;
         float volume = 1;
         double position = 0;
+        double startPosition = 0;
+        int64_t startFrame = Time::Frame();
     };
 
     void StartVoice(Voice voice);

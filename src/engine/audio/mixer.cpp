@@ -28,6 +28,8 @@ void Mixer::Started(AudioSource& source, const AudioClipRef& clip) {
 void Mixer::Advance(AudioSource& source) {
     if (Held(source)) return;
     std::erase_if(source._voices, [&](AudioSource::Voice& voice) {
+        // A button may have started it earlier in this very phase.
+        if (voice.startFrame == Time::Frame()) return false;
         const double length = voice.clip->Length();
         voice.position += std::max(source.pitch, 0.0f) / static_cast<double>(Time::kStepsPerSecond);
         if (!Time::HasReached(length, voice.position)) return false;
@@ -48,6 +50,7 @@ void Mixer::FeedCard() {
             voices.push_back({.id = voice.id,
                               .clip = voice.clip,
                               .position = voice.position,
+.startPosition = voice.startPosition,
                               .volume = source->mute ? 0 : source->volume * voice.volume,
                               .pitch = std::max(source->pitch, 0.0f),
                               .loop = voice.isMain && source->loop,

@@ -43,7 +43,7 @@ void SoundCard::Play(const std::vector<Voice>& voices) {
     const std::scoped_lock lock(_mutex);
     for (auto& [id, channel] : _channels) channel.stopped = !channel.ringingOut;
     for (const Voice& voice : voices) {
-        Channel& channel = _channels.try_emplace(voice.id, Channel{.startPosition = voice.position}).first->second;
+        Channel& channel = _channels[voice.id];
         channel.voice = voice;
         channel.stopped = false;
         channel.TakeSamplesIfDecoded();
@@ -76,13 +76,14 @@ void SoundCard::Channel::TakeSamplesIfDecoded() {
         broken = true;
         Log::Error("the asset \"{}\" is corrupt: {}", voice.clip->Key(), error.what());
     }
-    cursor = (voice.position - startPosition > kMostLag ? voice.position : startPosition) * AudioClip::kSampleRate;
+    const bool late = voice.position - voice.startPosition > kMostLag;
+    cursor = (late ? voice.position : voice.startPosition) * AudioClip::kSampleRate;
     gain = cursor == 0 && !voice.held ? voice.volume : 0;
 }
 
 bool SoundCard::Channel::Over() const {
     if (!stopped && !ringingOut) return false;
-    return !samples || gain == 0 || 2 * cursor >= samples->size();
+    return !samples || 2 * cursor >= samples->size() || (stopped && gain == 0);
 }
 
 void SoundCard::Channel::AddTo(std::span<float> out) {

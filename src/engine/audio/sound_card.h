@@ -16,6 +16,7 @@ public:
         int id = 0;
         AudioClipRef clip;
         double position = 0;
+        double startPosition = 0;
         float volume = 1;
         float pitch = 1;
         bool loop = false;
@@ -36,7 +37,6 @@ private:
         Voice voice;
         // Null until the clip is decoded.
         const AudioClip::Samples* samples = nullptr;
-        double startPosition = 0;
         // In pairs of samples.
         double cursor = 0;
         float gain = 0;
