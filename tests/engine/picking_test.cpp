@@ -165,7 +165,7 @@ TEST_F(PickingTest, ARayHitsWhatIsSeenHoweverItIsTurnedOrScaled) {
         float x;
         bool hit;
     } cases[] = {
-        {{0, 0, 0}, {1, 1, 0}, 49, true},    {{0, 0, 0}, {1, 1, 1}, 51, false}, {{0, 180, 0}, {-2, 1, 1}, 99, true},
+        {{0, 0, 0}, {1, 1, 0}, 49, true},   {{0, 0, 0}, {1, 1, 1}, 51, false}, {{0, 180, 0}, {-2, 1, 1}, 99, true},
         {{0, 60, 0}, {1, 1, 1}, 26, false}, {{0, 0, 45}, {1, 1, 1}, 69, true}, {{0, 0, 0}, {0, 0, 1}, 0, false},
     };
     for (const auto& [degrees, scale, x, hit] : cases) {

@@ -50,7 +50,7 @@ void Mixer::FeedCard() {
             voices.push_back({.id = voice.id,
                               .clip = voice.clip,
                               .position = voice.position,
-.startPosition = voice.startPosition,
+                              .startPosition = voice.startPosition,
                               .volume = source->mute ? 0 : source->volume * voice.volume,
                               .pitch = std::max(source->pitch, 0.0f),
                               .loop = voice.isMain && source->loop,
