@@ -1,0 +1,166 @@
+#include "engine/render/frame.h"
+
+#include "engine/render/card_painter.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/effects.h"
+#include "engine/render/texture_store.h"
+
+namespace quimbor {
+namespace {
+
+Mat4 WorldToTarget(const Camera& camera) {
+    const Rect view = camera.View();
+    const Vec2 scale = camera.PixelSize() / view.Size();
+    Mat4 matrix(1);
+    matrix[0].x = scale.x;
+    matrix[1].y = -scale.y;
+    matrix[3] = {-view.min.x * scale.x, view.max.y * scale.y, -camera.node->Position().z, 1};
+    return matrix;
+}
+
+// The four planes that keep what is seen through `rect`. Nothing is seen through one that has no area.
+void AddEdges(const Rect& rect, const Mat4& toTarget, std::vector<ClipPlane>& planes) {
+    const auto placed = [&](float x, float y) { return Vec2(toTarget * glm::vec4(x, y, 0, 1)); };
+    const std::array corners{placed(rect.min.x, rect.min.y), placed(rect.min.x, rect.max.y),
+                             placed(rect.max.x, rect.max.y), placed(rect.max.x, rect.min.y)};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % 4] - corners[i];
+        const Vec2 across(-edge.y, edge.x);
+        const Vec2 inward = across * glm::sign(glm::dot(across, corners[(i + 2) % 4] - corners[i]));
+        planes.emplace_back(inward, 0, inward == Vec2(0) ? -1 : -glm::dot(inward, corners[i]));
+    }
+}
+
+// One camera's view of a draw list, on its way to one target.
+class Pass {
+public:
+    Pass(const Camera& camera, const DrawList& list, CardTexture target, Color background)
+        : _camera(camera),
+          _list(list),
+          _worldToTarget(WorldToTarget(camera)),
+          _painter(std::move(target), camera.PixelSize(), _worldToTarget[0].x, background) {}
+
+    void Run() {
+        for (const DrawList::Item& item : _list.items) {
+            if (!item.renderer) continue;
+            Guarded(item.renderer.OrNull(), [&] {
+                ChangeShape(ShapeAround(item.masking));
+                ClipTo(item.masking);
+                _painter.toTarget = _worldToTarget * item.toWorld;
+                Draw(*item.renderer);
+            });
+        }
+        ChangeShape(-1);
+        _painter.Flush();
+    }
+
+private:
+    // The nearest mask that has an image.
+    int ShapeAround(int masking) const {
+        while (masking >= 0 && !_list.maskings[masking].mask->image) masking = _list.maskings[masking].outer;
+        return masking;
+    }
+
+    // What lies under one shaped mask is gathered on a layer, which the shape then cuts out.
+    void ChangeShape(int shape) {
+        if (shape == _shape) return;
+        if (_shape >= 0) {
+            const DrawList::Masking& ending = _list.maskings[_shape];
+            Mesh cover;
+            cover.AddQuad(ending.mask->LocalRect(), colors::kWhite);
+            _painter.toTarget = _worldToTarget * ending.toWorld;
+            _painter.clipPlanes.clear();
+            _painter.blend = Blend::Stencil;
+            _painter.Draw(cover, &ending.mask->image->texture);
+            _painter.EndLayer();
+        }
+        _shape = shape;
+        if (_shape >= 0) _painter.BeginLayer();
+    }
+
+    void ClipTo(int masking) {
+        _painter.clipPlanes = {{0, 0, 1, -_camera.nearPlane}, {0, 0, -1, _camera.farPlane}};
+        for (; masking >= 0; masking = _list.maskings[masking].outer) {
+            const DrawList::Masking& around = _list.maskings[masking];
+            AddEdges(around.mask->LocalRect(), _worldToTarget * around.toWorld, _painter.clipPlanes);
+        }
+    }
+
+    void Draw(Renderer& renderer) {
+        std::vector<Effect*> effects;
+        for (const auto& component : renderer.node->OwnedComponents()) {
+            auto* effect = dynamic_cast<Effect*>(component.get());
+            if (effect && effect->Enabled() && effect->Shows()) effects.push_back(effect);
+        }
+        _painter.blend = Blend::Over;
+        if (effects.empty()) return renderer.Draw(_painter);
+
+        _painter.BeginLayer();
+        Guarded(&renderer, [&] {
+            renderer.Draw(_painter);
+            for (Effect* effect : effects) {
+                _painter.blend = effect->Erases() ? Blend::Stencil : Blend::Atop;
+                effect->Draw(_painter, renderer.LocalRect());
+            }
+        });
+        _painter.EndLayer();
+    }
+
+    const Camera& _camera;
+    const DrawList& _list;
+    Mat4 _worldToTarget;
+    CardPainter _painter;
+    int _shape = -1;
+};
+
+void DrawIntoTarget(const Camera& camera) {
+    Pass(camera, DrawList(camera.only), TheService<TextureStore>().AsTarget(*camera.target), camera.background).Run();
+}
+
+// With no camera the screen is black.
+void DrawScreen(const Ref<Camera>& camera, CardTexture screen) {
+    if (!camera) return CardPainter(std::move(screen), Screen::Size(), 1, colors::kBlack).Flush();
+    const DrawList list(camera->only);
+    for (const Ref<Camera>& other : list.camerasWithTargets) DrawIntoTarget(*other);
+    Pass(*camera, list, std::move(screen), camera->background.WithAlpha(1)).Run();
+}
+
+// The target last drawn on.
+Bitmap ReadBack(glm::ivec2 size) {
+    Bitmap bitmap(size.x, size.y);
+    if (SDL_RenderReadPixels(TheService<Graphics>().Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
+                             size.x * sizeof(Pixel)) != 0) {
+        throw std::runtime_error(fmt::format("cannot read the picture back ({})", SDL_GetError()));
+    }
+    for (Pixel& pixel : bitmap.Pixels()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const float undo = 255.0f / pixel.a;
+        pixel = Pixel::From(pixel.ToColor() * Color{undo, undo, undo, 1});
+    }
+    return bitmap;
+}
+
+Bitmap CaptureScreen(const Ref<Camera>& camera) {
+    const auto screen = TheService<Graphics>().MakeTexture(Screen::Width(), Screen::Height(), SDL_TEXTUREACCESS_TARGET);
+    DrawScreen(camera, screen);
+    return ReadBack(Screen::Size());
+}
+
+}  // namespace
+
+void ShowFrame() {
+    DrawScreen(Camera::Main(), nullptr);
+    SDL_RenderPresent(TheService<Graphics>().Renderer());
+}
+
+Bitmap Screen::Capture() {
+    return CaptureScreen(Camera::Main());
+}
+
+Bitmap Camera::Capture() {
+    if (!target) return CaptureScreen(this);
+    DrawIntoTarget(*this);
+    return ReadBack(PixelSize());
+}
+
+}  // namespace quimbor

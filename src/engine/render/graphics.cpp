@@ -1,0 +1,64 @@
+#include "engine/render/graphics.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/screen.h"
+
+namespace quimbor {
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// With no display SDL falls back on a driver that shows nothing, where the game would run unseen.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+SDL_Window* Graphics::OpenWindow(const char* title, bool fullScreen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    if (FellBackOnNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    return _window;
+}
+
+SDL_Renderer* Graphics::Renderer() {
+    if (!_renderer) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw off screen");
+        Open("", SDL_WINDOW_HIDDEN);
+    }
+    return _renderer.get();
+}
+
+void Graphics::Open(const char* title, Uint32 flags) {
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kDesignSize.x,
+                                          Screen::kDesignSize.y, flags | SDL_WINDOW_OPENGL);
+    const Uint32 vsync = flags & SDL_WINDOW_HIDDEN ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync) : nullptr;
+    if (!renderer) Fail("cannot draw with OpenGL");
+
+    _window = window;
+    _renderer.reset(renderer, [window](SDL_Renderer* finished) {
+        SDL_DestroyRenderer(finished);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
+}
+
+CardTexture Graphics::MakeTexture(int width, int height, SDL_TextureAccess access) {
+    SDL_Texture* texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!texture) Fail(fmt::format("cannot make a texture of {} x {}", width, height));
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, [renderer = _renderer](SDL_Texture* finished) { SDL_DestroyTexture(finished); }};
+}
+
+}  // namespace quimbor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace quimbor {
+
+// Everything on the graphics card has its colours multiplied by its alpha, which keeps scaled edges free of dark
+// fringes. A card texture keeps its renderer alive.
+using CardTexture = std::shared_ptr<SDL_Texture>;
+
+// The graphics card, through the game's window or, when there is none, through an unseen one that is opened on first
+// use. It is the engine's own: game code draws with renderers.
+class Graphics : public Service {
+public:
+    // Both throw an error for the user when there is no display or no OpenGL.
+    SDL_Window* OpenWindow(const char* title, bool fullScreen);
+    SDL_Renderer* Renderer();
+
+    CardTexture MakeTexture(int width, int height, SDL_TextureAccess access);
+
+private:
+    void Open(const char* title, Uint32 flags);
+
+    SDL_Window* _window = nullptr;
+    std::shared_ptr<SDL_Renderer> _renderer;
+};
+
+}  // namespace quimbor

@@ -1,0 +1,162 @@
+#include "engine/render/texture_store.h"
+
+#include "engine/log.h"
+
+namespace quimbor {
+namespace {
+
+constexpr int kSheetSide = 1024;
+constexpr int kLargestPacked = kSheetSide / 2 - 2;
+// A picture up to this size gets all its levels at once, so that it can grow or shrink without being decoded again.
+constexpr int kMostPixelsForAllLevels = 1024 * 1024;
+
+Bitmap Premultiplied(Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.Pixels()) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    return bitmap;
+}
+
+Bitmap Halved(const Bitmap& whole) {
+    Bitmap half((whole.Width() + 1) / 2, (whole.Height() + 1) / 2);
+    for (int y = 0; y < half.Height(); ++y) {
+        const int below = std::min(2 * y + 1, whole.Height() - 1);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int right = std::min(2 * x + 1, whole.Width() - 1);
+            const std::array block{whole.At(2 * x, 2 * y), whole.At(right, 2 * y), whole.At(2 * x, below),
+                                   whole.At(right, below)};
+            const auto mean = [&](uint8_t Pixel::* of) {
+                return static_cast<uint8_t>((block[0].*of + block[1].*of + block[2].*of + block[3].*of + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+// Repeats the outermost pixels once more, so that neighbours on a sheet do not bleed into each other.
+Bitmap WithMargin(const Bitmap& inner) {
+    Bitmap outer(inner.Width() + 2, inner.Height() + 2);
+    for (int y = 0; y < outer.Height(); ++y) {
+        const Pixel* row = &inner.Pixels()[std::clamp(y - 1, 0, inner.Height() - 1) * inner.Width()];
+        outer.At(0, y) = row[0];
+        std::copy_n(row, inner.Width(), &outer.At(1, y));
+        outer.At(inner.Width() + 1, y) = row[inner.Width() - 1];
+    }
+    return outer;
+}
+
+void Upload(const Bitmap& bitmap, const CardTexture& sheet, glm::ivec2 corner = {0, 0}) {
+    const SDL_Rect area{corner.x, corner.y, bitmap.Width(), bitmap.Height()};
+    SDL_UpdateTexture(sheet.get(), &area, bitmap.Pixels().data(), bitmap.Width() * sizeof(Pixel));
+}
+
+CardTexture MakeSheet(int width, int height) {
+    return TheService<Graphics>().MakeTexture(width, height, SDL_TEXTUREACCESS_STATIC);
+}
+
+}  // namespace
+
+const Placement& TextureStore::Place(const Texture& texture, float shrink) {
+    UploadedTexture& copies = CopiesOf(texture);
+    if (copies.isTarget) return copies.levels[0];
+    if (texture._file.empty()) {
+        UploadChanges(texture);
+        return copies.levels[0];
+    }
+    size_t level = 0;
+    for (; shrink >= 2 && level + 1 < copies.levels.size(); shrink /= 2) ++level;
+    if (!copies.levels[level].sheet && !copies.isCorrupt) UploadFile(texture, level);
+    return copies.levels[level];
+}
+
+CardTexture TextureStore::AsTarget(const Texture& texture) {
+    UploadedTexture& copies = CopiesOf(texture);
+    if (!copies.isTarget) {
+        copies.levels[0] = {
+            TheService<Graphics>().MakeTexture(texture.Width(), texture.Height(), SDL_TEXTUREACCESS_TARGET)};
+        copies.isTarget = true;
+    }
+    return copies.levels[0].sheet;
+}
+
+UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
+    // A texture may outlive the engine that first drew it.
+    SDL_Renderer* renderer = TheService<Graphics>().Renderer();
+    if (!texture._uploaded || texture._uploaded->renderer != renderer) {
+        texture._uploaded = std::make_shared<UploadedTexture>(UploadedTexture{.renderer = renderer});
+    }
+    return *texture._uploaded;
+}
+
+void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
+    UploadedTexture& copies = *texture._uploaded;
+    const bool allLevels = texture.Width() * texture.Height() <= kMostPixelsForAllLevels;
+    const size_t lastLevel = allLevels ? copies.levels.size() - 1 : wantedLevel;
+    try {
+        Bitmap bitmap = Premultiplied(Bitmap::ReadPng(texture._file));
+        for (size_t level = 0; level <= lastLevel; ++level) {
+            if (level > 0) bitmap = Halved(bitmap);
+            if (allLevels || level == wantedLevel) copies.levels[level] = Pack(bitmap);
+        }
+    } catch (const std::exception& error) {
+        copies.isCorrupt = true;
+        Log::Error("{}", error.what());
+    }
+}
+
+void TextureStore::UploadChanges(const Texture& texture) {
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    if (SDL_RectEmpty(&whole)) return;
+    const PixelArea noted = std::exchange(texture._changed, {});
+    SDL_Rect changed{noted.x, noted.y, noted.width, noted.height};
+
+    CardTexture& sheet = texture._uploaded->levels[0].sheet;
+    if (!sheet) {
+        sheet = MakeSheet(whole.w, whole.h);
+        changed = whole;
+    }
+    if (SDL_Rect area; SDL_IntersectRect(&changed, &whole, &area)) {
+        Upload(Premultiplied(texture._bitmap.Cropped({area.x, area.y, area.w, area.h})), sheet, {area.x, area.y});
+    }
+}
+
+Placement TextureStore::Pack(const Bitmap& bitmap) {
+    if (std::max(bitmap.Width(), bitmap.Height()) > kLargestPacked) {
+        const CardTexture own = MakeSheet(bitmap.Width(), bitmap.Height());
+        Upload(bitmap, own);
+        return {own};
+    }
+
+    const Bitmap padded = WithMargin(bitmap);
+    CardTexture sheet = _openSheet.lock();
+    std::optional<glm::ivec2> corner = sheet ? FindRoom(padded.Width(), padded.Height()) : std::nullopt;
+    if (!corner) {
+        _openSheet = sheet = MakeSheet(kSheetSide, kSheetSide);
+        _shelves.clear();
+        corner = FindRoom(padded.Width(), padded.Height());
+    }
+    Upload(padded, sheet, *corner);
+    const Vec2 first = *corner + 1;
+    const Vec2 side(kSheetSide);
+    return {sheet, {first / side, (first + Vec2(bitmap.Width(), bitmap.Height())) / side}};
+}
+
+// The lowest shelf that is high enough and has room, or a new one if that would waste much of its height.
+std::optional<glm::ivec2> TextureStore::FindRoom(int width, int height) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : _shelves) {
+        const bool fits = shelf.height >= height && shelf.used + width <= kSheetSide;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    const int free = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+    if ((!best || best->height > 1.5f * height) && free + height <= kSheetSide) {
+        best = &_shelves.emplace_back(Shelf{free, height, 0});
+    }
+    if (!best) return {};
+    return glm::ivec2(std::exchange(best->used, best->used + width), best->y);
+}
+
+}  // namespace quimbor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+
+namespace quimbor {
+
+// Where a texture's pixels lie on the graphics card. With no sheet there is nothing to draw.
+struct Placement {
+    CardTexture sheet;
+    Rect uv{{0, 0}, {1, 1}};
+};
+
+// A texture's copies on the card: whole, and halved again and again for when it is drawn small.
+struct UploadedTexture {
+    std::array<Placement, 4> levels;
+    SDL_Renderer* renderer = nullptr;
+    bool isTarget = false;
+    bool isCorrupt = false;
+};
+
+// Puts textures on the graphics card as they are needed. Small pictures share sheets, so that they are drawn in one
+// batch; a sheet goes when the last picture on it does.
+class TextureStore : public Service {
+public:
+    // `shrink` is how many of the texture's pixels fall on one of the target's.
+    const Placement& Place(const Texture& texture, float shrink);
+    // From now on the texture shows what is drawn into this.
+    CardTexture AsTarget(const Texture& texture);
+
+    // A new scene starts a new sheet, so that it does not keep the old scene's alive.
+    void OnSceneChange() override { _openSheet.reset(); }
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+
+    UploadedTexture& CopiesOf(const Texture& texture);
+    void UploadFile(const Texture& texture, size_t wantedLevel);
+    void UploadChanges(const Texture& texture);
+    Placement Pack(const Bitmap& bitmap);
+    std::optional<glm::ivec2> FindRoom(int width, int height);
+
+    std::weak_ptr<SDL_Texture> _openSheet;
+    std::vector<Shelf> _shelves;
+};
+
+}  // namespace quimbor
