@@ -1,0 +1,36 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/driver.h"
+#include "engine/platform/install.h"
+#include "support/version.h"
+
+using namespace quimbor;
+
+int main(int argc, char** argv) try {
+    DriverOptions options;
+    std::pair<int, int> size{options.screenSize.x, options.screenSize.y};
+
+    CLI::App app("Plays Quimbor with no window: one command a line in, one JSON object a line out.", "quimbor-drive");
+    app.set_version_flag("--version", kVersion);
+    app.add_option("--seed", options.seed, "The same seed and the same commands give the same run");
+    app.add_option("--data", options.dataFolder, "The data folder (a fresh temporary one)")->type_name("DIR");
+    app.add_option("--size", size, "The screen, in pixels (1280x720)")
+        ->delimiter('x')
+        ->check(CLI::Range(1, 8192))
+        ->type_name("WxH");
+    CLI11_PARSE(app, argc, argv);
+
+    options.catalogue = FindCatalogue();
+    options.screenSize = {size.first, size.second};
+    Driver driver(options);
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (line.empty()) continue;
+        std::cout << driver.Run(line).dump(-1, ' ', false, Reply::error_handler_t::replace) << std::endl;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quimbor-drive: {}\n", error.what());
+    return 1;
+}
