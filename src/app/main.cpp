@@ -5,7 +5,6 @@
 #include "engine/platform/device.h"
 #include "engine/platform/install.h"
 #include "engine/platform/window.h"
-#include "login/enrolment.h"
 #include "support/version.h"
 
 using namespace quimbor;
@@ -23,19 +22,16 @@ void Play(const std::filesystem::path& dataFolder, bool fullScreen) {
 
 int main(int argc, char** argv) try {
     bool inWindow = false;
-    std::filesystem::path dataFolder, enrolmentFile;
+    std::filesystem::path dataFolder;
 
     CLI::App app("Quimbor, a game for learning to read in Spanish.", "quimbor");
     app.set_version_flag("--version", kVersion);
     app.add_flag("--window", inWindow, "Play in a window instead of on the whole screen");
     app.add_option("--data", dataFolder, "Where settings and progress are kept (~/.local/share/quimbor)")
         ->type_name("DIR");
-    CLI::App* enrol = app.add_subcommand("enrol", "Join this computer to a school")->fallthrough();
-    enrol->add_option("FILE", enrolmentFile, "The school's enrolment file, from quimbor-server")->required();
     CLI11_PARSE(app, argc, argv);
 
     if (dataFolder.empty()) dataFolder = Device::DefaultDataFolder();
-    if (*enrol) return RunEnrolCommand(enrolmentFile, dataFolder);
     Play(dataFolder, !inWindow);
     return 0;
 } catch (const std::exception& error) {

@@ -28,10 +28,11 @@ void QueueFinger(const SDL_TouchFingerEvent& touch) {
 
 void QueueKey(const SDL_Keysym& pressed) {
     static const std::map<SDL_Keycode, Key> kPlain{
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}};
+        {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End}};
     static const std::map<SDL_Keycode, Key> kWithControl{{SDLK_c, Key::Copy}, {SDLK_v, Key::Paste}};
 
     const auto& keys = pressed.mod & KMOD_CTRL ? kWithControl : kPlain;

@@ -10,8 +10,8 @@ using Property = AnimationTrack::Property;
 Property PropertyNamed(const std::string& name) {
     static const std::map<std::string, Property> kProperties{
         {"position", Property::Position}, {"rotation", Property::Rotation}, {"scale", Property::Scale},
-        {"color", Property::Color}, {"alpha", Property::Alpha}, {"active", Property::Active},
-        {"visible", Property::Visible}, {"sprite", Property::Sprite}};
+        {"color", Property::Color},       {"alpha", Property::Alpha},       {"active", Property::Active},
+        {"visible", Property::Visible},   {"sprite", Property::Sprite}};
     if (!kProperties.contains(name)) throw std::runtime_error(fmt::format("\"{}\" cannot be animated", name));
     return kProperties.at(name);
 }
@@ -80,7 +80,8 @@ static void Read(const Data& data, std::vector<AnimationTrack>& tracks) {
     for (const auto& [path, properties] : data.Entries()) {
         for (const auto& [name, keys] : properties.Entries()) {
             AnimationTrack& track = tracks.emplace_back(AnimationTrack{path, PropertyNamed(name)});
-            for (const auto& [time, value] : keys.Entries()) track.keys[ReadTime(time)] = ReadKey(value, track.property);
+            for (const auto& [time, value] : keys.Entries())
+                track.keys[ReadTime(time)] = ReadKey(value, track.property);
             if (track.keys.empty()) keys.Expected("at least one key");
         }
     }

@@ -58,7 +58,9 @@ private:
 
     void AddSection(Vec3 point, Vec2 left, Vec2 ahead, bool joined) {
         const int first = static_cast<int>(_mesh.vertices.size());
-        const auto add = [&](Vec2 offset, Color color) { _mesh.vertices.push_back({point + Vec3(offset, 0), {}, color}); };
+        const auto add = [&](Vec2 offset, Color color) {
+            _mesh.vertices.push_back({point + Vec3(offset, 0), {}, color});
+        };
         add((ahead + left) * _outer, _color.WithAlpha(0));
         add((ahead + left) * _inner, _color);
         add((ahead - left) * _inner, _color);
