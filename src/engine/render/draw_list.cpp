@@ -5,9 +5,9 @@
 namespace quimbor {
 namespace {
 
-Mat4 LocalMatrix(const Node& node) {
+Mat4 DrawnPose(const Node& node) {
     Mat4 matrix = glm::mat4_cast(node.localRotation);
-    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= node.localScale[axis];
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= node.localScale[axis] * (axis < 2 ? node.drawnScale : 1);
     matrix[3] = glm::vec4(node.localPosition, 1);
     return matrix;
 }
@@ -16,7 +16,8 @@ Mat4 LocalMatrix(const Node& node) {
 
 DrawList::DrawList(Ref<Node> tree) {
     for (const Ref<Node>& root : tree ? std::vector{tree} : Scene::Roots()) {
-        if (root->Active()) Gather(*root, root->WorldMatrix(), -1);
+        const Mat4 above = root->Parent() ? root->Parent()->WorldMatrix() : Mat4(1);
+        if (root->Active()) Gather(*root, above * DrawnPose(*root), -1);
     }
     std::ranges::sort(items, {}, [](const Item& item) {
         return std::tuple(item.renderer->layer, item.renderer->order, -item.toWorld[3].z, item.treeOrder);
@@ -37,7 +38,7 @@ void DrawList::Gather(const Node& node, const Mat4& toWorld, int masking) {
         }
     }
     for (const auto& child : node.OwnedChildren()) {
-        if (child->Active()) Gather(*child, toWorld * LocalMatrix(*child), maskingBelow);
+        if (child->Active()) Gather(*child, toWorld * DrawnPose(*child), maskingBelow);
     }
 }
 

@@ -1,0 +1,224 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/engine_fixture.h"
+#include "engine/render/animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "engine/render/particles.h"
+#include "engine/scene/prefab.h"
+
+namespace quimbor {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Json = nlohmann::ordered_json;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+// A catalogue of a few plain pictures, 100 units square, seen against white.
+class RenderTest : private TemporaryFolder, public EngineTest {
+protected:
+    RenderTest() : EngineTest(Path()) {
+        Paint("red", [](int, int) { return kRed; });
+        Paint("blue", [](int, int) { return kBlue; });
+        Paint("halves", [](int x, int) { return x < 75 ? kRed : kBlue; });
+        Paint("disc", [](int x, int y) { return std::hypot(x - 75, y - 75) < 70 ? kWhite : Pixel{}; });
+        camera = Make(R"({"Camera": {"background": "#FFFFFF"}, "ScreenAspect": {}})")->Get<Camera>();
+        camera->node->tag = "MainCamera";
+    }
+
+    std::filesystem::path FileOf(const std::string& name) const { return Path() / "sprites/t" / (name + ".png"); }
+
+    void Paint(const std::string& name, const auto& pixelAt) {
+        Bitmap bitmap(150, 150);
+        for (int i = 0; i < 150 * 150; ++i) bitmap.Pixels()[i] = pixelAt(i % 150, i / 150);
+        bitmap.WritePng(FileOf(name));
+    }
+
+    // A node from its components' fields, by type.
+    static Ref<Node> Make(std::string_view components, Vec3 position = {}, Ref<Node> parent = nullptr) {
+        Json tree{{"name", "Node"}};
+        const Json fieldsByType = Json::parse(components);
+        for (const auto& [type, fields] : fieldsByType.items()) {
+            tree["components"].push_back({{"type", type}, {"fields", fields}, {"source", "test.yaml:7"}});
+        }
+        const Ref<Node> node = Prefab(tree).Instantiate(parent);
+        node->localPosition = position;
+        return node;
+    }
+
+    static Ref<Sprite> Show(const std::string& name, Vec3 position = {}, Ref<Node> parent = nullptr) {
+        return Make(Json{{"Sprite", {{"image", "T/" + name}}}}.dump(), position, parent)->Get<Sprite>();
+    }
+
+    // What is drawn at each point of the world: R, B, W, or ? for any other colour.
+    std::string Seen(const std::vector<Vec2>& points) {
+        const Bitmap screen = Screen::Capture();
+        std::string seen;
+        for (Vec2 point : points) {
+            const glm::ivec2 at = Screen::FlipY(camera->WorldToScreen({point, 0}));
+            const Pixel pixel = screen.At(at.x, at.y);
+            seen += pixel == kRed ? 'R' : pixel == kBlue ? 'B' : pixel == kWhite ? 'W' : '?';
+        }
+        return seen;
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(RenderTest, DrawsByLayerThenOrderThenDepthWithinThePlanes) {
+    const Ref<Sprite> red = Show("red");
+    const Ref<Sprite> blue = Show("blue");
+    EXPECT_EQ(Seen({{0, 0}, {49, 49}, {52, 0}}), "BBW");
+    red->node->localPosition.z = -1;
+    EXPECT_EQ(Seen({{0, 0}}), "R");
+    blue->order = 1;
+    EXPECT_EQ(Seen({{0, 0}}), "B");
+    red->layer = 1;
+    EXPECT_EQ(Seen({{0, 0}}), "R");
+    red->node->localPosition.z = camera->farPlane + 1;
+    EXPECT_EQ(Seen({{0, 0}}), "B");
+    blue->visible = false;
+    EXPECT_EQ(Seen({{0, 0}}), "W");
+}
+
+TEST_F(RenderTest, SpritesTurnFlipSliceAndScroll) {
+    const Ref<Sprite> card = Show("halves");
+    card->node->localRotation = FromEuler({0, 120, 0});
+    EXPECT_EQ(Seen({{-30, 0}, {-20, 0}, {20, 0}, {30, 0}}), "WBRW");
+    card->node->localRotation = FromEuler({});
+    card->pivot = {0, 0.5f};
+    card->flipX = true;
+    EXPECT_EQ(Seen({{-90, 0}, {-10, 0}, {10, 0}}), "BRW");
+    card->flipX = false;
+    card->size = {400, 100};
+    card->border = {{60, 0}, {10, 0}};
+    EXPECT_EQ(Seen({{45, 0}, {55, 0}, {395, 0}}), "RBB");
+    card->tiled = true;
+    card->offset.x = 2.25f;
+    EXPECT_EQ(Seen({{10, 0}, {40, 0}, {90, 0}, {140, 0}, {405, 0}}), "RBRBW");
+}
+
+TEST_F(RenderTest, ScaledEdgesHaveNoDarkFringeAndNoBleeding) {
+    Show("red", {-2000, 0, 0});
+    float x = -500;
+    for (float scale : {0.07f, 0.3f, 1.0f, 3.3f}) Show("disc", {x += 220, 0.3f, 0})->node->localScale = Vec3(scale);
+    const Bitmap screen = Screen::Capture();
+    EXPECT_TRUE(std::ranges::all_of(screen.Pixels(), [](Pixel pixel) { return pixel.g >= 253 && pixel.a == 255; }));
+}
+
+TEST_F(RenderTest, TheDesignScreenFitsEveryShape) {
+    for (const auto& [pixels, view] : {std::pair<Vec2, Vec2>{{1920, 1200}, {1280, 800}},
+                                       {{1024, 768}, {1280, 960}},
+                                       {{2400, 1080}, {1600, 720}}}) {
+        Screen::Resize(pixels.x, pixels.y);
+        Step();
+        EXPECT_LT(glm::distance(camera->View().Size(), view), 0.01f);
+        EXPECT_LT(glm::distance(Vec2(camera->ScreenToWorld(pixels)), view / 2.0f), 0.01f);
+    }
+}
+
+TEST_F(RenderTest, MasksCutWhatIsBelowThem) {
+    const Ref<Node> window = Make(R"({"Mask": {"size": [200, 40]}})");
+    const Ref<Node> hole = Make(R"({"Mask": {"image": "T/disc"}})", {300, 0, 0});
+    for (const Ref<Node>& mask : {window, hole}) Show("red", {}, mask)->size = {300, 300};
+    Show("blue", {0, 200, 0});
+    EXPECT_EQ(Seen({{95, 15}, {105, 0}, {0, 25}, {300, 40}, {342, 42}, {300, 60}, {0, 200}}), "RWWRWWB");
+    window->localScale.x = 0;
+    EXPECT_EQ(Seen({{0, 0}}), "W");
+}
+
+TEST_F(RenderTest, LinesHaveRoundEndsAndBends) {
+    Make(R"({"LineRenderer": {"points": [[0, 0], [0, 0], [200, 0], [200, 200]], "width": 40, "color": "#FF0000"}})");
+    EXPECT_EQ(Seen({{100, 17}, {100, 23}, {-17, 0}, {-17, 17}, {212, -12}, {218, -18}, {200, 217}}), "RWRWRWR");
+}
+
+TEST_F(RenderTest, EffectsStayWithinTheirRenderer) {
+    const Ref<Sprite> disc = Show("disc");
+    disc->color = kRed.ToColor();
+    Show("blue", {0, 0, 1});
+    const Ref<Shine> shine = disc->node->Add<Shine>();
+    shine->factor = 0.5f;
+    EXPECT_EQ(Seen({{0, 0}, {-40, 0}, {24, 48}}), "?RB");
+    disc->node->Add<Dissolve>()->factor = 1;
+    EXPECT_EQ(Seen({{0, 0}, {-40, 0}}), "BB");
+}
+
+TEST_F(RenderTest, TexturesAreRewrittenDrawnIntoAndReadBack) {
+    const auto painting = std::make_shared<Texture>(64, 64, kRed);
+    const Ref<Camera> easel = Make(R"({"Camera": {"size": 32}})", {5000, 0, 0})->Get<Camera>();
+    easel->target = std::make_shared<Texture>(64, 64);
+    Make(R"({"Sprite": {}})", {5000, 0, 0})->Get<Sprite>()->texture = painting;
+    Make(R"({"Sprite": {}})")->Get<Sprite>()->texture = easel->target;
+    EXPECT_EQ(Seen({{-29.5f, 26.5f}}), "R");
+
+    painting->Edit({2, 5, 1, 1}).At(2, 5) = kBlue;
+    EXPECT_EQ(Seen({{-29.5f, 26.5f}, {-29.5f, -26.5f}}), "BR");
+    EXPECT_TRUE(easel->Capture().Pixels() == painting->Pixels().Pixels());
+}
+
+TEST_F(RenderTest, BadPicturesAreNamedAndNothingIsDecodedUnseen) {
+    EXPECT_THAT([] { Make(R"({"Sprite": {"sprite": "green", "collection": "T"}})"); },
+                ThrowsMessage<std::exception>(testing::AllOf(HasSubstr("test.yaml:7"), HasSubstr("T/green"))));
+    EXPECT_THAT([] { Make(R"({"SpriteAnimator": {"clips": {"A": "pink"}}, "Sprite": {"image": "T/red"}})"); },
+                ThrowsMessage<std::exception>(HasSubstr("pink")));
+    WriteFile(FileOf("text"), "no picture");
+    EXPECT_THAT([] { Show("text"); }, ThrowsMessage<std::exception>(HasSubstr("T/text")));
+
+    WriteFile(FileOf("cut"), ReadFile(FileOf("red")).substr(0, 40));
+    EXPECT_EQ(Show("cut")->Size(), Vec2(100));
+    Step();
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Seen({{0, 0}}) + Seen({{0, 0}}), "WW");
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(HasSubstr("cut.png")));
+}
+
+TEST_F(RenderTest, FrameAnimationsPlayByName) {
+    const Ref<Node> node = Clone(Make(R"({"Sprite": {"collection": "T"}, "SpriteAnimator": {"clips": {
+        "Loop": ["red", "Blue"],
+        "Swing": {"frames": ["red", "Blue", "disc"], "wrap": "pingPong"},
+        "Once": {"frames": ["red", "Blue"], "wrap": "once"}}}})"));
+    const Ref<SpriteAnimator> animator = node->Get<SpriteAnimator>();
+    int completions = 0;
+    animator->onCompleted = [&] { ++completions; };
+
+    for (const auto& [clip, expected] :
+         {std::pair{"Loop", "rBrBr"}, {"Swing", "rBdBr"}, {"Once", "rBBBB"}, {"Halves", "HHHHH"}}) {
+        std::string initials;
+        for (animator->Play(clip); initials.size() < 5; Pass(0.1)) initials += node->Get<Sprite>()->Name().front();
+        EXPECT_EQ(initials, expected);
+    }
+    EXPECT_EQ(completions, 2);
+    EXPECT_THROW(animator->Play("Nothing"), std::out_of_range);
+}
+
+TEST_F(RenderTest, KeyedAnimationsGlideAndEndOnTheirLastKey) {
+    const Ref<Node> node = Make(R"({"Sprite": {"image": "T/red"}, "Animation": {"clips": {"Go": {"smooth": false,
+        "tracks": {".": {"position": {"0": [0, 0], "2": [100, 40]}, "sprite": {"0": "red", "1.5": "blue"}}}}}}})",
+                                {0, 0, 7});
+    const Ref<Animation> animation = node->Get<Animation>();
+    EXPECT_EQ(animation->Play(), 2);
+    Pass(0.5);
+    EXPECT_LT(glm::distance(node->localPosition, Vec3(25, 10, 7)), 0.01f);
+    EXPECT_EQ(node->Get<Sprite>()->Name(), "red");
+    Pass(1.5);
+    EXPECT_FALSE(animation->Playing());
+    EXPECT_EQ(node->localPosition, Vec3(100, 40, 7));
+    EXPECT_EQ(node->Get<Sprite>()->Name(), "blue");
+}
+
+TEST_F(RenderTest, ParticlesLoopUntilToldNotTo) {
+    const Ref<Particles> sparks = Make(R"({"Particles": {"burst": 5, "lifetime": 0.5, "loop": true}})")->Get<Particles>();
+    sparks->Play();
+    Pass(3.25);
+    EXPECT_EQ(sparks->Count(), 5);
+    sparks->loop = false;
+    Pass(1);
+    EXPECT_FALSE(sparks->Playing());
+}
+
+}  // namespace
+}  // namespace quimbor
