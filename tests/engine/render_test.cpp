@@ -111,9 +111,8 @@ TEST_F(RenderTest, ScaledEdgesHaveNoDarkFringeAndNoBleeding) {
 }
 
 TEST_F(RenderTest, TheDesignScreenFitsEveryShape) {
-    for (const auto& [pixels, view] : {std::pair<Vec2, Vec2>{{1920, 1200}, {1280, 800}},
-                                       {{1024, 768}, {1280, 960}},
-                                       {{2400, 1080}, {1600, 720}}}) {
+    for (const auto& [pixels, view] :
+         {std::pair<Vec2, Vec2>{{1920, 1200}, {1280, 800}}, {{1024, 768}, {1280, 960}}, {{2400, 1080}, {1600, 720}}}) {
         Screen::Resize(pixels.x, pixels.y);
         Step();
         EXPECT_LT(glm::distance(camera->View().Size(), view), 0.01f);
@@ -211,7 +210,8 @@ TEST_F(RenderTest, KeyedAnimationsGlideAndEndOnTheirLastKey) {
 }
 
 TEST_F(RenderTest, ParticlesLoopUntilToldNotTo) {
-    const Ref<Particles> sparks = Make(R"({"Particles": {"burst": 5, "lifetime": 0.5, "loop": true}})")->Get<Particles>();
+    const Ref<Particles> sparks =
+        Make(R"({"Particles": {"burst": 5, "lifetime": 0.5, "loop": true}})")->Get<Particles>();
     sparks->Play();
     Pass(3.25);
     EXPECT_EQ(sparks->Count(), 5);
