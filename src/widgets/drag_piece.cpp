@@ -1,0 +1,34 @@
+#include "widgets/drag_piece.h"
+
+namespace quimbor {
+
+QUIMBOR_COMPONENT(DragPiece);
+
+void DragPiece::Lift() {
+    if (!_glide.Running()) home = node->Position();
+    _glide.Stop();
+    Lower();
+    for (const Ref<Renderer>& renderer : node->GetAllInTree<Renderer>()) {
+        _raised.emplace_back(renderer, renderer->order);
+        renderer->order += raise;
+    }
+}
+
+void DragPiece::Lower() {
+    for (const auto& [renderer, order] : std::exchange(_raised, {})) {
+        if (renderer) renderer->order = order;
+    }
+}
+
+Tween DragPiece::GlideHome(float seconds, Ease ease) {
+    return _glide = Tween::MoveTo(node, home, {.time = seconds, .ease = ease, .onComplete = [this] { Lower(); }});
+}
+
+void DragPiece::Place(Vec3 position) {
+    _glide.Stop();
+    Lower();
+    node->SetPosition(position);
+    node->tag = kNotDraggableTag;
+}
+
+}  // namespace quimbor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/tween/tween.h"
+#include "widgets/drag_drop_2dtk.h"
+
+namespace quimbor {
+
+inline constexpr std::string_view kNotDraggableTag = "NotDraggable";
+
+// What an activity does with a thing that the child drags: it is lifted over the others, and then glides back home or
+// is put in its place for good.
+//
+//     void OnDragStart(Ref<Node> drag) { DragPiece::Of(drag)->Lift(); }
+//     void OnDrop(Ref<Node> drop, const DropList& hits) {
+//         if (HitsZone(hits, _gap)) DragPiece::Of(drop)->Place(_gap->Position());
+//         else DragPiece::Of(drop)->GlideHome();
+//     }
+class DragPiece : public Component {
+public:
+    // The node's piece, which is added if the scene gave it none.
+    static Ref<DragPiece> Of(Ref<Node> node) { return node->GetOrAdd<DragPiece>(); }
+
+    // In the world: where it was last lifted from, or else where it began.
+    Vec3 home{0};
+    // How many sorting orders its whole tree rises while it is lifted.
+    int raise = 10;
+
+    // One that is caught on its way back keeps its home.
+    void Lift();
+    void Lower();
+    // It is lowered as it arrives. The glide may be awaited.
+    Tween GlideHome(float seconds = 0.5f, Ease ease = Ease::OutExpo);
+    // Lowers it at that place of the world, where it can no longer be picked up.
+    void Place(Vec3 position);
+
+    void Declare(Schema& schema) override { schema.Field("raise", raise); }
+
+protected:
+    void OnCreate() override { home = node->Position(); }
+
+private:
+    // What was raised, each with its order at rest.
+    std::vector<std::pair<Ref<Renderer>, int>> _raised;
+    Tween _glide;
+};
+
+}  // namespace quimbor

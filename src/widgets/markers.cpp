@@ -1,0 +1,23 @@
+#include "engine/scene/component.h"
+
+namespace quimbor {
+namespace {
+
+// Components that do nothing: a scene may carry them to say what an object is.
+class AlignmentLink : public Component {};
+class DrawingPixels : public Component {};
+class IDropZoneText : public Component {};
+class TestSwipe : public Component {};
+class TiledLine : public Component {};
+class Trace : public Component {};
+
+}  // namespace
+
+QUIMBOR_COMPONENT(AlignmentLink);
+QUIMBOR_COMPONENT(DrawingPixels);
+QUIMBOR_COMPONENT(IDropZoneText);
+QUIMBOR_COMPONENT(TestSwipe);
+QUIMBOR_COMPONENT(TiledLine);
+QUIMBOR_COMPONENT(Trace);
+
+}  // namespace quimbor
