@@ -9,6 +9,11 @@ namespace {
 
 Engine* current = nullptr;
 
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
@@ -16,6 +21,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     current = this;
     Time::Reset();
     Random::Seed(_options.seed);
+    for (const auto reset : Resets()) reset();
 }
 
 Engine::~Engine() {
@@ -33,6 +39,11 @@ Engine::~Engine() {
 Engine& Engine::Current() {
     if (!current) throw std::logic_error("no engine is running");
     return *current;
+}
+
+bool Engine::AtEachStart(void (*reset)()) {
+    Resets().push_back(reset);
+    return true;
 }
 
 void Engine::Step() {

@@ -43,6 +43,8 @@ public:
     ~Engine();
 
     static Engine& Current();
+    // Has every new engine call `reset`, for state that is kept in statics. Call it from a static's initialiser.
+    static bool AtEachStart(void (*reset)());
     const EngineOptions& Options() const { return _options; }
 
     void Step();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/utils/numbers.h"
+
+// Curves through a list of numbers, vectors or colours. `tick` is 0 at the first and 1 at the last.
+namespace quimbor::Utils {
+
+// The Bezier curve that has these control points.
+template <class T>
+T MultiPointInterpolation(float tick, std::vector<T> points) {
+    for (size_t left = points.size(); left > 1; --left) {
+        for (size_t i = 0; i + 1 < left; ++i) points[i] = Utils::Lerp(points[i], points[i + 1], tick);
+    }
+    return points.at(0);
+}
+
+// Straight lines from point to point, each taking as long. `currentPoint` is set to the point last passed.
+template <class T>
+T MultiPointInterpolationHard(float tick, const std::vector<T>& points, int& currentPoint) {
+    const int last = static_cast<int>(points.size()) - 1;
+    if (last < 1) throw std::invalid_argument("a line needs two points");
+    const float along = Clamp01(tick) * last;
+    currentPoint = static_cast<int>(along);
+    if (currentPoint == last) return points.back();
+    return Utils::Lerp(points.at(currentPoint), points.at(currentPoint + 1), along - currentPoint);
+}
+
+template <class T>
+T MultiPointInterpolationHard(float tick, const std::vector<T>& points) {
+    int currentPoint = 0;
+    return MultiPointInterpolationHard(tick, points, currentPoint);
+}
+
+inline Vec2 MultiPointInterpolationHardParams(float tick, std::same_as<Vec3> auto... points) {
+    return MultiPointInterpolationHard<Vec3>(tick, {points...});
+}
+
+inline float MultiFloat(float tick, std::vector<float> points) {
+    return MultiPointInterpolation(tick, std::move(points));
+}
+
+inline float MultiFloatHard(float tick, const std::vector<float>& points) {
+    return MultiPointInterpolationHard(tick, points);
+}
+
+// The flat Bezier curve of that degree whose control points begin at `index`.
+inline Vec3 RecursionCasteljeu(const std::vector<Vec3>& points, int degree, int index, float time) {
+    if (degree <= 0) return points.at(index);
+    const Vec2 from = RecursionCasteljeu(points, degree - 1, index, time);
+    const Vec2 to = RecursionCasteljeu(points, degree - 1, index + 1, time);
+    return {Utils::Lerp(from, to, time), 0};
+}
+
+}  // namespace quimbor::Utils
