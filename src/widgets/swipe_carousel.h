@@ -4,9 +4,9 @@
 
 namespace quimbor {
 
-// A strip of items that the child slides left and right; let go, it glides until an item is in the middle of the screen.
-// It sits on a child of the activity, with which it talks by messages, and hands the items pulled out of it to the
-// activity's drag widget. A slide starts on its child "InteractionRectangle". The kinds are in swipes.h.
+// A strip of items that the child slides left and right; let go, it glides until an item is in the middle of the
+// screen. It sits on a child of the activity, with which it talks by messages, and hands the items pulled out of it to
+// the activity's drag widget. A slide starts on its child "InteractionRectangle". The kinds are in swipes.h.
 class SwipeCarousel : public Component {
 public:
     // The next press starts no slide. Every release unlocks.

@@ -40,7 +40,9 @@ protected:
         widget->enable = true;
         widget->colliderType = GetParam();
         widget->OnDragStartCallback = [this](Ref<Node> drag) { picked.push_back(drag); };
-        widget->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { drops.push_back(Describe(drop, hits)); };
+        widget->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) {
+            drops.push_back(Describe(drop, hits));
+        };
     }
 
     Ref<IDragDrop2dTK> widget;

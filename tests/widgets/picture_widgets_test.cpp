@@ -58,7 +58,8 @@ TEST_F(PictureWidgetsTest, APortraitStandsOnItsFrameAndReturnsToItsFirstScale) {
     IExpresions: {}
     children:
       Enigma: {Sprite: {image: Sprites/Kit/card_back}}
-      Expresions: {Sprite: {collection: Sprites/Kit}, SpriteAnimator: {clips: {happy: [star, key, disc]}}})")->Get<IExpresions>();
+      Expresions: {Sprite: {collection: Sprites/Kit}, SpriteAnimator: {clips: {happy: [star, key, disc]}}})")
+                                          ->Get<IExpresions>();
     portrait->SetClip("happy");
     portrait->SetFrame(2);
     portrait->node->localScale = Vec3(0.1f);
@@ -73,7 +74,8 @@ TEST_F(PictureWidgetsTest, TheClippedTextsBarGrowsFromTheLeftToTheEndOfItsBox) {
     const Ref<ClippingText> text = Build(R"(
     RichText: {text: hola, box: [200, 60]}
     ClippingText: {}
-    children: {MaskedImage: {Sprite: {}}})")->Get<ClippingText>();
+    children: {MaskedImage: {Sprite: {}}})")
+                                       ->Get<ClippingText>();
     for (const auto [progress, right] : {std::pair{-0.2f, -100}, {0.25f, -50}, {1.7f, 100}}) {
         text->SetProgress(progress);
         EXPECT_EQ(Scene::Get("MaskedImage")->Get<Sprite>()->WorldBounds().Flat(), (Rect{{-100, -30}, {right, 30}}));

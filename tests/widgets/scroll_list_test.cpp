@@ -12,9 +12,11 @@ class RingTest : public WidgetTest {
 protected:
     void MakeRing(const std::string& arrangeType) {
         ring = Build(R"(
-    IScrollList: {size: [500, 300], arrangeType: )" + arrangeType + R"(}
+    IScrollList: {size: [500, 300], arrangeType: )" +
+                     arrangeType + R"(}
     children:
-      E${n}: {for: {n: 0..5}, Sprite: {size: 100}, BoxCollider: {}})")->Get<IScrollList>();
+      E${n}: {for: {n: 0..5}, Sprite: {size: 100}, BoxCollider: {}})")
+                   ->Get<IScrollList>();
         ring->OnSnapCallback = [this](Ref<Node> center) { snaps.push_back(center->name); };
         ring->OnTapCallback = [this](Ref<Node> tapped) { taps.push_back(tapped ? tapped->name : "none"); };
     }
