@@ -1,6 +1,6 @@
 #pragma once
 
-// The helpers that activities use all the time. Rarer ones are in utils/curves.h and utils/text_effects.h.
+// The helpers that activities use all the time. Rarer ones are in utils/: curves.h, storage.h, text_effects.h.
 
 #include "core/utils/collections.h"
 #include "core/utils/numbers.h"
