@@ -74,9 +74,11 @@ TEST(Easer, FollowsItsTablesAndHoldsItsEnds) {
     const struct {
         EasingTypes type;
         float progress, eased;
-    } cases[] = {{Linear, 0.37f, 0.37f}, {InSine, 0.6f, 0.36f},  {InCubic, 0.50001f, 0.1247f}, {OutBack, 0.578f, 1.0971f},
-                 {InElastic, 1, 0.9922f}, {OutBack, 1.5f, 1},     {OutBack, -0.2f, 0},          {InOutSine, NAN, 1}};
-    for (const auto& row : cases) EXPECT_NEAR(Easer::EaseValue(row.type, row.progress), row.eased, 0.002) << row.progress;
+    } cases[] = {{Linear, 0.37f, 0.37f},     {InSine, 0.6f, 0.36f},   {InCubic, 0.50001f, 0.1247f},
+                 {OutBack, 0.578f, 1.0971f}, {InElastic, 1, 0.9922f}, {OutBack, 1.5f, 1},
+                 {OutBack, -0.2f, 0},        {InOutSine, NAN, 1}};
+    for (const auto& row : cases)
+        EXPECT_NEAR(Easer::EaseValue(row.type, row.progress), row.eased, 0.002) << row.progress;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void AlphaThresholdSwitcher::Start() {
         if (!area.Contains(point)) return false;
         const Vec2 across = (point - area.min) / area.Size();
         const int x = across.x * (picture.Width() - 1), y = (1 - across.y) * (picture.Height() - 1);
-        return picture.ALPHA >= least;
+        return picture.At(x, y).ToColor().a >= least;
     };
 }
 

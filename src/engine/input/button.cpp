@@ -28,7 +28,8 @@ Ref<Button> Button::At(Vec2 screenPoint) {
     const Ref<Node> modal = Input::Modal();
     for (const RayHit& hit : Physics::RaycastAll(Ray::ThroughScreen(screenPoint))) {
         const Ref<Button> button = hit.node->TryGet<Button>();
-        if (button && button->Enabled() && (!modal || IsInTree(hit.node, modal))) return button;
+        if (!button || !button->Enabled() || (modal && !IsInTree(hit.node, modal))) continue;
+        if (!button->takesPressAt || button->takesPressAt(hit.point)) return button;
     }
     return nullptr;
 }

@@ -17,6 +17,8 @@ public:
     Ref<Node> origin;
     // Called before the message is sent.
     std::function<void()> onClick;
+    // When set, a press at a point of the world that it refuses passes on to what lies behind.
+    std::function<bool(Vec3)> takesPressAt;
     // How large it is drawn under the finger. This changes no node's scale and is no tween.
     float pressedScale = 0.93f;
 
