@@ -1,0 +1,152 @@
+#include "login/session_manager.h"
+
+#include "core/globals.h"
+#include "core/save_manager.h"
+#include "engine/net/http.h"
+#include "engine/platform/preferences.h"
+#include "engine/random.h"
+
+namespace quimbor {
+namespace {
+
+constexpr double kSecondsBetweenUploads = 10;
+
+}  // namespace
+
+void SessionManager::OnCreate() {
+    for (const Ref<SessionManager>& other : Scene::FindAll<SessionManager>()) {
+        if (other == this || !other->_waitingResults) continue;
+        SetEnabled(false);
+        Destroy(Ref<Component>(this));
+        return;
+    }
+    Scene::KeepAcrossScenes(node);
+    _lastUploadTime = Time::RealNow();
+    _waitingResults.emplace(DeviceSeal());
+    LeerListaUsuariosDesdePlayerPrefs();
+}
+
+bool SessionManager::IsUserLoggedIn() const {
+    return _usuarioActualmenteLogueado && _usuarioActualmenteLogueado->LoggedInType() != LoggedInType::notLogged;
+}
+
+bool SessionManager::LogInUser(std::string username, std::string password, LoginCallback onComplete) {
+    if (_isLogInUserCorrutinaRunning || username.empty()) return false;
+    StartRoutine(LogInUserCorrutina(std::move(username), std::move(password), std::move(onComplete)));
+    return true;
+}
+
+Routine SessionManager::LogInUserCorrutina(std::string username, std::string password, LoginCallback onComplete) {
+    const auto running = _isLogInUserCorrutinaRunning.Raise();
+    EndSession();
+    const HttpResponse reply = co_await Http::Send(LoginRequest(Cliente(), username, password));
+    _theToken = TheToken::From(reply);
+    if (_theToken) {
+        BeginSession(username, LoggedInType::loggedInONLINE);
+        StartRoutine(TareasDespuesDeLoginOnline());
+    } else if (!IsRefusal(reply)) {
+        Log::Info("Intento login OFFLINE");
+        if (LogInUserOffline(username, password)) BeginOfflineSession(username);
+    }
+    if (onComplete) onComplete(IsUserLoggedIn());
+}
+
+void SessionManager::BeginOfflineSession(const std::string& username) {
+    EndSession();
+    BeginSession(username, LoggedInType::loggedInOFFLINE);
+}
+
+void SessionManager::BeginSession(const std::string& username, LoggedInType type) {
+    _usuarioActualmenteLogueado.emplace(username, type);
+    OnLoggedIn(type);
+}
+
+void SessionManager::EndSession() {
+    if (_usuarioActualmenteLogueado) _usuarioActualmenteLogueado->SetNotLogged();
+    _theToken.reset();
+}
+
+void SessionManager::LoadCreateSaveFile() {
+    const std::string& name = _usuarioActualmenteLogueado.value().Nombre();
+    SaveManager& saves = SaveManager::Instance();
+    if (!saves.RequestSaveDataCheck(name)) saves.CreateNewSaveFile(name);
+    saves.LoadData(name);
+}
+
+bool SessionManager::Succeeded(const HttpResponse& reply, std::optional<TheToken>& token) {
+    if (!reply.Failed()) return true;
+    Log::Warning("Error: {}", reply.error);
+    if (ErrorToken::From(reply).IsInvalid()) token.reset();
+    return false;
+}
+
+// The random waits keep a class that logs in together from asking the server all at once.
+Routine SessionManager::TareasDespuesDeLoginOnline() {
+    if (_isTareasDespuesDeLoginOnlineRunning) co_return;
+    const auto running = _isTareasDespuesDeLoginOnlineRunning.Raise();
+    co_await LeerListaUsuariosDesdeServer();
+    co_await Seconds(Random::Range(1, 4));
+    co_await LeerGameSave();
+    co_await Seconds(Random::Range(3, 6));
+    co_await EnviarResultadosEjerciciosHaciaServer();
+    LoadCreateSaveFile();
+    ApplyGameSave();
+}
+
+Routine SessionManager::LeerListaUsuariosDesdeServer() {
+    if (!_theToken) co_return;
+    const HttpResponse reply = co_await Http::Send(PupilListRequest(*_theToken, Cliente()));
+    if (Succeeded(reply, _theToken)) TakePupilList(reply.body);
+}
+
+bool SessionManager::TakePupilList(const std::string& body) {
+    if (!StoreReceivedPupils(body)) {
+        Log::Warning("Error Deserializando sesion obj del server: the reply is no list of pupils");
+        return false;
+    }
+    Preferences::Flush();
+    LeerListaUsuariosDesdePlayerPrefs();
+    return true;
+}
+
+Routine SessionManager::LeerGameSave() {
+    if (!_theToken || !IsUserLoggedIn()) co_return;
+    const std::string pupil = _usuarioActualmenteLogueado->Nombre();
+    const HttpResponse reply = co_await Http::Send(GameSaveRequest(*_theToken, Cliente(), pupil));
+    if (!Succeeded(reply, _theToken)) co_return;
+    const auto rows = ParseGameSave(reply.body);
+    if (!rows) {
+        Log::Warning("Error Deserializando gameSave obj del server: the reply is no list of results");
+    } else if (IsUserLoggedIn() && _usuarioActualmenteLogueado->Nombre() == pupil) {
+        for (const auto& row : *rows) _usuarioActualmenteLogueado->AgregarResultadoEjercicioActividadGameSave(row);
+    }
+}
+
+void SessionManager::QueueResult(ResultadoEjercicioActividad result) {
+    _waitingResults.value().Add(std::move(result));
+    EnviarResultadosEjerciciosHaciaServerVOID();
+}
+
+void SessionManager::EnviarResultadosEjerciciosHaciaServerVOID() {
+    StartRoutine(EnviarResultadosEjerciciosHaciaServer());
+}
+
+Routine SessionManager::EnviarResultadosEjerciciosHaciaServer() {
+    if (_isEnviarResultadosEjerciciosHaciaServerRunning) co_return;
+    if (Time::RealNow() <= _lastUploadTime + kSecondsBetweenUploads) co_return;
+    _lastUploadTime = Time::RealNow();
+    const size_t sent = WaitingResults().size();
+    if (!_theToken || sent == 0) co_return;
+
+    const auto running = _isEnviarResultadosEjerciciosHaciaServerRunning.Raise();
+    const HttpResponse reply = co_await Http::Send(UploadRequest(*_theToken, Cliente(), sent, _waitingResults->ToJson()));
+    if (!Succeeded(reply, _theToken)) co_return;
+    if (ParseUploadReply(reply.body) == static_cast<int>(sent)) {
+        // Results that came in meanwhile stay.
+        _waitingResults->RemoveFirst(sent);
+    } else {
+        Log::Warning("ERROR al tratar de guardar registro ejercicios en el server");
+    }
+}
+
+}  // namespace quimbor
