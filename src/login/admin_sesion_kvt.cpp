@@ -12,8 +12,6 @@
 namespace quimbor {
 namespace {
 
-constexpr int kLeastScoreKept = 10;
-
 struct CurrentManager : Service {
     Ref<AdminSesionKVT> manager;
 };
@@ -133,7 +131,7 @@ bool AdminSesionKVT::AgregarResultadoEjercicioActividad(std::optional<DateTime> 
 
 bool AdminSesionKVT::AgregarMejorPuntajeParaEstrellas(const std::string& user, const std::string& actividad,
                                                       int puntaje) {
-    if (IsBlank(user) || IsBlank(actividad) || puntaje < kLeastScoreKept) return false;
+    if (IsBlank(user) || IsBlank(actividad) || puntaje < Globals::minScore) return false;
     const std::string key = "puntajeData-" + user;
     Json best = ParseJson(ReadSealed(key, DeviceSeal()).value_or(""));
     if (!best.is_object()) best = Json::object();

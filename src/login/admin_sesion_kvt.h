@@ -80,7 +80,7 @@ private:
     Routine ChequeoUltimaVersionCorutina();
 
     InfoProducto infoProducto{"KVT", plataformaActual, Device::AppVersion()};
-    std::string escenaLoginAnimal{Globals::LoginScene};
+    std::string escenaLoginAnimal{Scenes::LoginScene};
     std::optional<VersionDownloadManagement> _versionDownloadManagement;
     std::optional<TheToken> _theTokenUsrNameUpdt;
     RunningFlag _LeerListaUsuariosDesdeServerHaciaPPRunning;

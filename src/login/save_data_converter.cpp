@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/save_manager.h"
+#include "core/globals.h"
 #include "login/activity_codes.h"
 
 namespace quimbor {
@@ -43,7 +43,7 @@ int ConvertRoad(const std::string& worldKey, int number, Road road, const Scores
     for (int activity = 0; activity < road.activities; ++activity) {
         const auto score = best.find(fmt::format("{}A{:02}", roadKey, activity));
         if (score == best.end()) continue;
-        stars += table[score->first] = StarsForScore(score->second);
+        stars += table[score->first] = Globals::StarsForScore(score->second);
         // The key is won at the road's end, so it needs the last activity as well as the stars.
         if (activity == road.activities - 1 && stars >= road.starsForKey) {
             table[roadKey + "HasKey"] = 1;

@@ -1,7 +1,6 @@
 #include "login/session_manager.h"
 
 #include "core/globals.h"
-#include "core/save_manager.h"
 #include "engine/net/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/random.h"
@@ -68,6 +67,7 @@ void SessionManager::EndSession() {
 
 void SessionManager::LoadCreateSaveFile() {
     const std::string& name = _usuarioActualmenteLogueado.value().Nombre();
+    Globals::ForceSaveInstance();
     SaveManager& saves = SaveManager::Instance();
     if (!saves.RequestSaveDataCheck(name)) saves.CreateNewSaveFile(name);
     saves.LoadData(name);

@@ -51,8 +51,9 @@ void VelmoriaFB::EndActivityTimestamp(int Score) {
     const std::optional<DateTime> start = std::exchange(TheService<OpenRecord>().start, std::nullopt);
     if (!start) return Log::Info("The analitycs was already finished");
     const DateTime end = Time::Calendar();
+    const std::string pupil = PercentEncode(SaveManager::Instance().UserName());
     BeginSendingData()
-        .SetDirectory(Globals::CurrentSlot() + "/" + PercentEncode(Globals::GetUsername()))
+        .SetDirectory(fmt::format("W{}R{}A{}/{}", Globals::currentWorld, Globals::currentRoad, Globals::currentActivity, pupil))
         .Append("TimeStart", std::to_string(LocalTicks(*start)))
         .Append("Score", std::to_string(Score))
         .Append("TimeEnd", std::to_string(LocalTicks(end)))
