@@ -11,7 +11,7 @@ namespace quimbor {
 
 void AddSchool(Store& store, const std::string& name, const std::string& address,
                const std::filesystem::path& enrolmentFile) {
-    if (!IsValidUtf8(name) || std::ranges::all_of(ToUtf32(name), IsSpace)) {
+    if (!IsValidUtf8(name) || IsBlank(name)) {
         throw std::runtime_error("the school needs a name");
     }
     if (store.SchoolNamed(name)) throw std::runtime_error("there is a school named " + name + " already");

@@ -1,5 +1,6 @@
 #include "login/server_requests.h"
 
+#include "core/utils/text.h"
 #include "login/json_text.h"
 #include "login/server_settings.h"
 #include "support/unicode.h"
@@ -34,7 +35,7 @@ ErrorToken ErrorToken::From(const HttpResponse& reply) {
 }
 
 bool ErrorToken::IsInvalid() const {
-    return ToLower(Trim(error)) == "invalid_token";
+    return ToLower(Utils::Trim(error)) == "invalid_token";
 }
 
 HttpRequest VersionRequest(const std::string& productCode) {

@@ -50,6 +50,10 @@ bool IsValidUtf8(std::string_view text) {
     return ToUtf8(ToUtf32(text)) == text;
 }
 
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(ToUtf32(text), IsSpace);
+}
+
 char32_t ToLower(char32_t character) {
     return utf8proc_tolower(static_cast<utf8proc_int32_t>(character));
 }

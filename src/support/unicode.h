@@ -10,6 +10,8 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
 std::string ToUtf8(char32_t character);
 bool IsValidUtf8(std::string_view text);
+// Empty, or nothing but white space.
+bool IsBlank(std::string_view text);
 
 char32_t ToLower(char32_t character);
 char32_t ToUpper(char32_t character);
