@@ -4,7 +4,9 @@
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/install.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
+#include "login/enrolment.h"
 #include "support/version.h"
 
 using namespace quimbor;
@@ -13,6 +15,7 @@ namespace {
 
 void Play(const std::filesystem::path& dataFolder, bool fullScreen) {
     Engine engine({.catalogue = FindCatalogue(), .dataFolder = dataFolder, .seed = std::random_device()()});
+    if (Preferences::IsInUseByAnother()) throw std::runtime_error("the game is already running");
     Window window("Quimbor", fullScreen);
     Boot();
     window.Run();
@@ -23,15 +26,19 @@ void Play(const std::filesystem::path& dataFolder, bool fullScreen) {
 int main(int argc, char** argv) try {
     bool inWindow = false;
     std::filesystem::path dataFolder;
+    std::filesystem::path enrolmentFile;
 
     CLI::App app("Quimbor, a game for learning to read in Spanish.", "quimbor");
     app.set_version_flag("--version", kVersion);
     app.add_flag("--window", inWindow, "Play in a window instead of on the whole screen");
     app.add_option("--data", dataFolder, "Where settings and progress are kept (~/.local/share/quimbor)")
         ->type_name("DIR");
+    CLI::App& enrol = *app.add_subcommand("enrol", "Join this device to a school")->fallthrough();
+    enrol.add_option("file", enrolmentFile, "The school's enrolment file")->required();
     CLI11_PARSE(app, argc, argv);
 
     if (dataFolder.empty()) dataFolder = Device::DefaultDataFolder();
+    if (enrol.parsed()) return RunEnrolCommand(enrolmentFile, dataFolder);
     Play(dataFolder, !inWindow);
     return 0;
 } catch (const std::exception& error) {

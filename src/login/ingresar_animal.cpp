@@ -188,6 +188,7 @@ void IngresarAnimal::OnConfigLoginInputs(bool active) {
     for (const Ref<Button>& card : _animalCards->GetInEachChild<Button>()) card->SetEnabled(active);
     _dropDownCursos->node->Get<Button>()->SetEnabled(active);
     toggleUsernamesArrow->SetEnabled(active);
+    inputUser->node->Get<Button>()->SetEnabled(active);
     inputUser->interactable = active;
     if (active) return OnLoginButtonUpdateCheck();
     _selectedAnimal.clear();
