@@ -60,7 +60,9 @@ public:
     void ChequeoUltimaVersion();
     bool NuevaVersionEncontrada() const { return !NuevaVersionEncontradaLink().empty(); }
     std::string NuevaVersionEncontradaLink() const;
-    const std::optional<VersionDownloadManagement>& versionDownloadManagement() const { return _versionDownloadManagement; }
+    const std::optional<VersionDownloadManagement>& versionDownloadManagement() const {
+        return _versionDownloadManagement;
+    }
     const std::string& ProductoActual() const { return infoProducto.CodigoProducto(); }
 
     void Declare(Schema& schema) override;

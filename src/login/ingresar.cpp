@@ -17,7 +17,9 @@ public:
 private:
     void Start() override {
         buttonIngresar->onClick = [this] { IngresarAdminSesion(inputUser->text, inputPass->text); };
-        buttonGuardarEnServer->onClick = [] { AdminSesionKVT::Instance()->EnviarResultadosEjerciciosHaciaServerVOID(); };
+        buttonGuardarEnServer->onClick = [] {
+            AdminSesionKVT::Instance()->EnviarResultadosEjerciciosHaciaServerVOID();
+        };
     }
 
     static void IngresarAdminSesion(const std::string& user, const std::string& pass) {
@@ -44,7 +46,9 @@ public:
 private:
     void Start() override { _name = AdminSesionKVT::FindAnywayPossible("NameInput")->Get<InputField>(); }
 
-    void CambiarTexto() { Log::Info("{}", _name->text.empty() ? "Debes Ingresar tu nombre" : "Tu nombre es: " + _name->text); }
+    void CambiarTexto() {
+        Log::Info("{}", _name->text.empty() ? "Debes Ingresar tu nombre" : "Tu nombre es: " + _name->text);
+    }
 
     Ref<InputField> _name;
 };

@@ -73,8 +73,10 @@ void IngresarAnimal::Start() {
 Routine IngresarAnimal::Prepare() {
     OnConfigLoginInputs(false);
     _waitingSign->SetActive(true);
-    if (const std::string school = AdminSesionKVT::GetNombreColegio(); !IsBlank(school)) nombreColegioTxt->text = school;
-    co_await AdminSesionKVT::Instance()->LeerListaUsuariosDesdeServerHaciaPP([this](bool online) { TuvoAccesoONline(online); });
+    if (const std::string school = AdminSesionKVT::GetNombreColegio(); !IsBlank(school))
+        nombreColegioTxt->text = school;
+    co_await AdminSesionKVT::Instance()->LeerListaUsuariosDesdeServerHaciaPP(
+        [this](bool online) { TuvoAccesoONline(online); });
 
     PoblarListaUsernamesCursos();
     _dropDownCursos->onValueChanged = [this] { CursosDropDownValueChanged(); };

@@ -46,7 +46,12 @@ std::optional<Result> Result::TryParse(std::optional<DateTime> tiempoInicial, st
         Log::Warning("No se pudo crear ResultadoEjercicioActividad");
         return std::nullopt;
     }
-    return Result{FormatLocalTime(*tiempoInicial), FormatLocalTime(*tiempoFinal), std::to_string(puntaje), directorio, nombreUsuario, Device::Identifier()};
+    return Result{FormatLocalTime(*tiempoInicial),
+                  FormatLocalTime(*tiempoFinal),
+                  std::to_string(puntaje),
+                  directorio,
+                  nombreUsuario,
+                  Device::Identifier()};
 }
 
 std::string Result::ToString() const {

@@ -19,13 +19,27 @@ using Scores = std::map<std::string, int>;
 
 const std::vector<Road> kShortRoads{{4, 8}, {4, 8}, {4, 8}};
 const Worlds kCodedWorlds{
-    {{7, 10}, {5, 8}, {6, 10}}, {{5, 8}, {4, 8}, {4, 8}}, kShortRoads, {}, {}, kShortRoads, kShortRoads, kShortRoads, {},
+    {{7, 10}, {5, 8}, {6, 10}},
+    {{5, 8}, {4, 8}, {4, 8}},
+    kShortRoads,
+    {},
+    {},
+    kShortRoads,
+    kShortRoads,
+    kShortRoads,
+    {},
 };
 
 const std::vector<Road> kLongLetterRoad{{4, 8}, {4, 8}, {12, 24}};
 const Worlds kEarlierWorlds{
-    {{7, 14}, {5, 10}, {6, 12}}, {{5, 10}, {5, 10}, {4, 8}},
-    kLongLetterRoad, kLongLetterRoad, kLongLetterRoad, kLongLetterRoad, kLongLetterRoad, kLongLetterRoad,
+    {{7, 14}, {5, 10}, {6, 12}},
+    {{5, 10}, {5, 10}, {4, 8}},
+    kLongLetterRoad,
+    kLongLetterRoad,
+    kLongLetterRoad,
+    kLongLetterRoad,
+    kLongLetterRoad,
+    kLongLetterRoad,
     {{7, 14}, {7, 14}, {5, 10}},
 };
 

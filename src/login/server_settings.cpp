@@ -33,7 +33,8 @@ std::string Get(const std::string& name) {
 
 void Store(const std::map<std::string, std::string>& settings) {
     Json stored = Json::object();
-    for (const auto& [name, value] : settings) stored[name] = IsPlain(name) ? value : StringCipher::EncryptSimple(value);
+    for (const auto& [name, value] : settings)
+        stored[name] = IsPlain(name) ? value : StringCipher::EncryptSimple(value);
     WritePrivateFile(File(), stored.dump(2) + "\n");
 }
 

@@ -139,7 +139,8 @@ Routine SessionManager::EnviarResultadosEjerciciosHaciaServer() {
     if (!_theToken || sent == 0) co_return;
 
     const auto running = _isEnviarResultadosEjerciciosHaciaServerRunning.Raise();
-    const HttpResponse reply = co_await Http::Send(UploadRequest(*_theToken, Cliente(), sent, _waitingResults->ToJson()));
+    const HttpResponse reply =
+        co_await Http::Send(UploadRequest(*_theToken, Cliente(), sent, _waitingResults->ToJson()));
     if (!Succeeded(reply, _theToken)) co_return;
     if (ParseUploadReply(reply.body) == static_cast<int>(sent)) {
         // Results that came in meanwhile stay.

@@ -53,7 +53,8 @@ void VelmoriaFB::EndActivityTimestamp(int Score) {
     const DateTime end = Time::Calendar();
     const std::string pupil = PercentEncode(SaveManager::Instance().UserName());
     BeginSendingData()
-        .SetDirectory(fmt::format("W{}R{}A{}/{}", Globals::currentWorld, Globals::currentRoad, Globals::currentActivity, pupil))
+        .SetDirectory(
+            fmt::format("W{}R{}A{}/{}", Globals::currentWorld, Globals::currentRoad, Globals::currentActivity, pupil))
         .Append("TimeStart", std::to_string(LocalTicks(*start)))
         .Append("Score", std::to_string(Score))
         .Append("TimeEnd", std::to_string(LocalTicks(end)))

@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::array kPlatformNames{"Windows", "Android", "Linux", "OSX", "iOS", "WEBGL", "NONE"};
 
-constexpr std::array kDescriptionKeys{"id_version", "id_producto", "nombre_version", "fecha_version", "cambios_multiplataforma",
-    "cambios_android", "cambios_ios", "cambios_linux", "cambios_osx", "cambios_windows"};
+constexpr std::array kDescriptionKeys{
+    "id_version",      "id_producto", "nombre_version", "fecha_version", "cambios_multiplataforma",
+    "cambios_android", "cambios_ios", "cambios_linux",  "cambios_osx",   "cambios_windows"};
 const std::vector<std::string> kChannels{"android_apk", "android_playstore", "ios", "linux", "osx", "windows"};
 constexpr size_t kShortestLink = 11;
 
@@ -69,7 +70,9 @@ std::string VersionDownloadManagement::Property(const std::string& key) const {
 
 bool VersionDownloadManagement::IsComplete() const {
     const auto has = [this](const std::string& key) { return _properties.contains(key); };
-    const auto hasChannel = [&](const std::string& name) { return has("descarga_" + name) && has("compatible_" + name); };
+    const auto hasChannel = [&](const std::string& name) {
+        return has("descarga_" + name) && has("compatible_" + name);
+    };
     return std::ranges::all_of(kDescriptionKeys, has) && std::ranges::all_of(kChannels, hasChannel);
 }
 

@@ -17,7 +17,8 @@ void InputField::Declare(Schema& schema) {
 }
 
 void InputField::Update() {
-    if (Input::Down()) _focused = node->Get<Renderer>()->LocalRect().Contains(node->ToLocal({Input::WorldPosition(), 0}));
+    if (Input::Down())
+        _focused = node->Get<Renderer>()->LocalRect().Contains(node->ToLocal({Input::WorldPosition(), 0}));
     if (!interactable || Input::KeyDown(Key::Enter)) _focused = false;
     if (_focused) TakeKeys();
 }

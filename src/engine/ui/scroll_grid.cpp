@@ -38,8 +38,7 @@ void ScrollGrid::OnDisable() {
 }
 
 void ScrollGrid::LateUpdate() {
-    const Vec2 half = node->Get<Mask>()->size / 2.0f;
-    const Rect view{-half, half};
+    const Rect view = node->Get<Mask>()->LocalRect();
     FollowPointer(view);
     Arrange(view);
 }
@@ -47,8 +46,8 @@ void ScrollGrid::LateUpdate() {
 void ScrollGrid::FollowPointer(const Rect& view) {
     const Vec2 pointer = node->ToLocal({Input::WorldPosition(), 0});
     const Ref<Button> under = Button::At(Input::Position());
-    const bool covered = under && under->node->Position().z < node->Position().z &&
-                         under->node->FindInParents<ScrollGrid>() != this;
+    const bool covered =
+        under && under->node->Position().z < node->Position().z && under->node->FindInParents<ScrollGrid>() != this;
     if (view.Contains(pointer) && !covered) {
         _scrolled -= Input::Scroll() * cell.y;
         if (Input::Down()) {
@@ -77,7 +76,8 @@ void ScrollGrid::Arrange(const Rect& view) {
     }
     if (!thumb) return;
     thumb->SetActive(hidden > 0);
-    if (hidden > 0) thumb->localPosition.y = glm::mix(view.max.y - kThumbMargin, view.min.y + kThumbMargin, _scrolled / hidden);
+    if (hidden > 0)
+        thumb->localPosition.y = glm::mix(view.max.y - kThumbMargin, view.min.y + kThumbMargin, _scrolled / hidden);
 }
 
 }  // namespace quimbor
