@@ -4,6 +4,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/tween/tween.h"
 #include "login/admin_sesion_kvt.h"
+#include "support/unicode.h"
 
 namespace quimbor {
 
@@ -49,13 +50,23 @@ private:
         const std::string link = version.DownloadLinkUltimaVersion().value();
         btnDescargarGO->SetActive(true);
         infoTxtLink->text = fmt::format("Descargar {} {} :", version.Producto(), version.Version());
-        linkText->text = link;
+        linkText->text = InLines(link);
         btnDescargarLink->onClick = [link] { Device::OpenLink(link); };
         btnCopiarPortapapeles->onClick = [link] { Input::SetClipboard(link); };
         // A store's link is only to be opened.
         const bool copyable = !InstallsFromStore(AdminSesionKVT::plataformaActual);
         linkText->node->SetActive(copyable);
         btnCopiarPortapapeles->node->SetActive(copyable);
+    }
+
+    // A link has no blank at which to wrap. The card holds three lines; the buttons use the whole link.
+    static std::string InLines(const std::string& link) {
+        constexpr size_t kLineLength = 19;
+        constexpr size_t kRoom = 3 * kLineLength;
+        std::u32string shown = ToUtf32(link);
+        if (shown.size() > kRoom) shown = shown.substr(0, kRoom - 1) + U'…';
+        for (size_t end = kLineLength; end < shown.size(); end += kLineLength + 1) shown.insert(end, 1, U'\n');
+        return ToUtf8(shown);
     }
 
     static bool InstallsFromStore(PlataformasSoportadas platform) {

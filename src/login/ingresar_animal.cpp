@@ -150,9 +150,13 @@ void IngresarAnimal::OnLoginButtonUpdateCheck() {
     const bool hasName = !IsBlank(inputUser->text);
     const bool hasAnimal = !_selectedAnimal.empty();
     _animalRing->SetActive(hasAnimal);
-    buttonIngresar->SetEnabled(hasName && hasAnimal);
-    buttonIngresar->node->Get<Sprite>()->SetSprite(hasName && hasAnimal ? "entrar" : "entrar_apagado");
+    AllowLogin(hasName && hasAnimal);
     ShowHint(!hasName ? _hintOpenNames : !hasAnimal ? _hintAnimal : _hintEnter);
+}
+
+void IngresarAnimal::AllowLogin(bool allowed) {
+    buttonIngresar->SetEnabled(allowed);
+    buttonIngresar->node->Get<Sprite>()->SetSprite(allowed ? "entrar" : "entrar_apagado");
 }
 
 void IngresarAnimal::IngresarAdminSesion() {
@@ -195,7 +199,7 @@ void IngresarAnimal::OnConfigLoginInputs(bool active) {
     if (active) return OnLoginButtonUpdateCheck();
     _selectedAnimal.clear();
     _animalRing->SetActive(false);
-    buttonIngresar->SetEnabled(false);
+    AllowLogin(false);
     ShowHint(nullptr);
 }
 

@@ -27,6 +27,7 @@ private:
     void SetInputUserText(const std::string& username);
     void SelectAnimal(Ref<Node> card);
     void OnLoginButtonUpdateCheck();
+    void AllowLogin(bool allowed);
 
     void IngresarAdminSesion();
     void ToggleLoginResult(bool loginResult);

@@ -1,0 +1,182 @@
+#include "core/string_cipher.h"
+#include "engine/platform/preferences.h"
+#include "login/admin_sesion.h"
+#include "login/school_fixture.h"
+#include "login/test_pupil.h"
+#include "login/velmoria_fb.h"
+#include "server/protocol.h"
+
+namespace quimbor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum CodigoActividadKVT;
+
+class SessionTest : public SchoolTest {
+protected:
+    bool LogIn(const std::string& name, const std::string& password, Ref<SessionManager> manager = Manager()) {
+        std::optional<bool> outcome;
+        EXPECT_TRUE(manager->LogInUser(name, password, [&](bool loggedIn) { outcome = loggedIn; }));
+        EXPECT_TRUE(PassUntil([&] { return outcome && !manager->IsTareasDespuesDeLoginOnlineRunning(); }));
+        return outcome.value_or(false);
+    }
+
+    // The real server answers all but the posts to `path`, whose answers it changes.
+    void Tamper(std::string path, std::function<void(httplib::Response&)> change) {
+        ReplaceServer([=, this](const httplib::Request& request, httplib::Response& response) {
+            Forward(request, response);
+            if (request.path == path) change(response);
+        });
+    }
+};
+
+TEST_F(SessionTest, ARefusalIsFinalButAnEmptyAnswerGetsTheOfflineCheck) {
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    Tamper(protocol::kTokenPath, [](httplib::Response& response) { response.status = 401; });
+    EXPECT_FALSE(LogIn("ana", "-rana-"));
+    Tamper(protocol::kTokenPath, [](httplib::Response& response) {
+        response.status = 200;
+        response.body = "{}";
+    });
+    EXPECT_FALSE(LogIn("ana", "-gato-"));
+    EXPECT_TRUE(LogIn("JOSÉ_MUÑOZ", "-gato-"));
+    EXPECT_FALSE(LogIn("Jose_Munoz", "-gato-"));
+}
+
+TEST_F(SessionTest, TheNextPupilDoesNotInheritTheToken) {
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    StopServer();
+    ASSERT_TRUE(LogIn("Oscar", "-pez-"));
+    StartServer();
+    Finish(MW01R01A00, 16);
+    Step(2);
+    EXPECT_THAT(StoredResults(), IsEmpty());
+}
+
+TEST_F(SessionTest, ALostReplyRepeatsTheUploadAndALateResultStays) {
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    Tamper(protocol::kResultsPath, [](httplib::Response& response) { response.body = R"({"num_total":"7"})"; });
+    Finish(MW01R01A00, 16);
+    Step(2);
+    EXPECT_EQ(Manager()->WaitingResults().size(), 1u);
+
+    StartServer();
+    Finish(MW01R01A01, 9);
+    Manager()->LogOff();
+    EXPECT_TRUE(Manager()->IsUserLoggedIn()) << "an upload is running";
+    const DateTime now = Time::Calendar();
+    EXPECT_FALSE(Manager()->AgregarResultadoEjercicioActividadCurrentUser(now, now, 16, MW01R01A02));
+    Manager()->AgregarResultadoEjercicioActividadCurrentUser(now - std::chrono::seconds(1), now, 16, MW01R01A02);
+    Step(2);
+    EXPECT_THAT(StoredResults(), ElementsAre("ana MW01R01A00 16", "ana MW01R01A01 9"));
+    EXPECT_EQ(StringCipher::DecryptLocal(Preferences::GetString("puntajeData-ana")),
+              R"({"MW01R01A00":16,"MW01R01A02":16})");
+    Restart();
+    ASSERT_EQ(Manager()->WaitingResults().size(), 1u);
+    EXPECT_EQ(Manager()->WaitingResults().at(0).directorio, "MW01R01A02");
+}
+
+TEST_F(SessionTest, EveryResultIsOnTheDiskAtOnceAndAnUnreadableQueueIsKept) {
+    const std::string foreign = StringCipher::Encrypt("[]", "another device");
+    Preferences::SetString("sdata", foreign);
+    LogInTestPupil();
+    Finish(MW01R01A00, 16, 1);
+    Finish(MW01R01A01, 16, 1);
+    Database disk(dataFolder.Path() / "preferences.db");
+    Statement rows = disk.Query("SELECT value FROM preferences WHERE key LIKE 'sdata%' ORDER BY key");
+    ASSERT_TRUE(rows.Next());
+    EXPECT_EQ(nlohmann::json::parse(StringCipher::DecryptLocal(rows.Text(0))).size(), 2u);
+    ASSERT_TRUE(rows.Next());
+    EXPECT_EQ(rows.Text(0), foreign);
+}
+
+TEST_F(SessionTest, OddRowsOfAGameSaveAreSkipped) {
+    Tamper(protocol::kGameSavePath, [](httplib::Response& response) {
+        response.body =
+            R"([{"directorio":"?","puntaje":16}, 5, {"puntaje":16}, {"directorio":"MW01R01A01","puntaje":10}])";
+    });
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    EXPECT_EQ(Globals::save->GetTotalStars(), 2);
+}
+
+TEST_F(SessionTest, TheUploadsAddressIsEscaped) {
+    EXPECT_THAT(UploadRequest({"a+b&c#"}, "x y", 2, "[]").url,
+                testing::EndsWith("?access_token=a%2Bb%26c%23&count=2&customer_id=x%20y"));
+}
+
+TEST_F(SessionTest, UsageIsLoggedFromTheLatestStartUnderAnyName) {
+    LogInTestPupil("Ña María/¿#1?");
+    Globals::currentWorld = "02";
+    Globals::currentRoad = "01";
+    Globals::currentActivity = "03";
+    VelmoriaFB::StartActivityTimestamp();
+    Pass(5);
+    VelmoriaFB::StartActivityTimestamp();
+    Pass(2);
+    VelmoriaFB::EndActivityTimestamp(12);
+    VelmoriaFB::EndActivityTimestamp(16);
+    Step();
+    EXPECT_THAT(school.Column("SELECT printf('%s %s %d %.1f %.1f', activity, pupil_key, score, seconds, (end_ticks - "
+                              "start_ticks) / 1e7) FROM usage"),
+                ElementsAre("W02R01A03 ña maría/¿#1? 12 2.0 2.0"));
+}
+
+TEST_F(SessionTest, AnotherSchoolGetsNeitherThePupilsNorTheResults) {
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    StopServer();
+    Finish(MW01R01A00, 16);
+    school.AddSchoolWith("Costa", "");
+    for (const auto& [name, kept] : {std::pair{"Los Andes", true}, {"Costa", false}}) {
+        Restart();
+        Enrol(school.EnrolmentPath(name));
+        EXPECT_EQ(!Manager()->Pupils().empty(), kept);
+        EXPECT_EQ(!Manager()->WaitingResults().empty(), kept);
+    }
+}
+
+TEST_F(SessionTest, OnlyTheFirstManagerStays) {
+    const Ref<AdminSesionKVT> first = Manager();
+    const Ref<Component> second = Scene::Create("Second")->Add<AdminSesionKVT>();
+    const Ref<Component> earlier = Scene::Create("Earlier")->Add<AdminSesion>();
+    Step();
+    EXPECT_TRUE(first && !second && !earlier);
+}
+
+TEST_F(SessionTest, TheEarlierManagerKeepsItsOwnForms) {
+    Preferences::SetString("cliente", StringCipher::EncryptSimple(AdminSesionKVT::GetCliente()));
+    const Ref<AdminSesion> manager = AdminSesion::Instance();
+    ASSERT_TRUE(LogIn("ana", "-rana-", manager));
+    const DateTime start = Time::Calendar();
+    Pass(11);
+    manager->AgregarResultadoEjercicioActividad(start, Time::Calendar(), 16, "W04R03A11", "ana");
+    ASSERT_TRUE(LogIn("ana", "-rana-", manager));
+    EXPECT_EQ(Globals::save->GetStars("04", "03", "11"), 3);
+    EXPECT_TRUE(manager->LogInUserOffline("Oscar", "-pez-"));
+    EXPECT_FALSE(manager->LogInUserOffline("oscar", "-pez-"));
+
+    manager->ChequearUsuariosDesactualizados();
+    Restart();
+    EXPECT_EQ(Manager()->Pupils().at(0).curso, "Curso") << "the current manager reads the older list";
+
+    Restart();
+    const std::string longAgo = FormatLocalTime(Time::Calendar() - std::chrono::days(32));
+    Preferences::SetString("tdata",
+                           StringCipher::Encrypt(longAgo, StringCipher::FixedPassPhrase() + Device::Identifier()));
+    AdminSesion::Instance()->ChequearUsuariosDesactualizados();
+    EXPECT_EQ(Preferences::GetString("udata"), "");
+}
+
+TEST_F(SessionTest, TheFinderForgivesSomeSpellings) {
+    Scene::Create("Panel", Scene::Create("canvas"));
+    const Ref<Node> joined = Scene::Create("menuBar");
+    const Ref<Node> hidden = Scene::Create("Hidden");
+    hidden->SetActive(false);
+    EXPECT_EQ(AdminSesionKVT::FindAnywayPossible("Menu/Bar"), joined);
+    EXPECT_EQ(AdminSesionKVT::FindAnywayPossible("menu\\Bar"), joined);
+    EXPECT_EQ(AdminSesionKVT::FindAnywayPossible("HIDDEN"), hidden);
+    EXPECT_FALSE(AdminSesionKVT::FindAnywayPossible("Canvas/Panel"));
+}
+
+}  // namespace
+}  // namespace quimbor
