@@ -1,0 +1,282 @@
+#include "activity_frame/base_game_logic.h"
+
+#include "activity_frame/loading_screen.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "login/admin_sesion_kvt.h"
+#include "login/velmoria_fb.h"
+
+namespace quimbor {
+namespace {
+
+Ref<Node> RoadBackground() {
+    return Scene::Find("BackgroundW" + Globals::currentWorld + "R" + Globals::currentRoad);
+}
+
+// A missing clip is logged and left empty, so that the activity can still be played.
+AudioClipRef LoadOrReport(const std::string& path) {
+    AudioClipRef clip;
+    if (!path.empty()) Guarded(nullptr, [&] { clip = Assets::Load<AudioClip>(path); });
+    return clip;
+}
+
+std::optional<CodigoActividadKVT> CodeOf(const Slot& slot) {
+    for (int value = 0; value <= static_cast<int>(CodigoActividadKVT::MW06R03A03); ++value) {
+        const auto code = static_cast<CodigoActividadKVT>(value);
+        if (SaveKeyOf(code) == slot.Name()) return code;
+    }
+    return {};
+}
+
+}  // namespace
+
+void IBaseGameLogic::Declare(Schema& schema) {
+    schema.Message("RetryActivity", &IBaseGameLogic::RetryActivity);
+    schema.Message("ToWorldMap", &IBaseGameLogic::ToWorldMap);
+    schema.Message("ToNextActivity", &IBaseGameLogic::ToNextActivity);
+}
+
+void IBaseGameLogic::OnCreate() {
+    node->name = Slot::Current().Name();
+}
+
+void IBaseGameLogic::Start() {
+    Input::SetMultiTouch(false);
+    SetActivityResources();
+    if (!actRes) return AbandonSlot("it has no table");
+
+    if (actRes->backgroundColor != colors::kClear) Camera::Main()->background = actRes->backgroundColor;
+    if (const Ref<Node> background = RoadBackground()) background->Get<Renderer>()->visible = actRes->renderBackground;
+    StartRoutine(LoadAssets());
+}
+
+void IBaseGameLogic::SetActivityResources() {
+    wrlRes = ActivityRegistry::MakeWorldTable();
+    if (wrlRes) actRes = ActivityRegistry::MakeActivityTable();
+}
+
+void IBaseGameLogic::AbandonSlot(std::string_view reason) {
+    Log::Error("{} cannot be loaded: {}", Slot::Current().Name(), reason);
+    Globals::LoadMenu(Globals::Menus::ActivitySelection);
+}
+
+Routine IBaseGameLogic::LoadAssets() {
+    // By the next frame the activity's other components have started, and a subclass has finished its own Start.
+    co_await NextFrame();
+    try {
+        co_await LoadMedia();
+        co_await LoadGameObjectsScripts();
+    } catch (const std::exception& error) {
+        AbandonSlot(error.what());
+        co_return;
+    }
+    co_await WaitForLoad();
+}
+
+Routine IBaseGameLogic::LoadMedia() {
+    _generalAudios["QuibIntro"] = LoadOrReport(actRes->audioQuibIntro);
+    _generalAudios["QuibGameObjective"] = LoadOrReport(actRes->audioQuibGameObjective);
+    for (const auto& [key, path] : ResourcePathsGenerals::Clips()) _generalAudios[key] = LoadOrReport(path);
+    for (const auto& [key, path] : actRes->clips) LoadClip(key, path);
+    Scene::Get("LoadingScreen")->Get<ILoadingScreen>()->SetProgress(1);
+    co_return;
+}
+
+Routine IBaseGameLogic::LoadGameObjectsScripts() {
+    _audSour = node->GetOrAdd<AudioSource>();
+    Globals::SetAudioSource(_audSour);
+
+    _menuBar = Scene::Get("MenuBar")->Get<IMenuBar>();
+    _menuBar->OnInstructionCallback = [this] { OnInstructionButton(); };
+    _menuBar->OnHomeCallback = [this] { OnHomeButton(); };
+
+    _exitMenu = Scene::Get("ExitMenu")->Get<IExitMenu>();
+    _exitMenu->OnAcceptCallback = [this] { OnAcceptExitButton(); };
+    _exitMenu->OnCancelCallback = [this] { OnCancelExitButton(); };
+
+    _scoreScreen = Scene::Get("ScoreScreenLogic")->Get<ScoreScreenGameLogic>();
+    _scoreScreen->OnScoreComplete = [this] { OnScoreScreenComplete(); };
+    _scoreScreen->OnReplayBttn = [this] { RetryActivity(); };
+    _scoreScreen->OnHomeBttn = [this] { ToWorldMap(); };
+    _scoreScreen->OnNextBttn = [this] { ToNextActivity(); };
+
+    _particles = Scene::Get("IParticlesStar")->Get<IParticlesStar>();
+    _particles->OnCompleteCallback = [this] { ParticleStarsCompleted(); };
+
+    _loadingScreen = Scene::Get("LoadingScreen")->Get<ILoadingScreen>();
+    co_return;
+}
+
+Routine IBaseGameLogic::WaitForLoad() {
+    SetAudioTextInstruction(actRes->textQuibGameObjective, Clip("QuibGameObjective"));
+    _scoreScreen->perfectScore = Clips({"QuibGreatWork", "QuibToNextChallenge", "QuibPressFlashingArrow"});
+    _scoreScreen->goodScore = Clips({"QuibYouDidIt", "QuibToNextGame", "QuibPressFlashingArrow"});
+    _scoreScreen->badScore = Clips({"QuibRetry"});
+    StartRoutine(StartActivity());
+    co_return;
+}
+
+Routine IBaseGameLogic::StartActivity() {
+    if (const Ref<Node> background = RoadBackground()) background->SetActive(false);
+    co_await Seconds(2);
+    VelmoriaFB::StartActivityTimestamp();
+    startTime = Time::Calendar();
+    _loadingScreen->node->SetActive(false);
+}
+
+Routine IBaseGameLogic::EndActivity() {
+    if (_finished) co_return;
+    _state = END;
+    _menuBar->ShowMenuBar(false);
+    endTime = Time::Calendar();
+    SendResult();
+    SaveStars();
+    _scoreScreen->ScoreCatch(_score);
+    for (const Ref<Node>& child : node->Children()) child->SetActive(false);
+    co_await Until([this] { return _scoreScreen->ScoreComplete(); });
+}
+
+Routine IBaseGameLogic::GameOver() {
+    _state = END;
+    co_await NextFrame();
+}
+
+void IBaseGameLogic::SendResult() {
+    VelmoriaFB::EndActivityTimestamp(_score);
+    if (const auto code = activityCode ? activityCode : CodeOf(Slot::Current())) {
+        AdminSesionKVT::Instance()->AgregarResultadoEjercicioActividadCurrentUser(startTime, endTime, _score, *code);
+    }
+}
+
+void IBaseGameLogic::SaveStars() {
+    _finished = true;
+    if (!Globals::save || !Globals::save->HasRecord()) return;
+    const Slot slot = Slot::Current();
+    Globals::save->SaveStars(slot.world, slot.road, slot.activity, Globals::StarsForScore(_score));
+}
+
+void IBaseGameLogic::RetryActivity() {
+    Globals::LoadScene(Scenes::Activity);
+}
+
+void IBaseGameLogic::ToWorldMap() {
+    Globals::LoadMenu(Globals::Menus::ActivitySelection);
+}
+
+void IBaseGameLogic::ToNextActivity() {
+    const Slot next = Slot::Current().Next();
+    if (next.activity == "Key" && Globals::save->GetRoadKeyState(next.world, next.road) != 0) return ToWorldMap();
+    Globals::LoadActivity(next.world, next.road, next.activity);
+}
+
+void IBaseGameLogic::EnableInteractions(bool enable) {
+    if (_menuBar) _menuBar->EnableQuibButton(enable);
+}
+
+void IBaseGameLogic::CancelInstruction() {
+    Utils::StopLiveAudios();
+    if (_menuBar->InstructionVisible()) _menuBar->ForceCollapseTextBubble();
+}
+
+void IBaseGameLogic::StopInstructionCoroutinesKaraokes() {
+    CancelInstruction();
+    std::exchange(_cRoutine, {}).Stop();
+    // Closing the bubble may have run an action that speaks.
+    Utils::StopLiveAudios();
+}
+
+void IBaseGameLogic::OpenTurn() {
+    _state = GAME;
+    EnableInteractions(true);
+}
+
+void IBaseGameLogic::CloseTurn() {
+    StopInstructionCoroutinesKaraokes();
+    EnableInteractions(false);
+}
+
+void IBaseGameLogic::OnHomeButton() {
+    _prevState = std::exchange(_state, PAUSE);
+    Scene::Hold(node);
+    _menuBar->ShowMenuBar(false);
+    _exitMenu->ShowExitMenu(true);
+}
+
+void IBaseGameLogic::OnCancelExitButton() {
+    _exitMenu->ShowExitMenu(false);
+    _menuBar->ShowMenuBar(true);
+    Scene::Hold(nullptr);
+    if (_state == PAUSE) _state = _prevState;
+}
+
+void IBaseGameLogic::OnAppPause(bool paused) {
+    const bool dialogOpen = _exitMenu && _exitMenu->Shown();
+    paused || dialogOpen ? Globals::Pause() : Globals::Resume();
+}
+
+AudioClipRef IBaseGameLogic::Clip(const std::string& key) const {
+    if (_activityAudios.contains(key)) return _activityAudios.at(key);
+    if (_generalAudios.contains(key)) return _generalAudios.at(key);
+    Log::Error("{} has no clip \"{}\"", node->name, key);
+    return nullptr;
+}
+
+std::vector<AudioClipRef> IBaseGameLogic::Clips(const Strings& keys) const {
+    std::vector<AudioClipRef> clips;
+    for (const std::string& key : keys) clips.push_back(Clip(key));
+    return clips;
+}
+
+void IBaseGameLogic::LoadClip(const std::string& key, const std::string& path) {
+    _activityAudios[key] = LoadOrReport(path);
+}
+
+float IBaseGameLogic::PlayAudioClip(const AudioClipRef& clip, bool stopOtherAudios, float volume) {
+    if (clip) return Globals::PlayClip(clip, stopOtherAudios, volume);
+    Log::Error("{} played a clip that is missing", node->name);
+    return 0;
+}
+
+float IBaseGameLogic::PlayQuibCongrats() {
+    return Play(fmt::format("QuibGood{}", Random::Range(1, 6)));
+}
+
+Routine IBaseGameLogic::Say(Ref<QuimborHeadFront> mascot, std::string key, float pause) {
+    mascot->PlayHappyTalk();
+    co_await Say(key);
+    mascot->PlayHappyShut();
+    if (pause > 0) co_await Seconds(pause);
+}
+
+Wait IBaseGameLogic::Reward(float pause) {
+    _particles->Play();
+    return Seconds(PlaySFXGood() + pause);
+}
+
+Routine IBaseGameLogic::GoodOutro() {
+    co_await Say("QuibGreatWork");
+    co_await Say("QuibToNextGame");
+    Play("QuibPressFlashingArrow");
+}
+
+void IBaseGameLogic::SetAudioTextInstruction(std::string text, AudioClipRef audio) {
+    _menuBar->SetQuibText(std::move(text));
+    _menuBar->instruction = std::move(audio);
+}
+
+void IBaseGameLogic::SetAudioTextExitMenu(std::string text, AudioClipRef audio) {
+    _exitMenu->SetText(std::move(text));
+    _exitMenu->exitAudioClip = std::move(audio);
+}
+
+Routine IBaseGameLogic::OpenInstruction() {
+    _menuBar->ShowInstructions(true);
+    co_await Until([this] { return _menuBar->Open() || !_menuBar->InstructionVisible(); });
+}
+
+Routine IBaseGameLogic::GiveInstruction() {
+    co_await OpenInstruction();
+    co_await Silence();
+}
+
+}  // namespace quimbor

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "activity_frame/activity_registry.h"
+#include "activity_frame/exit_menu.h"
+#include "activity_frame/menu_bar.h"
+#include "activity_frame/particles_star.h"
+#include "activity_frame/quimbor_head_front.h"
+#include "activity_frame/score_screen.h"
+#include "core/globals.h"
+#include "core/utils.h"
+#include "engine/random.h"
+#include "engine/scene/scene.h"
+#include "login/activity_codes.h"
+#include "login/local_time.h"
+
+namespace quimbor {
+
+class ILoadingScreen;
+
+// The base of every activity. It builds the tables, loads the clips and finds the frame around the activity; then it
+// runs StartActivity, where a subclass tells its own story, until that calls Finish. An override of one of the
+// routines awaits the base's, before or after its own work.
+class IBaseGameLogic : public Component {
+public:
+    using enum Globals::ACTIVITY_STATES;
+
+    Globals::ACTIVITY_STATES State() const { return _state; }
+    int Score() const { return _score; }
+    // Whether the result is in and the stars are saved.
+    bool Finished() const { return _finished; }
+    Ref<IMenuBar> MenuBar() const { return _menuBar; }
+
+    // The three ways on from the score screen. Each is also a message.
+    void RetryActivity();
+    void ToWorldMap();
+    void ToNextActivity();
+
+    // Logs why the current slot cannot be played, and goes back to its road.
+    static void AbandonSlot(std::string_view reason);
+
+    void Declare(Schema& schema) override;
+
+protected:
+    // The life cycle, in order. A failure in either loader abandons the slot.
+    void OnCreate() override;
+    void Start() override;
+    // Loads the general clips and the table's.
+    virtual Routine LoadMedia();
+    // Finds and wires the menu bar, the exit dialog, the score screen and the reward star.
+    virtual Routine LoadGameObjectsScripts();
+    // Sets the instruction and the score screen's praise, and starts StartActivity.
+    virtual Routine WaitForLoad();
+    // Takes the loading screen away, two seconds later.
+    virtual Routine StartActivity();
+    // Sends the result, saves the stars and shows the score screen. Only the first call does anything.
+    virtual Routine EndActivity();
+    virtual Routine GameOver();
+    void Finish() { StartRoutine(EndActivity()); }
+    // For an activity with an ending of its own: saves the stars of `_score` and counts as finished.
+    void SaveStars();
+
+    // A subclass adds its own input to the base's, which is the paw.
+    virtual void EnableInteractions(bool enable);
+    virtual void EnableButtons(bool enable) { _menuBar->EnableButtons(enable); }
+    // Closes the bubble, stops `_cRoutine` and silences everything.
+    virtual void StopInstructionCoroutinesKaraokes();
+    void CancelInstruction();
+    // The child may answer.
+    void OpenTurn();
+    // She has answered: silence, and no more input.
+    void CloseTurn();
+
+    // The activity is held still behind the exit dialog and sees none of its presses, so it need not switch anything.
+    virtual void OnHomeButton();
+    virtual void OnAcceptExitButton() { ToWorldMap(); }
+    virtual void OnCancelExitButton();
+    virtual void OnInstructionButton() {}
+    virtual void OnScoreScreenComplete() {}
+    virtual void ParticleStarsCompleted() {}
+    void OnAppPause(bool paused) override;
+
+    // By its key among the activity's clips, or else the general ones. A missing one is logged and gives none.
+    AudioClipRef Clip(const std::string& key) const;
+    std::vector<AudioClipRef> Clips(const Strings& keys) const;
+    // Adds an activity clip that the table cannot name beforehand.
+    void LoadClip(const std::string& key, const std::string& path);
+
+    // Each starts a clip over whatever else is sounding, and gives its length in seconds.
+    float PlayAudioClip(const AudioClipRef& clip, bool stopOtherAudios = false, float volume = 1);
+    float Play(const std::string& key, float volume = 1) { return PlayAudioClip(Clip(key), false, volume); }
+    float PlayIntroAudio() { return Play("QuibIntro"); }
+    float PlayObjectiveAudio() { return Play("QuibGameObjective"); }
+    float PlayQuibCongrats();
+    float PlaySFXGood() { return Play("sfxGood"); }
+    float PlaySFXBad() { return Play("sfxBad"); }
+    // Plays a clip and waits for its end, and `pause` more.
+    Wait Say(const std::string& key, float pause = 0) { return Seconds(Play(key) + pause); }
+    // The same, with the mascot's mouth moving.
+    Routine Say(Ref<QuimborHeadFront> mascot, std::string key, float pause = 0);
+    static Wait Silence() { return While(Utils::LiveAudios); }
+    // The reward star with the right-answer sound; waits for the sound, and `pause` more.
+    Wait Reward(float pause = 0);
+    void GoodOutroStart() { StartRoutine(GoodOutro()); }
+    void BadOutroStart() { Play("QuibRetry"); }
+
+    void SetAudioTextInstruction(std::string text, AudioClipRef audio);
+    void SetAudioTextExitMenu(std::string text, AudioClipRef audio);
+    // Opens the bubble and waits until it is open, which is when its clip starts, or until something has closed it.
+    Routine OpenInstruction();
+    // Opens the bubble and waits until it has been heard.
+    Routine GiveInstruction();
+
+    template <class T = ResourcePathsActivity>
+    T& Table() const {
+        return dynamic_cast<T&>(*actRes);
+    }
+    template <class T>
+    T& WorldTable() const {
+        return dynamic_cast<T&>(*wrlRes);
+    }
+
+    std::unique_ptr<ResourcePathWorld> wrlRes;
+    std::unique_ptr<ResourcePathsActivity> actRes;
+    // Under which the result is sent. When unset it is the slot's own; a slot that has none sends no result.
+    std::optional<CodigoActividadKVT> activityCode;
+    std::optional<DateTime> startTime, endTime;
+
+    Globals::ACTIVITY_STATES _state = INITIATING;
+    Globals::ACTIVITY_STATES _prevState = INITIATING;
+    Globals::DIFFICULTY _difficulty = Globals::DIFFICULTY::NONE;
+    int _phase = 0;
+    int _progress = 0;
+    int _progressLimit = 0;
+    // What the current exercise can still earn.
+    int _posiblePoints = 2;
+    int _minusPoints = 0;
+    int _score = 0;
+    int _errorCount = 0;
+    // The long routine that an answer cuts short: an intro, an instruction, a hint.
+    RoutineHandle _cRoutine;
+
+    std::map<std::string, AudioClipRef> _generalAudios, _activityAudios;
+    Ref<AudioSource> _audSour;
+    Ref<IMenuBar> _menuBar;
+    Ref<IExitMenu> _exitMenu;
+    Ref<ScoreScreenGameLogic> _scoreScreen;
+    Ref<IParticlesStar> _particles;
+    Ref<ILoadingScreen> _loadingScreen;
+
+private:
+    void SetActivityResources();
+    Routine LoadAssets();
+    void SendResult();
+    Routine GoodOutro();
+
+    bool _finished = false;
+};
+
+}  // namespace quimbor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/text/rich_text.h"
+
+namespace quimbor {
+
+// Asks whether to leave the activity. While it is open the game is paused, only its own question is heard and only its
+// own two buttons can be pressed.
+class IExitMenu : public Component {
+public:
+    std::function<void()> OnAcceptCallback, OnCancelCallback;
+    // Said each time it opens.
+    AudioClipRef exitAudioClip;
+
+    void ShowExitMenu(bool show);
+    bool Shown() const { return _shown; }
+
+    const std::string& Text() const { return _mainText->text; }
+    void SetText(std::string text);
+
+    void Declare(Schema& schema) override;
+
+private:
+    void OnCreate() override;
+    void OnAccept();
+    void OnCancel();
+
+    Ref<RichText> _mainText;
+    bool _shown = false;
+};
+
+}  // namespace quimbor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quimbor {
+
+// A place for an activity: world "02", road "01", activity "03". A road's key is the activity "Key"; a world's recap is
+// the activity "Outro", on no road.
+struct Slot {
+    std::string world, road, activity;
+
+    static Slot Current();
+    // From a name such as "W02R01A03", "W02R01AKey" or "W02AOutro".
+    static std::optional<Slot> Parse(std::string_view name);
+
+    void MakeCurrent() const;
+    bool IsRecap() const { return activity == "Outro"; }
+    std::string Name() const;
+    // "World02/Road01/Activity03/", or "World02/" for a recap.
+    std::string Folder() const;
+    std::string PrefabKey() const { return "Prefabs/" + Folder() + Name(); }
+
+    // Where the next button leads: the road's next activity, or its key after the last. Off the roads, this slot again.
+    Slot Next() const;
+
+    bool operator==(const Slot&) const = default;
+};
+
+}  // namespace quimbor

@@ -1,0 +1,89 @@
+#include "activity_frame/tables/word_tables.h"
+
+#include <fmt/ranges.h>
+
+#include <numeric>
+
+#include "activity_frame/slot.h"
+#include "engine/random.h"
+
+namespace quimbor {
+namespace {
+
+void AddOnce(Strings& list, const std::string& item) {
+    if (std::ranges::find(list, item) == list.end()) list.push_back(item);
+}
+
+}  // namespace
+
+std::string RPCompleteWordSentence::CombineStringsAt(int index, std::string_view separator) const {
+    return fmt::to_string(fmt::join(stringArrayList.at(index), separator));
+}
+
+Strings RPCompleteWordSentence::GetShuffledCloneAt(int index) const {
+    Strings pieces = stringArrayList.at(index);
+    Random::Shuffle(pieces);
+    return pieces;
+}
+
+RPCompleteWord::RPCompleteWord() {
+    progressLimit = 8;
+    posiblePoints = 2;
+    audiosPath = completeWordSentencePath + "Words/";
+    audioQuibIntro = audioQuibGameObjective = syllablesAudiosPath + "instruction";
+    textQuibGameObjective = "Arrastra las sílabas que forman la palabra.";
+    activityPrefab = "Prefabs/CompleteWordSentence/CompleteWord/CompleteWord";
+}
+
+void RPCompleteWord::GenerateUniqueSyllablesArray() {
+    uniqueSyllables.clear();
+    for (const Strings& word : stringArrayList) {
+        for (const std::string& syllable : word) AddOnce(uniqueSyllables, syllable);
+    }
+    uniqueSpecialSyllables.clear();
+    for (const auto& [word, syllable] : specialSyllables) AddOnce(uniqueSpecialSyllables, syllable);
+}
+
+RPCompleteSentence::RPCompleteSentence() : spriteAsset("SpriteAssets/" + Slot::Current().Folder() + "words") {
+    progressLimit = 4;
+    posiblePoints = 4;
+    audioQuibIntro = completeWordSentencePath + "Sentences/intro";
+    audioQuibGameObjective = completeWordSentencePath + "Sentences/instruction";
+    textQuibGameObjective = "Lee las palabras y ordena la oración.";
+    activityPrefab = "Prefabs/CompleteWordSentence/CompleteSentence/CompleteSentence";
+}
+
+RPDraggableSyllable::RPDraggableSyllable() {
+    audioQuibIntro = audioQuibGameObjective = "Sounds/World03/Road03/DraggableSyllable/ins_arrastra_silaba";
+    textQuibGameObjective = "Arrastra la sílaba que completa la palabra.";
+    backgroundColor = Color::Hex(0xBCDEB6);
+}
+
+RPPinTheLabel::RPPinTheLabel() {
+    const std::string folder = "Sounds/World03/Road03/PinTheLabel/";
+    audioQuibIntro = folder + "introduccion";
+    audioQuibGameObjective = folder + "instruccion";
+    textQuibGameObjective = "Lee la palabra y arrástrala a su dibujo.";
+    error = folder + "error";
+    texto = folder + "texto";
+}
+
+RPSynonymAntonym::RPSynonymAntonym() {
+    audioQuibIntro = audiosPath + "intro";
+    audioQuibGameObjective = audiosPath + "instruction";
+    backgroundColor = Color::Hex(0xC5E0DC);
+}
+
+RPIdentifyInstrument::RPIdentifyInstrument() {
+    audioQuibIntro = "Sounds/IdentifyInstrument/intro";
+    audioQuibGameObjective = "Sounds/IdentifyInstrument/instruction";
+    textQuibGameObjective = "Te desafío a escuchar la melodía y tocar en el instrumento que crees que la emitió.";
+}
+
+void RPIdentifyInstrument::RandomizeInstrumentIndexes() {
+    instrumentIndexes.resize(instruments.size());
+    std::iota(instrumentIndexes.begin(), instrumentIndexes.end(), 0);
+    Random::Shuffle(instrumentIndexes);
+}
+
+}  // namespace quimbor

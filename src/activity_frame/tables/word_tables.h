@@ -1,0 +1,91 @@
+#pragma once
+
+#include "activity_frame/tables/resource_paths.h"
+
+namespace quimbor {
+
+// What completing a word and ordering a sentence share.
+struct RPCompleteWordSentence : ResourcePathsActivity {
+    std::string CombineStringsAt(int index, std::string_view separator) const;
+    Strings GetShuffledCloneAt(int index) const;
+
+    int progressLimit = 0;
+    int posiblePoints = 0;
+    // An exercise each: a word as its syllables, or a sentence as its words.
+    std::vector<Strings> stringArrayList;
+    std::string completeWordSentencePath = "Sounds/CompleteWordSentence/";
+    std::string activityPrefab;
+    std::string quibPrefab = kMascotPrefab;
+    std::string quibSpriteBody = "Stripes";
+};
+
+struct RPCompleteWord : RPCompleteWordSentence {
+    RPCompleteWord();
+    // A world's table calls it once its words are in.
+    void GenerateUniqueSyllablesArray();
+
+    std::string syllablesAudiosPath = completeWordSentencePath + "Syllables/";
+    // A whole word, and the one of its syllables that is said in a way of its own.
+    std::vector<std::pair<std::string, std::string>> specialSyllables;
+    Strings uniqueSyllables, uniqueSpecialSyllables;
+};
+
+struct RPCompleteSentence : RPCompleteWordSentence {
+    RPCompleteSentence();
+
+    Strings stringList;
+    std::string introSentence = "En la semana leí un poema.";
+    // The folder of the pictures that stand for words.
+    std::string spriteAsset;
+    Strings specialWords = {"con", "una"};
+    std::string wordsAudiosPath = kWordClips;
+};
+
+// Dragging the syllable that a word lacks.
+struct RPDraggableSyllable : ResourcePathsActivity {
+    RPDraggableSyllable();
+
+    std::string prefabGame;
+    std::string audioEsaSilabaNoEs = "Sounds/World03/Road03/DraggableSyllable/esa_silaba_no_es";
+    Strings arraySyllable, arrayTextObjectName;
+};
+
+// Pinning a word on its picture.
+struct RPPinTheLabel : ResourcePathsActivity {
+    RPPinTheLabel();
+
+    int posiblePoints = 0;
+    int progressLimit = 0;
+    int errorPenalty = 0;
+    std::string error, texto;
+};
+
+// The word machine of synonyms and antonyms.
+struct RPSynonymAntonym : ResourcePathsActivity {
+    RPSynonymAntonym();
+
+    std::string audioQuibOutro = "Sounds/SynonymAntonym/outro";
+    std::string prefabQuib = "Prefabs/SynonymAntonym/Quib";
+    std::string prefabMachine = "Prefabs/SynonymAntonym/Machine";
+    std::string prefabHint;
+    Strings words, wordsToCompare;
+    StringMap comparisonDict;
+};
+
+// Knowing an instrument by its sound.
+struct RPIdentifyInstrument : ResourcePathsActivity {
+    RPIdentifyInstrument();
+    void RandomizeInstrumentIndexes();
+
+    Strings instruments;
+    // The order in which they are played.
+    std::vector<int> instrumentIndexes;
+    // Each instrument's shown name, and its family.
+    StringMap instrumentsStrings, instrumentsTypes;
+    std::string quibPrefab = kMascotPrefab;
+    std::string cornerColorButtons = "Prefabs/World09/CornerColorButtons";
+    // The mascot's body and hat.
+    std::string setting;
+};
+
+}  // namespace quimbor

@@ -1,0 +1,64 @@
+#include "shell/activity_loader.h"
+
+#include "activity_frame/base_game_logic.h"
+#include "activity_frame/loading_screen.h"
+#include "engine/assets/prefab_load.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+
+namespace quimbor {
+namespace {
+
+int ActivityCount(const Slot& slot) {
+    using Roads = std::array<int, 3>;
+    static const std::map<std::string, Roads> kUnusual = {{"01", {7, 5, 6}}, {"02", {5, 5, 4}}, {"09", {7, 7, 5}}};
+    if (slot.road == "00") return 1;
+    return (kUnusual.contains(slot.world) ? kUnusual.at(slot.world) : Roads{4, 4, 12}).at(std::stoi(slot.road) - 1);
+}
+
+}  // namespace
+
+QUIMBOR_COMPONENT(IActivityLoader);
+
+void IActivityLoader::Declare(Schema& schema) {
+    schema.Field("test", _test);
+    schema.Field("testWorld", _testWorld);
+    schema.Field("testRoad", _testRoad);
+    schema.Field("testActivity", _testActivity);
+}
+
+void IActivityLoader::Start() {
+    Camera::Main()->background = Globals::defaultCameraBackgroundColor;
+    StartRoutine(LoadActivity());
+}
+
+Routine IActivityLoader::LoadActivity() {
+    const Ref<ILoadingScreen> loadingScreen = Scene::Get("LoadingScreen")->Get<ILoadingScreen>();
+    // Nothing behind it can be pressed until it is gone.
+    Input::SetModal(loadingScreen->node);
+    Instantiate("Prefabs/UI/MenuBar");
+    if (_test) TestActivity();
+    co_await Seconds(1);
+
+    try {
+        loadingScreen->SetProgress(1 / 3.0f);
+        const PrefabRef activity = co_await PrefabLoad(Slot::Current().PrefabKey());
+        loadingScreen->SetProgress(2 / 3.0f);
+        co_await NextFrame();
+        activity->Instantiate();
+    } catch (const std::exception& error) {
+        IBaseGameLogic::AbandonSlot(error.what());
+    }
+    SetEnabled(false);
+}
+
+void IActivityLoader::TestActivity() {
+    Slot slot{_testWorld.substr(5), _testRoad.substr(4), _testActivity.substr(8)};
+    if (slot.road == "00" && !slot.IsRecap()) slot.activity = "00";
+    if (slot.activity != "Key" && !slot.IsRecap()) {
+        slot.activity = fmt::format("{:02}", std::min(std::stoi(slot.activity), ActivityCount(slot) - 1));
+    }
+    slot.MakeCurrent();
+}
+
+}  // namespace quimbor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "activity_frame/slot.h"
+#include "engine/scene/component.h"
+
+namespace quimbor {
+
+// Fills the activity scene: the menu bar, and then the current slot's activity, behind the loading screen.
+class IActivityLoader : public Component {
+public:
+    // Test mode: a scene that sets `test` always opens the slot of its fields testWorld ("world07"), testRoad
+    // ("Road02") and testActivity ("Activity04", "ActivityKey" or "ActivityOutro").
+    void Declare(Schema& schema) override;
+
+private:
+    void Start() override;
+    Routine LoadActivity();
+    void TestActivity();
+
+    bool _test = false;
+    std::string _testWorld = "world01", _testRoad = "Road00", _testActivity = "Activity00";
+};
+
+}  // namespace quimbor

@@ -1,0 +1,133 @@
+#include "activity_frame/base_game_logic.h"
+
+namespace quimbor {
+namespace {
+
+struct RPW02R01A01 : ResourcePathsActivity {
+    RPW02R01A01() {
+        SetOpening("veamos_acuerdas_personajes_cuento", "ins_pincha_animal_cuento",
+                   "Presiona el animal que aparece en el cuento.");
+        const RPWorld02 world;
+        clips = {{"cat", world.catSound},
+                 {"dog", world.dogSound},
+                 {"donkey", world.donkeySound},
+                 {"rooster", world.roosterSound}};
+        AddClips({{"cow", "error_vaca"},
+                  {"horse", "error_caballo"},
+                  {"pig", "error_chancho"},
+                  {"sheep", "error_oveja"},
+                  {"outro0", "excelente_personajes"},
+                  {"outro1", "los_mas_importantes"},
+                  {"outro2", "ahora_juega_con_sus_cantos"}});
+    }
+};
+
+// Four times the child picks, from four pictures, the animal that was in the tale, and it joins the others on the
+// farm. A wrong picture goes away; a second miss shows the answer.
+class W02R01A01 : public IBaseGameLogic {
+public:
+    void Declare(Schema& schema) override {
+        IBaseGameLogic::Declare(schema);
+        schema.Field("mascot", _mascot);
+        schema.Message("CharacterButtonPressed", &W02R01A01::CharacterButtonPressed);
+    }
+
+private:
+    Routine StartActivity() override {
+        _state = INTRO;
+        // Half of the points are a gift: the four exercises add at most eight.
+        _score = 8;
+        _progressLimit = std::ssize(_characters);
+        _scoreScreen->perfectScore = Clips({"outro0", "outro1", "outro2", "QuibPressFlashingArrow"});
+        Utils::ShuffleArray(_characters);
+        co_await IBaseGameLogic::StartActivity();
+
+        co_await Say(_mascot, "QuibIntro");
+        co_await GiveInstruction();
+        NextCharacter();
+    }
+
+    void NextCharacter() {
+        _posiblePoints = 2;
+        RandomizeCharactersButtons();
+        OpenTurn();
+    }
+
+    void RandomizeCharactersButtons() {
+        Utils::ShuffleArray(_characterDecoys);
+        Strings animals = {Sought(), _characterDecoys.at(0), _characterDecoys.at(1), _characterDecoys.at(2)};
+        Random::Shuffle(animals);
+        for (int place = 0; const Ref<Sprite>& card : Cards()) {
+            card->SetSprite(animals.at(place++));
+            card->visible = true;
+        }
+    }
+
+    Routine CharacterButtonPressed(Ref<Node> button) {
+        CloseTurn();
+        const std::string animal = button->Get<Sprite>()->Name();
+        HideCharacterButton(animal);
+        co_await (animal == Sought() ? CorrecSequence() : ErroSequence(animal));
+    }
+
+    Routine CorrecSequence() {
+        _state = CORRECT;
+        _score += _posiblePoints;
+        const Ref<Node> figure = ShowCharacter(Sought());
+        co_await Reward(0.2f);
+        co_await Seconds(PlayQuibCongrats() + 0.5f);
+        Tween::ScaleFrom(figure->Child("Sprite"), 1.2f, {.time = 2});
+        co_await Say(Sought());
+        co_await Advance(3);
+    }
+
+    Routine ErroSequence(std::string pressed) {
+        _state = ERROR;
+        --_posiblePoints;
+        co_await Seconds(PlaySFXBad() + 0.2f);
+        co_await Say(_mascot, pressed, 0.5f);
+        if (_posiblePoints > 0) co_return OpenTurn();
+
+        for (const std::string& decoy : _characterDecoys) HideCharacterButton(decoy);
+        co_await Say(Sought(), 0.5f);
+        HideCharacterButton(Sought());
+        ShowCharacter(Sought());
+        co_await Advance(2);
+    }
+
+    Routine Advance(float lastPause) {
+        if (++_progress < _progressLimit) co_return NextCharacter();
+        co_await Seconds(lastPause);
+        Finish();
+    }
+
+    void EnableInteractions(bool enable) override {
+        for (const Ref<Sprite>& card : Cards()) card->node->Get<Button>()->SetEnabled(enable && card->visible);
+        IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    void HideCharacterButton(const std::string& animal) {
+        for (const Ref<Sprite>& card : Cards()) {
+            if (card->Name() == animal) card->visible = false;
+        }
+    }
+
+    Ref<Node> ShowCharacter(const std::string& animal) {
+        const Ref<Node> figure = node->Child("Characters/" + animal);
+        figure->SetActive(true);
+        return figure;
+    }
+
+    const std::string& Sought() const { return _characters.at(_progress); }
+    std::vector<Ref<Sprite>> Cards() const { return node->Child("CharactersButtons")->GetInEachChild<Sprite>(); }
+
+    Strings _characters = {"cat", "dog", "donkey", "rooster"};
+    Strings _characterDecoys = {"cow", "horse", "sheep", "pig"};
+    Ref<QuimborHeadFront> _mascot;
+};
+
+QUIMBOR_COMPONENT(W02R01A01);
+QUIMBOR_SLOT(W02R01A01, RPW02R01A01);
+
+}  // namespace
+}  // namespace quimbor

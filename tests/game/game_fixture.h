@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "players/player.h"
+
+namespace quimbor {
+
+// The whole game in a driver, on the real catalogue. The test fails on any logged error that it did not take.
+class GameTest : public testing::Test {
+protected:
+    GameTest() { Restart(); }
+    ~GameTest() override {
+        driver.reset();
+        EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+    }
+
+    // As if the game were closed and opened again: only the data folder is kept.
+    void Restart(unsigned seed = 1) {
+        driver.reset();
+        driver.emplace(DriverOptions{.catalogue = QUIMBOR_CATALOGUE, .dataFolder = dataFolder.Path(), .seed = seed});
+    }
+
+    // A driver command, which must succeed and log nothing.
+    Reply Do(const std::string& command) {
+        Reply reply = driver->Run(command);
+        EXPECT_TRUE(reply["ok"] && reply["errors"].empty()) << command << ": " << reply.dump();
+        return reply;
+    }
+
+    // A pupil at that slot's activity, just loaded.
+    Pupil Open(const std::string& slot, Pupil::Skill skill = Pupil::Skill::Good) {
+        Do("open " + slot);
+        return Pupil(*driver, skill);
+    }
+
+    TemporaryFolder dataFolder;
+    std::optional<Driver> driver;
+};
+
+}  // namespace quimbor
