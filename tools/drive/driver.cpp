@@ -109,6 +109,11 @@ void Driver::Type(std::string text) {
     DeliverInput();
 }
 
+const std::vector<HeardClip>& Driver::Heard() {
+    std::ranges::move(Audio::TakeHeard(), std::back_inserter(_heard));
+    return _heard;
+}
+
 void Driver::DeliverInput() {
     do Step();
     while (!InputQueue::Empty());

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/screen.h"
 #include "support/files.h"
@@ -48,6 +49,9 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
     void Type(std::string text);
 
+    // Every clip started so far, the latest last.
+    const std::vector<HeardClip>& Heard();
+
 private:
     struct Entry {
         std::string usage;
@@ -60,10 +64,13 @@ private:
     TemporaryFolder _temporaryData;
     Engine _engine;
     std::map<std::string, Entry> _commands;
+    std::vector<HeardClip> _heard;
 };
 
 // The commands that need only the engine, and those that know the game.
 void AddEngineCommands(Driver& driver);
 void AddGameCommands(Driver& driver);
+// Verifies the templates below a folder, or all of them. Throws if one is faulty.
+int VerifyTemplates(const std::string& folder = "");
 
 }  // namespace quimbor

@@ -31,26 +31,11 @@ void Tree(Arguments& arguments, Reply& reply) {
     for (const Ref<Node>& node : nodes) entries.push_back(Describe(*node));
 }
 
-void Heard(Arguments&, Reply& reply) {
+void Heard(std::span<const HeardClip> heard, Reply& reply) {
     Reply& clips = reply["clips"] = Reply::array();
-    for (const HeardClip& clip : Audio::TakeHeard()) {
+    for (const HeardClip& clip : heard) {
         clips.push_back({{"time", Rounded(clip.time)}, {"key", clip.key}, {"words", clip.words}});
     }
-}
-
-void Verify(Arguments& arguments, Reply& reply) {
-    const std::vector<std::string> folders =
-        arguments.Empty() ? std::vector<std::string>{"Prefabs", "_Scenes"} : std::vector{arguments.Rest()};
-    int verified = 0;
-    int faulty = 0;
-    for (const std::string& folder : folders) {
-        for (const std::string& key : Assets::List<Prefab>(folder, true)) {
-            ++verified;
-            faulty += !Guarded(nullptr, [&] { Assets::Load<Prefab>(key)->Verify(); });
-        }
-    }
-    reply["verified"] = verified;
-    if (faulty > 0) throw std::runtime_error(fmt::format("{} of {} templates are faulty", faulty, verified));
 }
 
 void Spawn(Arguments& arguments) {
@@ -79,13 +64,28 @@ void AddInputCommands(Driver& driver) {
 
 }  // namespace
 
+int VerifyTemplates(const std::string& folder) {
+    int verified = 0;
+    int faulty = 0;
+    for (const std::string& top : folder.empty() ? std::vector<std::string>{"Prefabs", "_Scenes"} : std::vector{folder}) {
+        for (const std::string& key : Assets::List<Prefab>(top, true)) {
+            ++verified;
+            faulty += !Guarded(nullptr, [&] { Assets::Load<Prefab>(key)->Verify(); });
+        }
+    }
+    if (faulty > 0) throw std::runtime_error(fmt::format("{} of {} templates are faulty", faulty, verified));
+    return verified;
+}
+
 void AddEngineCommands(Driver& driver) {
     AddInputCommands(driver);
     driver.Add("wait S", [&](Arguments& arguments, Reply&) { driver.Wait(arguments.Duration()); });
     driver.Add("tree [PATH]", Tree);
-    driver.Add("heard", Heard);
+    driver.Add("heard", [&, told = size_t{0}](Arguments&, Reply& reply) mutable {
+        Heard(std::span(driver.Heard()).subspan(told), reply);
+        told = driver.Heard().size();
+    });
     driver.Add("shot FILE", [](Arguments& arguments, Reply&) { Screen::Capture().WritePng(arguments.Rest()); });
-    driver.Add("verify [FOLDER]", Verify);
     driver.Add("scene KEY", [&](Arguments& arguments, Reply&) {
         const std::string key = arguments.Rest();
         Assets::Load<Prefab>(key)->Verify();
