@@ -26,7 +26,7 @@ public:
 };
 
 // Gives a slot its table: `QUIMBOR_SLOT(W02R01A01, RPW02R01A01);`
-#define QUIMBOR_SLOT(slot, Table)                        \
+#define QUIMBOR_SLOT(slot, Table)                         \
     [[maybe_unused]] static const bool slotFilled##slot = \
         ::quimbor::ActivityRegistry::Add(#slot, [] { return std::make_unique<Table>(); })
 

@@ -1,8 +1,7 @@
 #include "activity_frame/slot.h"
 
-#include <fmt/format.h>
-
 #include <array>
+#include <fmt/format.h>
 #include <map>
 #include <regex>
 #include <set>
@@ -45,7 +44,8 @@ std::string Slot::Name() const {
 }
 
 std::string Slot::Folder() const {
-    return IsRecap() ? fmt::format("World{}/", world) : fmt::format("World{}/Road{}/Activity{}/", world, road, activity);
+    return IsRecap() ? fmt::format("World{}/", world)
+                     : fmt::format("World{}/Road{}/Activity{}/", world, road, activity);
 }
 
 Slot Slot::Next() const {

@@ -25,7 +25,8 @@ protected:
     std::vector<std::string> Results() const {
         std::vector<std::string> results;
         for (const auto& result : AdminSesionKVT::Instance()->WaitingResults()) {
-            if (result.directorio.find('P') == std::string::npos) results.push_back(result.directorio + " " + result.puntaje);
+            if (result.directorio.find('P') == std::string::npos)
+                results.push_back(result.directorio + " " + result.puntaje);
         }
         return results;
     }
@@ -73,7 +74,8 @@ TEST_P(EveryActivity, ItCanBeFinishedAfterRandomInput) {
     ExpectEnding(pupil, score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, EveryActivity, testing::ValuesIn(SlotNames()), [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Slots, EveryActivity, testing::ValuesIn(SlotNames()),
+                         [](const auto& row) { return row.param; });
 
 }  // namespace
 }  // namespace quimbor

@@ -55,7 +55,9 @@ bool Reaches(Vec2 point, Ref<Node> target) {
 }  // namespace
 
 Pupil::Pupil(Driver& driver, Skill skill) : _driver(driver), _skill(skill) {
-    const auto loaded = [this] { return (_activity = Scene::FindFirst<IBaseGameLogic>()) && !Scene::Find("LoadingScreen"); };
+    const auto loaded = [this] {
+        return (_activity = Scene::FindFirst<IBaseGameLogic>()) && !Scene::Find("LoadingScreen");
+    };
     if (!_driver.WaitUntil(loaded, kLongestLoad)) throw std::runtime_error("no activity is open");
     _slot = _activity->node->name;
 }

@@ -28,7 +28,8 @@ public:
     Ref<Node> At(std::string_view path) const;
     // Those of a node's children that can be touched now.
     std::vector<Ref<Node>> Touchable(std::string_view parentPath) const;
-    // The first of them that is the right answer, for a good pupil, or that is not, for a bad one. None if there is none.
+    // The first of them that is the right answer, for a good pupil, or that is not, for a bad one. None if there is
+    // none.
     Ref<Node> Choose(const std::vector<Ref<Node>>& options, const std::function<bool(Ref<Node>)>& isRight) const;
     const std::string& Instruction() const { return _activity->MenuBar()->QuibText(); }
     // Every clip so far, the latest last.

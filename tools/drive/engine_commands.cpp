@@ -67,7 +67,8 @@ void AddInputCommands(Driver& driver) {
 int VerifyTemplates(const std::string& folder) {
     int verified = 0;
     int faulty = 0;
-    for (const std::string& top : folder.empty() ? std::vector<std::string>{"Prefabs", "_Scenes"} : std::vector{folder}) {
+    for (const std::string& top :
+         folder.empty() ? std::vector<std::string>{"Prefabs", "_Scenes"} : std::vector{folder}) {
         for (const std::string& key : Assets::List<Prefab>(top, true)) {
             ++verified;
             faulty += !Guarded(nullptr, [&] { Assets::Load<Prefab>(key)->Verify(); });

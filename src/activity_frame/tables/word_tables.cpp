@@ -1,7 +1,6 @@
 #include "activity_frame/tables/word_tables.h"
 
 #include <fmt/ranges.h>
-
 #include <numeric>
 
 #include "activity_frame/slot.h"

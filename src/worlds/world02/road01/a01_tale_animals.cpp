@@ -22,8 +22,8 @@ struct RPW02R01A01 : ResourcePathsActivity {
     }
 };
 
-// Four times the child picks, from four pictures, the animal that was in the tale, and it joins the others on the
-// farm. A wrong picture goes away; a second miss shows the answer.
+// Four times the child picks, from four pictures, the animal that was in the tale, and it joins the others in the
+// meadow. A wrong picture goes away; a second miss shows the answer.
 class W02R01A01 : public IBaseGameLogic {
 public:
     void Declare(Schema& schema) override {
