@@ -1,0 +1,112 @@
+#include "game/game_fixture.h"
+#include "login/admin_sesion_kvt.h"
+
+namespace quimbor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// An activity that does nothing by itself, so that a test can call what only a subclass may.
+class BareActivity : public IBaseGameLogic {
+public:
+    using IBaseGameLogic::Finish;
+    using IBaseGameLogic::Play;
+};
+
+class ActivityFrameTest : public GameTest {
+protected:
+    Pupil OpenAtFirstTurn() {
+        Pupil pupil = Open("W02R01A01");
+        EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 30));
+        return pupil;
+    }
+
+    Ref<BareActivity> OpenBare() {
+        Destroy(Open("W02R01A01").Activity()->node);
+        Instantiate("Prefabs/UI/LoadingScreen");
+        const Ref<BareActivity> activity = Scene::Create("Bare")->Add<BareActivity>();
+        driver->Wait(3);
+        return activity;
+    }
+};
+
+TEST_F(ActivityFrameTest, TheExitDialogIsModalAndKeepsTheGamePausedThroughTheBackground) {
+    Pupil pupil = OpenAtFirstTurn();
+    const Vec2 card = pupil.Touchable("CharactersButtons").back()->Position();
+    pupil.Tap(pupil.At("MapButton"));
+    pupil.TapAt(card);
+    Engine::Current().SetInBackground(true);
+    Engine::Current().SetInBackground(false);
+    EXPECT_EQ(Time::scale, 0);
+    EXPECT_EQ(pupil.State(), IBaseGameLogic::PAUSE);
+
+    // The cancel button lies over a card.
+    pupil.TapAt(Vec2(pupil.At("CancelBttn")->Position()) - Vec2(20, 30));
+    pupil.Wait(1);
+    EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
+    EXPECT_EQ(pupil.Touchable("CharactersButtons").size(), 4);
+}
+
+TEST_F(ActivityFrameTest, LeavingByTheExitDialogEarnsNothing) {
+    Pupil pupil = OpenAtFirstTurn();
+    pupil.Tap(pupil.At("MapButton"));
+    pupil.Tap(pupil.At("AcceptBttn"));
+    EXPECT_EQ(Scene::Key(), Scenes::MenuScene);
+    EXPECT_EQ(Time::scale, 1);
+    EXPECT_EQ(Globals::save->GetStars("02", "01", "01"), 0);
+    EXPECT_TRUE(AdminSesionKVT::Instance()->WaitingResults().empty());
+}
+
+TEST_F(ActivityFrameTest, TheBubbleSpeaksOnceOpenAndClosesAfterTenSeconds) {
+    Pupil pupil = OpenAtFirstTurn();
+    const Ref<IMenuBar> bar = pupil.Activity()->MenuBar();
+    bar->ForceCollapseTextBubble();
+    pupil.Wait(2);
+
+    int closings = 0;
+    EXPECT_FLOAT_EQ(bar->ShowInstructionsWithCallback([&] { ++closings; }), bar->instruction->Length() + 1);
+    pupil.Wait(0.5);
+    pupil.Tap(pupil.At("QuibButton"));
+    EXPECT_FALSE(bar->Open() || Utils::LiveAudios());
+    pupil.Wait(0.6);
+    EXPECT_TRUE(bar->Open() && Utils::LiveAudios());
+    pupil.Wait(9);
+    EXPECT_FALSE(bar->InstructionVisible());
+
+    bar->ShowInstructions(true);
+    pupil.Wait(0.5);
+    bar->ForceCollapseTextBubble();
+    pupil.Wait(1);
+    EXPECT_FALSE(Utils::LiveAudios());
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ActivityFrameTest, AnActivityEndsOnceAndAMissingClipOnlyLogs) {
+    const Ref<BareActivity> activity = OpenBare();
+    EXPECT_EQ(activity->Play("nothing"), 0);
+    EXPECT_THAT(Log::TakeErrors(), testing::Contains(HasSubstr("nothing")));
+    activity->Finish();
+    driver->Wait(2);
+    activity->Finish();
+    EXPECT_EQ(AdminSesionKVT::Instance()->WaitingResults().size(), 1);
+}
+
+TEST_F(ActivityFrameTest, ASlotThatCannotBeLoadedIsNamedAndLeft) {
+    Do("open W01R01A09");
+    driver->Wait(3);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("W01R01A09")));
+    EXPECT_EQ(Scene::Key(), Scenes::MenuScene);
+}
+
+TEST(SlotTest, TheNextButtonFollowsEachRoad) {
+    const std::pair<const char*, const char*> kSteps[] = {
+        {"W01R01A01", "W01R01A02"},  {"W01R01A02", "W01R01A04"}, {"W01R01A05", "W01R01A06"},
+        {"W01R01A06", "W01R01AKey"}, {"W01R03A00", "W01R03A02"}, {"W02R02A04", "W02R02AKey"},
+        {"W03R03A03", "W03R03AKey"}, {"W04R03A10", "W04R03A11"}, {"W05R00A00", "W05R00A00"},
+    };
+    for (const auto& [from, to] : kSteps) EXPECT_EQ(Slot::Parse(from)->Next().Name(), to);
+}
+
+}  // namespace
+}  // namespace quimbor
