@@ -1,0 +1,141 @@
+#include "activity_frame/base_game_logic.h"
+#include "engine/render/sprite.h"
+#include "widgets/drag_piece.h"
+
+namespace quimbor {
+namespace {
+
+struct RPW01R02A03 : ResourcePathsActivity {
+    struct Order {
+        // The name of the thing's node, and the key of the order's clip.
+        std::string object;
+        std::string text;
+        std::string clip;
+        Vec3 position;
+    };
+
+    RPW01R02A03() {
+        SetOpening("que_desorden", "sigue_las_ordenes", "Sigue las órdenes.");
+        backgroundColor = Color::Hex(0x8CCFB3);
+        AddClips({{"LoLograste", "cierre_lo_lograste"}});
+        clips["Escucha"] = audiosRoadPath + "escucha";
+        for (const Order& order : objects) AddClips({{order.object, order.clip}});
+    }
+
+    std::vector<Order> objects{
+        {"Lampara", "Pon la lámpara encima del velador.", "pon_la_lampara", {284, 37, 90}},
+        {"Zapatillas", "Guarda las zapatillas dentro del clóset.", "guarda_la_zapatilla", {82, -76, 90}},
+        {"Oso", "Pon el peluche al lado de la silla.", "pon_el_peluche", {-306, -267, 90}},
+        {"Pelota", "Deja la pelota debajo de la silla.", "deja_la_pelota", {-393, -283, 90}},
+        {"Camisa", "Cuelga la camisa detrás de la polera.", "cuelga_la_camisa", {107, 75, 90}},
+        {"Mochila", "Pon la mochila dentro de la caja.", "pon_la_mochila", {292, -243, 90}},
+        {"Avion", "Deja el avión entre el auto y el tren.", "deja_el_avion", {77, 169, 90}},
+        {"Canasto", "Lleva la ropa sucia afuera de la pieza.", "lleva_la_ropa", {-412, -8, 90}},
+    };
+};
+
+// Quimbor's room is a mess. He gives eight orders, each naming a thing and a place, and the child drags the thing
+// there. After one miss he repeats the order; after two the thing goes to its place by itself.
+class W01R02A03 : public IBaseGameLogic {
+    using Order = RPW01R02A03::Order;
+
+    static constexpr float kIntroCut = 1.641f;
+    // Behind the T-shirt and the front of the box.
+    static constexpr int kPlacedSort = 0;
+
+    Routine LoadGameObjectsScripts() override {
+        _dragDrop = node->Get<IDragDrop2dTK>();
+        _dragDrop->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
+        _dragDrop->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
+        _dropZone = node->Child("DropZone");
+        co_await IBaseGameLogic::LoadGameObjectsScripts();
+    }
+
+    Routine StartActivity() override {
+        _state = INTRO;
+        _scoreScreen->perfectScore = Clips({"LoLograste", "QuibToNextChallenge", "QuibPressFlashingArrow"});
+        _progressLimit = std::ssize(Orders());
+        co_await IBaseGameLogic::StartActivity();
+        co_await Seconds(1);
+        co_await Seconds(PlayIntroAudio() - kIntroCut);
+        Utils::StopLiveAudios();
+        co_await GiveInstruction();
+        co_await Seconds(3);
+        _menuBar->ShowInstructions(false);
+        Utils::ShuffleArray(Orders());
+        co_await NextObject();
+    }
+
+    void EnableInteractions(bool enable) override {
+        _dragDrop->enable = enable && _state == GAME;
+        IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    Routine NextObject() {
+        if (_progress >= _progressLimit) co_return Finish();
+        _posiblePoints = 2;
+        _dropZone->SetPosition(Current().position);
+        SetAudioTextInstruction(Current().text, Clip(Current().object));
+        co_await OpenInstruction();
+        OpenTurn();
+    }
+
+    void OnDragStart(Ref<Node> drag) {
+        StopInstructionCoroutinesKaraokes();
+        DragPiece::Of(drag)->Lift();
+    }
+
+    void OnDrop(Ref<Node> drop, const DropList& hits) {
+        EnableInteractions(false);
+        const bool right = drop == NamedObject() && HitsZone(hits, _dropZone);
+        StartRoutine(right ? Correct() : Incorrect(drop));
+    }
+
+    Routine Correct() {
+        _state = CORRECT;
+        _score += _posiblePoints;
+        PutAway();
+        co_await Reward(0.5f);
+        co_await Seconds(PlayQuibCongrats());
+        co_await NextObject();
+    }
+
+    Routine Incorrect(Ref<Node> drop) {
+        _state = ERROR;
+        --_posiblePoints;
+        co_await Seconds(PlaySFXBad() + 0.5f);
+        DragPiece::Of(drop)->GlideHome();
+
+        if (_posiblePoints > 0) {
+            co_await Say("Escucha");
+            co_await OpenInstruction();
+            OpenTurn();
+        } else {
+            PutAway();
+            co_await Seconds(0.8f);
+            co_await NextObject();
+        }
+    }
+
+    // The thing that the order names goes to its place, and the order is done.
+    void PutAway() {
+        DragPiece::Of(NamedObject())->Place(Current().position);
+        const Ref<Sprite> sprite = NamedObject()->Get<Sprite>();
+        sprite->SetSprite(sprite->Name() + "Outline");
+        sprite->order = kPlacedSort;
+        ++_progress;
+    }
+
+    std::vector<Order>& Orders() const { return Table<RPW01R02A03>().objects; }
+    const Order& Current() const { return Orders().at(_progress); }
+    Ref<Node> NamedObject() const { return node->Child(Current().object); }
+
+    Ref<IDragDrop2dTK> _dragDrop;
+    Ref<Node> _dropZone;
+};
+
+QUIMBOR_COMPONENT(W01R02A03);
+QUIMBOR_SLOT(W01R02A03, RPW01R02A03);
+
+}  // namespace
+}  // namespace quimbor
