@@ -34,6 +34,7 @@ void IBaseGameLogic::Declare(Schema& schema) {
     schema.Message("RetryActivity", &IBaseGameLogic::RetryActivity);
     schema.Message("ToWorldMap", &IBaseGameLogic::ToWorldMap);
     schema.Message("ToNextActivity", &IBaseGameLogic::ToNextActivity);
+    schema.Message("CancelInstruction", &IBaseGameLogic::CancelInstruction);
 }
 
 void IBaseGameLogic::OnCreate() {
