@@ -80,7 +80,10 @@ TEST_F(TextTest, MalformedMarkupAndBytesAreShownAndNeverCrash) {
             Screen::Capture();
         }
     }
-    EXPECT_THAT(Log::TakeErrors(), testing::Contains(testing::HasSubstr("UTF-8")));
+    const auto errors = Log::TakeErrors();
+    for (const char* complaint : {"not UTF-8", "malformed tag", "outside the catalogue"}) {
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(complaint)));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/log.h"
 #include "support/unicode.h"
 
 namespace quimbor {
@@ -28,13 +29,15 @@ public:
 
     std::vector<StyledCharacter> Parse() {
         const std::u32string source = ToUtf32(_format.text);
+        if (!IsValidUtf8(_format.text)) Log::Error("the text \"{}\" is not UTF-8", ToUtf8(source));
         for (size_t i = 0; i < source.size(); ++i) {
             const auto close = _format.plain ? std::nullopt : TagEnd(source, i);
             if (close && Apply(ToUtf8(source.substr(i + 1, *close - i - 1)))) {
                 i = *close;
-            } else {
-                Add(source[i]);
+                continue;
             }
+            if (close) Log::Error("the text \"{}\" has a malformed tag at character {}", ToUtf8(source), i);
+            Add(source[i]);
         }
         return std::move(_characters);
     }
