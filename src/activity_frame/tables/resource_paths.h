@@ -74,6 +74,10 @@ struct RPWorld01 : ResourcePathWorld {
 struct RPWorld02 : ResourcePathWorld {
     RPWorld02() : ResourcePathWorld("02") {}
 
+    StringMap MusicianClips() const {
+        return {{"cat", catSound}, {"dog", dogSound}, {"donkey", donkeySound}, {"rooster", roosterSound}};
+    }
+
     std::string catSound = audiosPath + "gato";
     std::string dogSound = audiosPath + "perro";
     std::string donkeySound = audiosPath + "burro";

@@ -7,11 +7,7 @@ struct RPW02R01A01 : ResourcePathsActivity {
     RPW02R01A01() {
         SetOpening("veamos_acuerdas_personajes_cuento", "ins_pincha_animal_cuento",
                    "Presiona el animal que aparece en el cuento.");
-        const RPWorld02 world;
-        clips = {{"cat", world.catSound},
-                 {"dog", world.dogSound},
-                 {"donkey", world.donkeySound},
-                 {"rooster", world.roosterSound}};
+        clips = RPWorld02().MusicianClips();
         AddClips({{"cow", "error_vaca"},
                   {"horse", "error_caballo"},
                   {"pig", "error_chancho"},
