@@ -5,14 +5,14 @@ namespace {
 
 const StringMap kSingers = {{"burro", "donkey"}, {"perro", "dog"}, {"gato", "cat"}, {"gallo", "rooster"}};
 
-// The animals that last sang one after another.
+// The animals that last sang one after another, even if the exit dialog came between.
 Strings LastSong(const Pupil& pupil) {
     Strings song;
     for (auto clip = pupil.Heard().rbegin(); clip != pupil.Heard().rend(); ++clip) {
         const auto singer = kSingers.find(std::filesystem::path(clip->key).filename());
         if (singer != kSingers.end()) {
             song.insert(song.begin(), singer->second);
-        } else if (!song.empty()) {
+        } else if (!song.empty() && !clip->key.ends_with("quib_back_map")) {
             break;
         }
     }
