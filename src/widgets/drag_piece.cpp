@@ -20,6 +20,11 @@ void DragPiece::Lower() {
     }
 }
 
+bool DragPiece::NearHome() const {
+    constexpr float kTapRange = 30;
+    return glm::distance(Vec2(node->Position()), Vec2(home)) <= kTapRange;
+}
+
 Tween DragPiece::GlideHome(float seconds, Ease ease) {
     return _glide = Tween::MoveTo(node, home, {.time = seconds, .ease = ease, .onComplete = [this] { Lower(); }});
 }

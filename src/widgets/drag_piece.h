@@ -29,6 +29,8 @@ public:
     // One that is caught on its way back keeps its home.
     void Lift();
     void Lower();
+    // Whether it has hardly left its home: dropping it there is a tap on it.
+    bool NearHome() const;
     // It is lowered as it arrives. The glide may be awaited.
     Tween GlideHome(float seconds = 0.5f, Ease ease = Ease::OutExpo);
     // Lowers it at that place of the world, where it can no longer be picked up.
