@@ -12,9 +12,9 @@ struct RPW02R02A02 : ResourcePathsActivity {
 
     // Those that are asked about, the world's newest last.
     Strings vowels = Vowels::kAll;
-    Strings objects = {"botella", "dado",   "espejo", "lana", "mono",     "montaña", "nube",  "pala",
-                       "pato",    "perro",  "pez",    "pino", "pito",     "pozo",    "pudú",  "pulpo",
-                       "sirena",  "taza",   "tijera", "toro", "trompeta", "tuna",    "zapato"};
+    Strings objects = {"botella", "dado",  "espejo", "lana", "mono",     "montaña", "nube",  "pala",
+                       "pato",    "perro", "pez",    "pino", "pito",     "pozo",    "pudú",  "pulpo",
+                       "sirena",  "taza",  "tijera", "toro", "trompeta", "tuna",    "zapato"};
 };
 
 // The child sees a picture and a vowel, hears both, and says whether the word has that vowel. She has one try; right
