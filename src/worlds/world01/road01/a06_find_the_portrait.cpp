@@ -1,0 +1,224 @@
+#include "activity_frame/base_game_logic.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "widgets/expresions.h"
+#include "worlds/world01/road01/expression_face.h"
+
+namespace quimbor {
+namespace {
+
+struct RPW01R01A06 : ResourcePathsActivity {
+    struct Expression {
+        std::string name, question, answerFile, hintClip;
+    };
+
+    RPW01R01A06() {
+        const RPWorld01 world;
+        expressions = {
+            {"Angry", "¿Quién está enojado?", "enojado", world.kidAngry},
+            {"Bored", "¿Quién está aburrida?", "aburrida", world.kidBored},
+            {"Crying", "¿Quién está llorando?", "llorando", world.kidCrying},
+            {"Disgust", "¿Quién tiene asco?", "asco", world.kidDisgust},
+            {"Happy", "¿Quién está contenta?", "contenta", world.kidHappy},
+            {"Scared", "¿Quién está asustada?", "asustada", world.kidScared},
+            {"Sleeping", "¿Quién está durmiendo?", "durmiendo", world.kidSleeping},
+            {"Surprised", "¿Quién está sorprendida?", "sorprendida", world.kidSurprised},
+        };
+
+        SetOpening("quimbor_is_sleeping_full", "instruction", "");
+        AddClips({{"quibSnort", "quib_snorting"}, {"quibGoodOutro", "quib_good_outro_01"}});
+        clips["hint"] = ResourcePathsGenerals::ladyHint;
+        clips["sfxPop"] = world.sfxPop;
+        for (const auto& [name, question, answerFile, hintClip] : expressions) {
+            AddClips({{"instruction_" + name, name}, {"answer_" + name, answerFile}});
+            clips["hint_" + name] = hintClip;
+        }
+    }
+
+    std::vector<Expression> expressions;
+    Strings hairStyles{"HairBowl", "HairBun",   "HairFro",    "HairPigtails",
+                       "HairPunk", "HairRasta", "HairShaggy", "HairShort"};
+};
+
+constexpr int kPortraits = 3;
+constexpr float kColumnWidth = 300, kAboveTheScreen = 800, kRestScale = 0.6f, kTransitionTime = 1;
+const TweenOptions kSwing{.time = kTransitionTime, .ease = Ease::InOutBack};
+const TweenOptions kQuick{.time = 0.5f};
+
+// While Quimbor sleeps, three portraits come down and the child taps the one with the feeling asked for. After one
+// miss a face acts the feeling out; after two the right portrait is shown and explained.
+class W01R01A06 : public IBaseGameLogic {
+public:
+    void Declare(Schema& schema) override {
+        IBaseGameLogic::Declare(schema);
+        schema.Message("OnClickLeftPortrait", &W01R01A06::CheckAnswer<0>);
+        schema.Message("OnClickMiddlePortrait", &W01R01A06::CheckAnswer<1>);
+        schema.Message("OnClickRightPortrait", &W01R01A06::CheckAnswer<2>);
+    }
+
+private:
+    Routine LoadGameObjectsScripts() override {
+        _portraits = node->GetAllInTree<IExpresions>();
+        _hintFrame = node->Child(node->name + "HintFrame");
+        co_await IBaseGameLogic::LoadGameObjectsScripts();
+    }
+
+    Routine WaitForLoad() override {
+        co_await IBaseGameLogic::WaitForLoad();
+        _scoreScreen->perfectScore = Clips({"quibGoodOutro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
+        _scoreScreen->goodScore = Clips({"quibGoodOutro", "QuibToNextGame", "QuibPressFlashingArrow"});
+    }
+
+    Routine StartActivity() override {
+        _state = INTRO;
+        EnableInteractions(false);
+        Utils::ShuffleArray(Expressions());
+        _progressLimit = static_cast<int>(Expressions().size());
+        co_await IBaseGameLogic::StartActivity();
+        co_await Seconds(1);
+        co_await FloatByAsleep();
+        _state = INSTRUCTION;
+        co_await Seconds(1);
+        co_await NextExpression();
+    }
+
+    void EnableInteractions(bool enable) override {
+        for (const Ref<IExpresions>& portrait : _portraits) portrait->SetEnableButton(enable);
+        IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    Routine FloatByAsleep() {
+        const Ref<Node> quib = node->Child("QuibIntro");
+        const float outside = (Camera::Main()->View().Size().x + quib->Get<Sprite>()->Size().x) / 2;
+        Utils::X(quib, -outside);
+        Tween::MoveTo(quib, {outside, quib->Position().y}, {.time = 9, .ease = Ease::Linear});
+        Tween::RotateTo(quib, {0, 0, -3}, {.ease = Ease::Linear, .loop = Loop::PingPong});
+        Play("quibSnort", 0.5f);
+        co_await Seconds(1);
+        PlayIntroAudio();
+        co_await Silence();
+        co_await Seconds(1);
+        Tween::Stop(quib);
+        quib->SetActive(false);
+    }
+
+    Routine NextExpression() {
+        if (_progress >= _progressLimit) {
+            Finish();
+            co_return;
+        }
+        _posiblePoints = 2;
+        DealPortraits();
+        SetAudioTextInstruction(Asked().question, Clip("instruction_" + Asked().name));
+        for (int column = 0; column < kPortraits; ++column) {
+            if (column > 0) co_await Seconds(0.25f);
+            co_await MovePortrait(column, 0, kSwing);
+            Play("sfxPop");
+            _portraits.at(column)->ShowPortrait();
+        }
+        Ask();
+    }
+
+    // Frame 0 of an expression's clip is the face that has it.
+    void DealPortraits() {
+        _answer = Random::Range(0, kPortraits);
+        int decoy = 0;
+        for (int column = 0; column < kPortraits; ++column) {
+            const Ref<IExpresions> portrait = _portraits.at(column);
+            portrait->SetClip(Asked().name);
+            portrait->SetFrame(column == _answer ? 0 : ++decoy);
+            portrait->HidePortrait();
+        }
+        HintFace()->SetHair(Random::Pick(Table<RPW01R01A06>().hairStyles));
+    }
+
+    void Ask() {
+        OpenTurn();
+        _menuBar->ShowInstructions(true);
+    }
+
+    template <int portraitIndex>
+    Routine CheckAnswer() {
+        CloseTurn();
+        return portraitIndex == _answer ? CorrectAnswer() : IncorrectAnswer();
+    }
+
+    Routine CorrectAnswer() {
+        _state = CORRECT;
+        _score += _posiblePoints;
+        co_await Reward();
+        co_await EndTurn();
+    }
+
+    Routine IncorrectAnswer() {
+        --_posiblePoints;
+        _state = _posiblePoints > 0 ? HINT : AUTO_COMPLETE;
+        co_await Seconds(PlaySFXBad());
+        if (_posiblePoints > 0) {
+            co_await ShowHint();
+            Ask();
+        } else {
+            co_await AutoComplete();
+            co_await EndTurn();
+        }
+    }
+
+    Routine ShowHint() {
+        const std::string expression = Asked().name == "Happy" ? "Laughing" : Asked().name;
+        const TweenOptions swing{.time = Play("hint") + 1, .ease = Ease::InOutBack};
+        HintFace()->Preview(expression);
+        MovePortraits(kAboveTheScreen, swing);
+        co_await Tween::MoveTo(_hintFrame, {0, 0}, swing);
+
+        HintFace()->Act(expression);
+        co_await Say("hint_" + Asked().name, 1);
+
+        MovePortraits(0, swing);
+        co_await Tween::MoveTo(_hintFrame, {0, kAboveTheScreen}, swing);
+    }
+
+    Routine AutoComplete() {
+        const Ref<Node> answer = _portraits.at(_answer)->node;
+        for (int column = 0; column < kPortraits; ++column) {
+            if (column != _answer) MovePortrait(column, kAboveTheScreen, kQuick);
+        }
+        Tween::ScaleTo(answer, 1, kQuick);
+        co_await Tween::MoveTo(answer, {0, 0}, kQuick);
+        co_await Say("answer_" + Asked().name, 2);
+        Tween::ScaleTo(answer, kRestScale, kQuick);
+        co_await MovePortraits(0, kQuick);
+    }
+
+    Routine EndTurn() {
+        ++_progress;
+        co_await MovePortraits(kAboveTheScreen, kSwing);
+        StartRoutine(NextExpression());
+    }
+
+    // To that height of its own column.
+    Tween MovePortrait(int column, float y, const TweenOptions& options) {
+        return Tween::MoveTo(_portraits.at(column)->node, {kColumnWidth * (column - 1), y}, options);
+    }
+
+    Tween MovePortraits(float y, const TweenOptions& options) {
+        Tween last;
+        for (int column = 0; column < kPortraits; ++column) last = MovePortrait(column, y, options);
+        return last;
+    }
+
+    std::vector<RPW01R01A06::Expression>& Expressions() const { return Table<RPW01R01A06>().expressions; }
+    const RPW01R01A06::Expression& Asked() const { return Expressions().at(_progress); }
+    Ref<ExpressionFace> HintFace() const { return _hintFrame->Child("Head")->Get<ExpressionFace>(); }
+
+    std::vector<Ref<IExpresions>> _portraits;
+    Ref<Node> _hintFrame;
+    // The column of the right portrait.
+    int _answer = 0;
+};
+
+}  // namespace
+
+QUIMBOR_COMPONENT(W01R01A06);
+QUIMBOR_SLOT(W01R01A06, RPW01R01A06);
+
+}  // namespace quimbor
