@@ -32,7 +32,7 @@ public:
 
     // The three ways on from the score screen. Each is also a message.
     void RetryActivity();
-    void ToWorldMap();
+    virtual void ToWorldMap();
     void ToNextActivity();
 
     // Logs why the current slot cannot be played, and goes back to its road.

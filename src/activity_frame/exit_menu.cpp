@@ -41,11 +41,11 @@ void IExitMenu::ShowExitMenu(bool show) {
 }
 
 void IExitMenu::OnAccept() {
-    if (OnAcceptCallback) OnAcceptCallback();
+    if (Enabled() && OnAcceptCallback) OnAcceptCallback();
 }
 
 void IExitMenu::OnCancel() {
-    if (OnCancelCallback) OnCancelCallback();
+    if (Enabled() && OnCancelCallback) OnCancelCallback();
 }
 
 }  // namespace quimbor

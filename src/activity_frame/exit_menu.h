@@ -6,7 +6,7 @@
 namespace quimbor {
 
 // Asks whether to leave the activity. While it is open the game is paused, only its own question is heard and only its
-// own two buttons can be pressed.
+// own two buttons can be pressed. Disabled, it stays in view and takes no answer.
 class IExitMenu : public Component {
 public:
     std::function<void()> OnAcceptCallback, OnCancelCallback;

@@ -13,7 +13,7 @@ TEST_F(TablesTest, PathsFollowTheCurrentSlot) {
     Slot{"04", "02", "Key"}.MakeCurrent();
     const RPRoad02Key key;
     EXPECT_EQ(key.moviePath, "Movies/World04/Road02/ActivityKey/");
-    EXPECT_EQ(key.bad.back(), "W04anitabad3");
+    EXPECT_EQ(key.bad.back(), "Prefabs/World04/Road02/ActivityKey/W04anitabad3");
     EXPECT_EQ(key.finalVideo, "Prefabs/World04/W04finalvid");
 }
 

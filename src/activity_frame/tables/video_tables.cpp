@@ -7,24 +7,31 @@
 namespace quimbor {
 
 RPKeyMovie::RPKeyMovie(std::string_view child) {
+    SetOpening("adivina01", "intro01", "");
     const std::string world = Slot::Current().world;
     for (size_t keys = 0; keys < good.size(); ++keys) {
-        good.at(keys) = fmt::format("W{}{}good{}", world, child, keys + 1);
-        bad.at(keys) = fmt::format("W{}{}bad{}", world, child, keys + 1);
+        good.at(keys) = fmt::format("{}W{}{}good{}", prefabPath, world, child, keys + 1);
+        bad.at(keys) = fmt::format("{}W{}{}bad{}", prefabPath, world, child, keys + 1);
     }
     finalVideo = fmt::format("Prefabs/World{0}/W{0}finalvid", world);
 }
 
 Strings RPKeyMovie::OccasionalAssets() const {
-    Strings videos = {finalVideo + ".mp4"};
-    for (const auto& names : {good, bad}) {
-        for (const std::string& name : names) videos.push_back(name + ".mp4");
+    Strings assets;
+    for (const std::string extension : {".mp4", ".prefab"}) {
+        for (const std::string& video : good) assets.push_back(video + extension);
+        for (const std::string& video : bad) assets.push_back(video + extension);
+        assets.push_back(finalVideo + extension);
     }
-    return videos;
+    return assets;
 }
 
 ResourcePathsWorldIntroVideo::ResourcePathsWorldIntroVideo() {
     SetOpening("adivina01", "intro01", "Barra instrucción debería estar desabilitada y oculta.");
+    backgroundColor = colors::kBlack;
+}
+
+ResourcePathsMovie::ResourcePathsMovie(const std::string& videoFile) : introMovie(moviePath + videoFile) {
     backgroundColor = colors::kBlack;
 }
 

@@ -11,7 +11,7 @@ struct RPKeyMovie : ResourcePathsActivity {
     explicit RPKeyMovie(std::string_view child);
     Strings OccasionalAssets() const override;
 
-    // By the number of keys already won in the world. A world's table puts its folder before these names.
+    // By the number of keys already won in the world. Each path names a clip, and an object that plays it.
     std::array<std::string, 3> good, bad;
     std::string finalVideo;
     std::string textExitMenu = "¿Salir del video?";
@@ -35,6 +35,13 @@ struct ResourcePathsWorldIntroVideo : ResourcePathsActivity {
 
     std::string introMovie = moviePath + "pelicula_small";
     std::string textExitMenu = "¿Saltar animación?";
+};
+
+// A video that is a whole activity.
+struct ResourcePathsMovie : ResourcePathsActivity {
+    explicit ResourcePathsMovie(const std::string& videoFile);
+
+    std::string introMovie;
 };
 
 }  // namespace quimbor

@@ -1,0 +1,30 @@
+#include "templates/stories/world_intro_video.h"
+
+namespace quimbor {
+
+Routine WorldIntroVideo::LoadMedia() {
+    _moviePlayer = LoadVideo("Plane", Table<ResourcePathsWorldIntroVideo>().introMovie);
+    co_await VideoActivity::LoadMedia();
+}
+
+Routine WorldIntroVideo::StartActivity() {
+    SetAudioTextExitMenu(Table<ResourcePathsWorldIntroVideo>().textExitMenu, nullptr);
+    co_await VideoActivity::StartActivity();
+    co_await Seconds(1);
+    co_await Show(_moviePlayer);
+    co_await ToActivitySelection();
+}
+
+void WorldIntroVideo::OnAcceptExitButton() {
+    LeaveExitDialog();
+    StartRoutine(ToActivitySelection());
+}
+
+Routine WorldIntroVideo::ToActivitySelection() {
+    Globals::save->SetIntroStars(Globals::currentWorld);
+    co_await Seconds(1);
+    SetReturnRoad("01");
+    Globals::LoadMenu(Globals::Menus::ActivitySelection);
+}
+
+}  // namespace quimbor

@@ -1,0 +1,35 @@
+#include "templates/stories/road_key_video.h"
+
+namespace quimbor {
+namespace {
+
+#define QUIMBOR_KEY_CLASS(Name, Template, activityCount, lastActivity) \
+    struct Name : Template {                                           \
+        Name() : Template({activityCount, lastActivity}) {}            \
+    };                                                                 \
+    QUIMBOR_COMPONENT(Name)
+
+// Each road has a key class on either template. Its slot carries the one whose count is the number of the road's
+// activities in the progress record (content/story/worlds.yaml).
+QUIMBOR_KEY_CLASS(W01R01AKey, ActivityKeyMovie, 7, "06");
+QUIMBOR_KEY_CLASS(W01R02AKey, ActivityKeyMovie, 5, "04");
+QUIMBOR_KEY_CLASS(W01R03AKey, ActivityKeyMovie, 6, "05");
+QUIMBOR_KEY_CLASS(W01R01AKeyMovie, ActivityKeyMovieAlt, 5, "06");
+QUIMBOR_KEY_CLASS(W01R02AKeyMovie, ActivityKeyMovieAlt, 4, "04");
+QUIMBOR_KEY_CLASS(W01R03AKeyMovie, ActivityKeyMovieAlt, 5, "05");
+QUIMBOR_SLOT(W01R01AKey, RPRoad01Key);
+QUIMBOR_SLOT(W01R02AKey, RPRoad02Key);
+QUIMBOR_SLOT(W01R03AKey, RPRoad03Key);
+
+QUIMBOR_KEY_CLASS(W02R01AKey, ActivityKeyMovie, 5, "04");
+QUIMBOR_KEY_CLASS(W02R02AKey, ActivityKeyMovie, 5, "04");
+QUIMBOR_KEY_CLASS(W02R03AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W02R01AKeyMovie, ActivityKeyMovieAlt, 4, "04");
+QUIMBOR_KEY_CLASS(W02R02AKeyMovie, ActivityKeyMovieAlt, 4, "04");
+QUIMBOR_KEY_CLASS(W02R03AkeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_SLOT(W02R01AKey, RPRoad01Key);
+QUIMBOR_SLOT(W02R02AKey, RPRoad02Key);
+QUIMBOR_SLOT(W02R03AKey, RPRoad03Key);
+
+}  // namespace
+}  // namespace quimbor
