@@ -1,0 +1,195 @@
+#include "worlds/world02/road02/a03_missing_vowel.h"
+
+#include "karaoke/simple_karaoke.h"
+#include "widgets/drag_piece.h"
+
+namespace quimbor {
+
+RPW02R02A03::RPW02R02A03() {
+    audiosPath = "Sounds/World02/Road02/Activity03/";
+    SetOpening("completar_palabras_con_vocal_falta", "ins_completa_arrastrando",
+               "Completa la palabra arrastrando la vocal que le falta.");
+    AddClips({{"hint", "mira_y_copia"}});
+    AddClipsByName(words, kWordClips);
+    for (const std::string& vowel : vowels) {
+        clips[vowel] = Vowels::NameClip(vowel);
+        clips["alt_" + vowel] = Vowels::SoundClip(vowel);
+    }
+}
+
+void RPW02R02A03::OfferWordsUpTo(char vowel) {
+    std::erase_if(words, [vowel](const std::string& word) { return word.front() > vowel; });
+}
+
+namespace {
+
+struct RPW02R02A03A : RPW02R02A03 {
+    RPW02R02A03A() { OfferWordsUpTo('a'); }
+};
+
+// Shrinks back to its own size, however often it is begun.
+void Swell(Ref<Node> node, float scale) {
+    node->localScale = {scale, scale, 1};
+    Tween::ScaleTo(node, 1);
+}
+
+}  // namespace
+
+QUIMBOR_COMPONENT(W02R02A03);
+QUIMBOR_SLOT(W02R02A03, RPW02R02A03A);
+
+void W02R02A03::Declare(Schema& schema) {
+    IBaseGameLogic::Declare(schema);
+    schema.Field("word", _dropZoneTMP);
+    schema.Field("picture", _objectSprite);
+    schema.Field("hintPanel", _hintRectangle);
+    schema.Field("hintText", _hintTMP);
+    schema.Message("ObjectPressed", &W02R02A03::ObjectPressed);
+    schema.Message("OnHintTextClick", &W02R02A03::OnHintTextClick);
+}
+
+Routine W02R02A03::LoadGameObjectsScripts() {
+    _dragDropScript = node->Get<IDragDrop2dTK>();
+    _dragDropScript->OnDragStartCallback = [this](Ref<Node> card) {
+        StopInstructionCoroutinesKaraokes();
+        DragPiece::Of(card)->Lift();
+    };
+    _dragDropScript->OnDropCallback = [this](Ref<Node> card, const DropList& zones) { OnDrop(card, zones); };
+    for (const std::string& vowel : Table<RPW02R02A03>().vowels) {
+        node->Child("Vowels/" + vowel)->Get<RichText>()->text = Vowels::Colored(vowel);
+        node->Child("Loop" + vowel)->Get<RichText>()->text = Vowels::Colored(vowel);
+    }
+    co_await IBaseGameLogic::LoadGameObjectsScripts();
+}
+
+Routine W02R02A03::StartActivity() {
+    _state = INTRO;
+    _progressLimit = 8;
+    ShowDrags(false);
+    EnableInteractions(false);
+    co_await IBaseGameLogic::StartActivity();
+
+    co_await GiveInstruction();
+    co_await NextWord();
+}
+
+void W02R02A03::EnableInteractions(bool enable) {
+    const bool open = enable && _state == GAME;
+    _dragDropScript->enable = open;
+    _objectSprite->node->Get<Button>()->SetEnabled(open);
+    _hintTMP->node->Get<Button>()->SetEnabled(open && _hintTMP->visible);
+    IBaseGameLogic::EnableInteractions(enable);
+}
+
+Routine W02R02A03::NextWord() {
+    if (_progress >= _progressLimit) co_return Finish();
+    _posiblePoints = 2;
+    _errorCount = 0;
+    _currentWord = Vowels::NextOption(Table<RPW02R02A03>().words, _currentWord);
+    _currentVowel = _currentWord.substr(0, 1);
+    TransformVowelInWordToDropZoneAtIndex(0);
+    _hintTMP->text = _currentWord;
+    _objectSprite->SetSprite(_currentWord);
+    _objectSprite->visible = true;
+
+    _state = AUDIO_VO;
+    co_await Say(_currentWord);
+    ShowDrags(true);
+    OpenTurn();
+}
+
+void W02R02A03::OnDrop(Ref<Node> card, const DropList& dropZones) {
+    StopInstructionCoroutinesKaraokes();
+    const Ref<DragPiece> piece = DragPiece::Of(card);
+    const bool tapped = piece->NearHome();
+    piece->GlideHome(1);
+
+    if (tapped) {
+        Play(card->name);
+    } else if (FirstZone(dropZones)) {
+        CloseTurn();
+        StartRoutine(card->name == _currentVowel ? CorrectSequence() : ErrorSequence());
+    }
+}
+
+void W02R02A03::ObjectPressed() {
+    StopInstructionCoroutinesKaraokes();
+    Play(_currentWord);
+}
+
+void W02R02A03::OnHintTextClick() {
+    Swell(_hintTMP->node, 2);
+    ObjectPressed();
+}
+
+Routine W02R02A03::CorrectSequence() {
+    _state = CORRECT;
+    _score += _posiblePoints;
+    ShowDrags(false);
+    _dropZoneTMP->SetText(_currentWord);
+    co_await Reward(0.5f);
+
+    ShowHint(false);
+    Swell(_dropZoneTMP->node, 1.1f);
+    _dropZoneTMP->SetText(Utils::colorLetterAt(_currentWord, 0, Vowels::ColorOf(_currentVowel)));
+    co_await Say("alt_" + _currentVowel, 0.3f);
+    _dropZoneTMP->SetText(_currentWord);
+    co_await Seconds(0.5f);
+    co_await Say(_currentWord, 1);
+    ++_progress;
+    co_await NextWord();
+}
+
+Routine W02R02A03::ErrorSequence() {
+    _state = ERROR;
+    const bool firstMiss = ++_errorCount == 1;
+    if (!firstMiss) --_posiblePoints;
+    co_await Seconds(PlaySFXBad());
+    ShowHint(false);
+    co_await Seconds(1.5f);
+    if (_posiblePoints < 1) co_return co_await ShowSolution();
+
+    if (firstMiss) co_await Say("QuibTryAgain", 0.5f);
+    ShowHint(true);
+    co_await Say("hint");
+    if (firstMiss) {
+        co_await Seconds(1);
+        ShowHint(false);
+    }
+    OpenTurn();
+}
+
+Routine W02R02A03::ShowSolution() {
+    StartRoutine(VowelSolutionLoop(node->Child("Loop" + _currentVowel), 0.2f, 6));
+    co_await Say(_currentWord, 2.5f);
+    ++_progress;
+    co_await NextWord();
+}
+
+Routine W02R02A03::VowelSolutionLoop(Ref<Node> target, float frequency, int loops) {
+    const Ref<Renderer> vowel = target->Get<Renderer>();
+    for (int blink = 0; blink <= loops; ++blink) {
+        co_await Seconds(frequency);
+        vowel->visible = true;
+        co_await Seconds(frequency);
+        vowel->visible = false;
+    }
+}
+
+void W02R02A03::TransformVowelInWordToDropZoneAtIndex(int index) {
+    _dropZoneTMP->SetText(std::string(_currentWord).replace(index, 1, Table<RPW02R02A03>().dropZoneSprite));
+}
+
+void W02R02A03::ShowDrags(bool show) {
+    for (const Ref<Node>& card : node->Child("Vowels")->Children()) {
+        Utils::RenderGameObjectAndChilds(card, show);
+        if (show) Swell(card->Child("Background"), 1.2f);
+    }
+}
+
+void W02R02A03::ShowHint(bool show) {
+    _hintRectangle->visible = show;
+    _hintTMP->visible = show;
+}
+
+}  // namespace quimbor
