@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activity_frame/tables/resource_paths.h"
+#include "core/utils/text.h"
 
 namespace quimbor {
 
@@ -26,12 +27,22 @@ struct RPTaleSwipe : ResourcePathsActivity {
     std::string quibSwipeAnimName = "brazo_quimbor_veno_ani";
 
     std::string introInstruction;
-    // The narration and the sound effect of each page, in page order.
-    Strings textAudioClips, textSFXAudioclips;
+    // The narration of each page, in page order.
+    Strings textAudioClips;
+    // Each is played after the page whose number ends its name.
+    Strings textSFXAudioclips;
     Strings audiosIntros;
     Strings audiosOutros = {"outro"};
     // Of the words that are not being read.
     Color normalTextColor = Color::Hex(0x464646);
+
+protected:
+    // ("intro", 2) gives "intro00" and "intro01".
+    static Strings Numbered(const std::string& name, int count) {
+        Strings names;
+        for (int number = 0; number < count; ++number) names.push_back(name + Utils::AddSerialSuffix(number, 2));
+        return names;
+    }
 };
 
 // A story whose words can be tapped.

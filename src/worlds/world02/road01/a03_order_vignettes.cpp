@@ -1,0 +1,177 @@
+#include "activity_frame/base_game_logic.h"
+#include "widgets/drag_piece.h"
+
+namespace quimbor {
+namespace {
+
+// A vignette let go this near its place was only tapped.
+constexpr float kTapRange = 30;
+
+struct RPW02R01A03 : ResourcePathsActivity {
+    RPW02R01A03() {
+        SetOpening("ordena_la_historia", "ins_arrastra_cada_cuadro", "Arrastra cada cuadro al lugar que corresponde.");
+        backgroundColor = Color::Hex(0xBCDEB6);
+        // A vignette's clip has the name of its picture.
+        clips = {{"vignette01", audiosRoadPath + "en_el_camino_encontraron"},
+                 {"vignette02", audiosPath + "los_cuatro_amigos_cantan"},
+                 {"vignette03", audiosRoadPath + "en_la_cabana_habia"},
+                 {"vignette04", audiosRoadPath + "en_el_camino_encontro"},
+                 {"vignette05", audiosRoadPath + "de_pronto_se_encontraron"},
+                 {"vignette06", audiosRoadPath + "a_poco_andar"},
+                 {"vignette07", audiosPath + "los_amigos_con_el_hambre"},
+                 {"vignette08", audiosPath + "en_la_noche_muy_tarde"},
+                 {"vignette09", audiosPath + "el_burro_los_pateo_el_gato"},
+                 {"vignette10", audiosRoadPath + "habia_una_vez"},
+                 {"vignette11", audiosRoadPath + "en_el_camino_encontro"},
+                 {"vignette12", audiosRoadPath + "de_pronto_se_encontraron"},
+                 {"autoCompleteFeedBack", audiosPath + "fijate_este_es_el_orden"}};
+    }
+
+    std::vector<Strings> sequencesDir = {
+        {"01", "02", "03"}, {"04", "05", "06"}, {"07", "08", "09"}, {"10", "11", "12"}};
+    std::vector<int> sequenceOrder = {0, 1, 2, 3};
+};
+
+// Four times the child drags three pictures of the musicians' tale into the order in which they happened; a tap on one
+// tells it. After a miss one picture goes to its frame by itself, and after another they all do.
+class W02R01A03 : public IBaseGameLogic {
+    Routine LoadGameObjectsScripts() override {
+        activityCode = CodigoActividadKVT::MW02R01A02;
+        _dragDropScript = node->Get<IDragDrop2dTK>();
+        _dragDropScript->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
+        _dragDropScript->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
+        _vignettes = node->Child("Vignettes")->GetInEachChild<Sprite>();
+        for (const Ref<Node>& frame : node->Child("Frames")->Children()) {
+            _frameVignette.push_back(frame->Child("Vignette")->Get<Sprite>());
+        }
+        co_await IBaseGameLogic::LoadGameObjectsScripts();
+    }
+
+    Routine StartActivity() override {
+        _state = INTRO;
+        Utils::ShuffleArray(Table<RPW02R01A03>().sequenceOrder);
+        co_await IBaseGameLogic::StartActivity();
+
+        co_await Seconds(PlayIntroAudio() + 0.5f);
+        co_await GiveInstruction();
+        NextSequence();
+    }
+
+    void NextSequence() {
+        const auto& table = Table<RPW02R01A03>();
+        if (_progress == std::ssize(table.sequenceOrder)) return Finish();
+
+        _posiblePoints = 4;
+        const Strings& story = table.sequencesDir.at(table.sequenceOrder.at(_progress));
+        Strings shuffled = story;
+        Utils::ShuffleArray(shuffled);
+        for (size_t i = 0; i < story.size(); ++i) {
+            _frameVignette.at(i)->SetSprite("vignette" + story.at(i));
+            _frameVignette.at(i)->visible = false;
+            _vignettes.at(i)->SetSprite("vignette" + shuffled.at(i));
+            _vignettes.at(i)->node->SetActive(true);
+        }
+        OpenTurn();
+    }
+
+    void OnDragStart(Ref<Node> drag) {
+        StopInstructionCoroutinesKaraokes();
+        DragPiece::Of(drag)->Lift();
+    }
+
+    void OnDrop(Ref<Node> drop, const DropList& hits) {
+        const Ref<Sprite> vignette = drop->Get<Sprite>();
+        const Ref<DragPiece> piece = DragPiece::Of(drop);
+        const Ref<Node> zone = FirstZone(hits);
+        if (zone == FrameOf(vignette)->node) {
+            PutInFrame(vignette);
+            PlaySFXGood();
+            if (Unplaced().empty()) StartRoutine(CorrectSequence());
+            return;
+        }
+        if (zone) {
+            StartRoutine(ErrorSequence());
+        } else if (Utils::InRange(piece->home, drop->Position(), kTapRange)) {
+            Play(vignette->Name());
+        }
+        piece->GlideHome();
+    }
+
+    Routine CorrectSequence() {
+        EnableInteractions(false);
+        _state = CORRECT;
+        _score += _posiblePoints;
+        _particles->Play();
+        co_await Silence();
+        co_await Seconds(PlayQuibCongrats() + 1.5f);
+        ++_progress;
+        NextSequence();
+    }
+
+    Routine ErrorSequence() {
+        EnableInteractions(false);
+        _state = ERROR;
+        _posiblePoints -= 2;
+        co_await Seconds(PlaySFXBad() + 0.2f);
+        _state = AUTO_COMPLETE;
+        co_await (_posiblePoints > 0 && Unplaced().size() > 1 ? AutoCompleteOne() : AutoCompleteAll());
+    }
+
+    Routine AutoCompleteOne() {
+        co_await Say("QuibHint", 0.2f);
+        co_await FlyToFrame(Random::Pick(Unplaced()));
+        co_await Seconds(0.9);
+        OpenTurn();
+    }
+
+    Routine AutoCompleteAll() {
+        co_await Say("autoCompleteFeedBack", 0.2f);
+        for (const Ref<Sprite>& vignette : Unplaced()) {
+            co_await FlyToFrame(vignette);
+            co_await Seconds(0.55);
+        }
+        co_await Seconds(3);
+        ++_progress;
+        NextSequence();
+    }
+
+    Routine FlyToFrame(Ref<Sprite> vignette) {
+        DragPiece::Of(vignette->node)->Lift();
+        const Vec2 place = FrameOf(vignette)->node->Position();
+        co_await Tween::MoveTo(vignette->node, place, {.time = 0.5f, .ease = Ease::Linear});
+        PutInFrame(vignette);
+    }
+
+    // The frame shows its own copy of the picture, and the vignette waits unseen for the next story.
+    void PutInFrame(Ref<Sprite> vignette) {
+        FrameOf(vignette)->visible = true;
+        const Ref<DragPiece> piece = DragPiece::Of(vignette->node);
+        piece->Lower();
+        vignette->node->SetPosition(piece->home);
+        vignette->node->SetActive(false);
+    }
+
+    void EnableInteractions(bool enable) override {
+        _dragDropScript->enable = enable;
+        IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    Ref<Sprite> FrameOf(Ref<Sprite> vignette) const {
+        return *std::ranges::find(_frameVignette, vignette->Name(), [](Ref<Sprite> frame) { return frame->Name(); });
+    }
+
+    std::vector<Ref<Sprite>> Unplaced() const {
+        std::vector<Ref<Sprite>> unplaced = _vignettes;
+        std::erase_if(unplaced, [](Ref<Sprite> vignette) { return !vignette->node->Active(); });
+        return unplaced;
+    }
+
+    Ref<IDragDrop2dTK> _dragDropScript;
+    std::vector<Ref<Sprite>> _frameVignette, _vignettes;
+};
+
+QUIMBOR_COMPONENT(W02R01A03);
+QUIMBOR_SLOT(W02R01A03, RPW02R01A03);
+
+}  // namespace
+}  // namespace quimbor

@@ -1,0 +1,155 @@
+#include "activity_frame/base_game_logic.h"
+#include "engine/collision/physics.h"
+#include "engine/input/input.h"
+#include "karaoke/simple_karaoke.h"
+
+namespace quimbor {
+namespace {
+
+constexpr int kTurns = 8;
+constexpr const char* kAreas[] = {"TopLeftButton", "TopRightButton", "BottomLeftButton", "BottomRightButton"};
+
+struct RPW02R01A04 : ResourcePathsActivity {
+    RPW02R01A04() {
+        SetOpening("ahora_aprendamos_algunas_palabras", "ins_escucha_la_palabra",
+                   "Escucha la palabra y presiona su dibujo.");
+        backgroundColor = colors::kWhite;
+        Add("bite", "morder", "morder", "morder_significa");
+        Add("cabana", "cabaña", "cabana", "cabana_es");
+        Add("farm", "granja", "granja", "granja_es");
+        Add("food", "comida", "comida", "comida_significa");
+        Add("kick", "patear", "patear", "patear_es");
+        Add("musicians", "músicos", "musicos", "musicos_son");
+        Add("peck", "picotear", "picotear", "picotear_es");
+        Add("pot", "olla", "olla", "olla_es");
+        Add("scratch", "arañar", "aranar", "aranar_significa");
+        Add("thieves", "ladrones", "ladrones", "ladrones_son");
+        Add("window", "ventana", "ventana", "ventana_por");
+    }
+
+    // The key names the word's picture and its clip.
+    void Add(const std::string& key, std::string palabra, std::string wordFile, std::string hintFile) {
+        words.push_back(key);
+        palabras[key] = std::move(palabra);
+        AddClips({{key, std::move(wordFile)}, {"hint" + key, std::move(hintFile)}});
+    }
+
+    Strings words;
+    StringMap palabras;
+};
+
+// Eight times the child hears a word of the musicians' tale and presses its picture among four. After a miss the word
+// is explained; after another, its picture is shown in a circle.
+class W02R01A04 : public IBaseGameLogic {
+public:
+    void Declare(Schema& schema) override {
+        IBaseGameLogic::Declare(schema);
+        schema.Field("mascot", _mascot);
+        schema.Field("karaoke", _karaoke);
+        schema.Field("circle", _circle);
+        schema.Message("KaraokePressed", &W02R01A04::KaraokePressed);
+    }
+
+private:
+    Routine StartActivity() override {
+        _state = INTRO;
+        activityCode = CodigoActividadKVT::MW02R01A03;
+        Utils::ShuffleArray(Table<RPW02R01A04>().words);
+        co_await IBaseGameLogic::StartActivity();
+
+        co_await Say(_mascot, "QuibIntro", 0.5f);
+        co_await GiveInstruction();
+        co_await Seconds(1);
+        NextWord();
+    }
+
+    void NextWord() {
+        if (_progress == kTurns) return Finish();
+
+        const Strings options = DrawOptions();
+        for (int i = 0; const std::string area : kAreas) {
+            const Ref<Sprite> picture = node->Child(area + "/Graphic")->Get<Sprite>();
+            picture->SetSprite(options.at(i++));
+            picture->visible = true;
+        }
+        _circle->Child("Graphic")->Get<Sprite>()->SetSprite(Word());
+        _karaoke->SetText(Table<RPW02R01A04>().palabras.at(Word()));
+        _posiblePoints = 2;
+        PlayCurrentKaraoke();
+        OpenTurn();
+    }
+
+    Strings DrawOptions() const {
+        Strings options = {Word()};
+        while (options.size() < std::size(kAreas)) {
+            const std::string word = Random::Pick(Table<RPW02R01A04>().words);
+            if (!Utils::ArrayContains(options, word)) options.push_back(word);
+        }
+        Utils::ShuffleArray(options);
+        return options;
+    }
+
+    void Update() override {
+        if (_state != GAME || !Input::Down()) return;
+        if (const Ref<Node> pressed = Physics2D::Pick(Input::Position())) OnColliderClick(pressed);
+    }
+
+    void OnColliderClick(Ref<Node> collider) {
+        CloseTurn();
+        _karaoke->UndoColoring();
+        const bool right = collider->Parent()->Child("Graphic")->Get<Sprite>()->Name() == Word();
+        StartRoutine(right ? CorrectSequence() : ErrorSequence());
+    }
+
+    void KaraokePressed() {
+        StopInstructionCoroutinesKaraokes();
+        _karaoke->UndoColoring();
+        PlayCurrentKaraoke();
+    }
+
+    void PlayCurrentKaraoke() { _cRoutine = StartRoutine(_karaoke->Follow(_audSour, Clip(Word()), 0.5f)); }
+
+    Routine CorrectSequence() {
+        _state = CORRECT;
+        _score += _posiblePoints;
+        co_await Reward(0.2f);
+        co_await Seconds(PlayQuibCongrats() + 0.5f);
+        ++_progress;
+        NextWord();
+    }
+
+    Routine ErrorSequence() {
+        _state = ERROR;
+        --_posiblePoints;
+        co_await Seconds(PlaySFXBad());
+        if (_posiblePoints > 0) {
+            co_await Say(_mascot, "QuibTryAgain", 0.5f);
+            co_await Say(_mascot, "hint" + Word());
+            co_return OpenTurn();
+        }
+        Tween::ScaleTo(_circle, 1.0f);
+        co_await Seconds(3);
+        Tween::ScaleTo(_circle, 0.0f, {.time = 0.5f});
+        co_await Seconds(1);
+        ++_progress;
+        NextWord();
+    }
+
+    void EnableInteractions(bool enable) override {
+        for (const std::string area : kAreas) node->Child(area + "/Collider")->Get<Collider2D>()->SetEnabled(enable);
+        _karaoke->node->Get<Button>()->SetEnabled(enable);
+        IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    const std::string& Word() const { return Table<RPW02R01A04>().words.at(_progress); }
+
+    Ref<QuimborHeadFront> _mascot;
+    Ref<ISimpleKaraokeTMP> _karaoke;
+    Ref<Node> _circle;
+};
+
+QUIMBOR_COMPONENT(W02R01A04);
+QUIMBOR_SLOT(W02R01A04, RPW02R01A04);
+
+}  // namespace
+}  // namespace quimbor
