@@ -46,11 +46,12 @@ void Graphics::Open(const char* title, Uint32 flags) {
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync) : nullptr;
     if (!renderer) Fail("cannot draw with OpenGL");
 
+    // The graphics driver stays loaded until the process ends: unloading it leaks what it allocated.
+    SDL_GL_LoadLibrary(nullptr);
     _window = window;
     _renderer.reset(renderer, [window](SDL_Renderer* finished) {
         SDL_DestroyRenderer(finished);
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     });
 }
 
