@@ -1,0 +1,283 @@
+#include "templates/letters/board.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+#include "karaoke/karaoke_station.h"
+#include "karaoke/simple_karaoke.h"
+
+namespace quimbor {
+namespace {
+
+using enum LetterMode;
+
+constexpr float kCornerMargin = 10;
+constexpr float kFormsInCornerScale = 0.3f;
+
+const std::map<LetterMode, std::string> kModeSprites = {{SHIP, "btnModeShip"},
+                                                        {TRACE, "btnModeTrace"},
+                                                        {KARAOKE, "btnModeKaraoke"},
+                                                        {COLORING, "btnModeColoring"},
+                                                        {DICTIONARY, "btnModeDictionary"}};
+
+void Switch(Ref<Button> button, bool enable, bool show) {
+    button->SetEnabled(enable);
+    button->node->SetActive(show);
+}
+
+}  // namespace
+
+QUIMBOR_COMPONENT(PlayWithCharacterBoard);
+
+void PlayWithCharacterBoard::Declare(Schema& schema) {
+    schema.Message("OnKaraokeCharClick", &PlayWithCharacterBoard::OnKaraokeCharClick);
+    schema.Message("OnKaraokeWrongCharClick", &PlayWithCharacterBoard::OnKaraokeWrongCharClick);
+}
+
+void PlayWithCharacterBoard::OnCreate() {
+    _topBanner = node->Child("TopRectangle");
+    _leftSquare = node->Child("LeftSquare");
+    _rightSquare = node->Child("RightSquare");
+    _shipAnimation = node->Child("ShipAnimation");
+    _karaoke = node->Child("Karaoke");
+    _character = _leftSquare->Child("Character")->Get<RichText>();
+    _forms = _leftSquare->GetAllInTree<WrittenForms>();
+    for (const Ref<WrittenForms>& forms : _forms) _formCorners.push_back(forms->node->localPosition);
+    _bottomRow = _rightSquare->Child("BottomTexts")->Get<WordRow>();
+    _topRow = _rightSquare->Child("TopTexts")->Get<WordRow>();
+
+    _modeButtons = node->Child("ButtonsRectangle/ModeButtons")->Get<ButtonRow>();
+    _paintButtons = node->Child("ButtonsRectangle/PaintButtons")->Get<ButtonRow>();
+    _karaokeButtons = node->Child("ButtonsRectangle/KaraokeButtons")->Get<ButtonRow>();
+    _actionButton = node->Child("ButtonsRectangle/ActionButton")->Get<Button>();
+    _nextButton = _rightSquare->Child("NextArrow")->Get<Button>();
+    _shipButton = _shipAnimation->Child("Ship")->Get<Button>();
+    _toNextActivityButton = node->Child("ToNextActivityButton")->Get<Button>();
+    WireButtons();
+}
+
+void PlayWithCharacterBoard::WireButtons() {
+    _modeButtons->OnClick([this](size_t index) {
+        if (Available()) _mode = _bModes.at(index);
+        Tell(modeCallback, _mode);
+    });
+    _karaokeButtons->OnClick([this](size_t index) { Tell(karaokeCallback, fmt::format("{:02}", index)); });
+    _actionButton->onClick = [this] { Tell(actionCallback); };
+    _nextButton->onClick = _shipButton->onClick = [this] { Tell(nextCallback); };
+    _toNextActivityButton->onClick = [this] { toNextActivityCallback(); };
+}
+
+void PlayWithCharacterBoard::OnKaraokeCharClick(std::string character) {
+    // The selector has marked the letter already, so it must count even while a row is folding.
+    if (karaokeCharClickCallback) karaokeCharClickCallback(character);
+}
+
+void PlayWithCharacterBoard::OnKaraokeWrongCharClick(std::string character) {
+    Tell(karaokeWrongCharClickCallback, character);
+}
+
+void PlayWithCharacterBoard::Update() {
+    PulseToNextActivityButton();
+    if (!Input::Down() || !Available() || (_mode != MODE_SELECTION && _mode != SHIP)) return;
+    for (const Ref<WrittenForms>& forms : _forms) forms->ChooseAt(Input::WorldPosition());
+    WriteWords();
+}
+
+void PlayWithCharacterBoard::PulseToNextActivityButton() {
+    const Ref<Node> button = _toNextActivityButton->node;
+    const Rect view = Camera::Main()->View();
+    const Vec2 inset = button->Get<Sprite>()->Size() / 2.0f + kCornerMargin;
+    button->SetXY({view.max.x - inset.x, view.min.y + inset.y});
+
+    const float pulse = std::clamp(static_cast<float>(std::sin(Time::Now())) + 0.5f, 1.0f, 1.2f);
+    button->localScale = {Vec2(_toNextActivityButton->Enabled() ? pulse : 1), 1};
+}
+
+void PlayWithCharacterBoard::KeepBusy() {
+    _busyUntil = Time::Now() + ButtonRow::kSeconds + Time::kStep;
+}
+
+void PlayWithCharacterBoard::Clear() {
+    SetSquaresActive(true);
+    ShowLeftSquareCharacter(false);
+    ShowLeftSquareCharacterVariation(false, false);
+    SetRightSquareSprite("");
+    SetRightSquareTexts("", "");
+    ShowRightSquareShipAnimation(false);
+    ShowRightSquareKaraoke(false);
+    SetKaraokeActive(false);
+    SetTraceGameObjectActive(false);
+    Paints()->Show(false);
+    _paintButtons->HideAtOnce();
+    _karaokeButtons->HideAtOnce();
+    EnableActionButton(false, false);
+    EnableNextButton(false, false);
+}
+
+void PlayWithCharacterBoard::SetSquaresActive(bool active) {
+    _leftSquare->SetActive(active);
+    _rightSquare->SetActive(active);
+}
+
+void PlayWithCharacterBoard::SetModeButtons(std::vector<MODE> modes) {
+    _bModes = std::move(modes);
+    _modeButtons->Keep(_bModes.size());
+    for (size_t index = 0; const MODE mode : _bModes) {
+        _modeButtons->Buttons().at(index++)->Get<Sprite>()->SetSprite(kModeSprites.at(mode));
+    }
+}
+
+void PlayWithCharacterBoard::SetModeButtonOpacity(MODE mode, float opacity) {
+    for (size_t index = 0; const Ref<Node>& button : _modeButtons->Buttons()) {
+        if (_bModes.at(index++) == mode) button->Get<Sprite>()->color.a = opacity;
+    }
+}
+
+void PlayWithCharacterBoard::SetModeButonsToNormal() {
+    for (const MODE mode : _bModes) SetModeButtonOpacity(mode, 1);
+}
+
+void PlayWithCharacterBoard::ShowRow(Ref<ButtonRow> row, bool show) {
+    KeepBusy();
+    row->Show(show);
+}
+
+void PlayWithCharacterBoard::EnableButtons(bool enable) {
+    for (const Ref<ButtonRow>& row : {_modeButtons, _paintButtons, _karaokeButtons}) row->Enable(enable);
+    for (const Ref<Button>& button : {_actionButton, _nextButton, _shipButton}) button->SetEnabled(enable);
+}
+
+void PlayWithCharacterBoard::EnableActionButton(bool enable, bool show) {
+    Switch(_actionButton, enable, show);
+}
+
+void PlayWithCharacterBoard::EnableNextButton(bool enable, bool show) {
+    Switch(_nextButton, enable, show);
+}
+
+void PlayWithCharacterBoard::EnableToNextActivityButton(bool enable, bool show) {
+    Switch(_toNextActivityButton, enable, show);
+}
+
+void PlayWithCharacterBoard::SetTopBannerTexts(std::string text00, std::string text01) {
+    _topBanner->Child("Text00")->Get<RichText>()->text = std::move(text00);
+    _topBanner->Child("Text01")->Get<RichText>()->text = std::move(text01);
+}
+
+void PlayWithCharacterBoard::ScaleTopBannerTexts(float scale) {
+    // The plate grows with them.
+    Tween::ScaleTo(_topBanner, scale);
+}
+
+Ref<ITMPCharacterSelector> PlayWithCharacterBoard::CharacterSelector() const {
+    return _topBanner->Child("Text01")->Get<ITMPCharacterSelector>();
+}
+
+void PlayWithCharacterBoard::SetLeftSquareCharacter(const std::string& character) {
+    _character->text = WriteInForm(character, WrittenForm::CursiveSmall);
+}
+
+void PlayWithCharacterBoard::ShowLeftSquareCharacter(bool show) {
+    Tween::Stop(_character->node);
+    _character->node->localScale = Vec3(1);
+    _character->alpha = 1;
+    _character->node->SetActive(show);
+}
+
+void PlayWithCharacterBoard::ScaleLeftSquareCharacterTo(float scale) {
+    KeepBusy();
+    Tween::ScaleTo(_character->node, scale);
+}
+
+void PlayWithCharacterBoard::FadeLeftSquareCharacterFromTo(float from, float to) {
+    KeepBusy();
+    Tween::Value(_character->node, from, to, [text = _character](float alpha) { text->alpha = alpha; });
+}
+
+void PlayWithCharacterBoard::SetLeftSquareCharacterVariations(const Strings& characters) {
+    for (int group = 0; const std::string& character : characters) {
+        _forms.at(group)->SetCharacter(character);
+        PlaceLeftSquareCharacterVariations(group, _formCorners.at(group), kFormsInCornerScale);
+        ++group;
+    }
+    ShowLeftSquareCharacterVariation(true, characters.size() > 1);
+}
+
+void PlayWithCharacterBoard::ShowLeftSquareCharacterVariation(bool showCharacter00, bool showCharacter01) {
+    _forms.at(0)->node->SetActive(showCharacter00);
+    _forms.at(1)->node->SetActive(showCharacter01);
+}
+
+void PlayWithCharacterBoard::PlaceLeftSquareCharacterVariations(int group, Vec2 position, float scale) {
+    const Ref<Node> forms = _forms.at(group)->node;
+    forms->localPosition = {position, forms->localPosition.z};
+    forms->localScale = {scale, scale, 1};
+}
+
+void PlayWithCharacterBoard::MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale) {
+    KeepBusy();
+    Tween::MoveTo(_forms.at(group)->node, position, {.local = true});
+    Tween::ScaleTo(_forms.at(group)->node, scale);
+}
+
+void PlayWithCharacterBoard::SetRightSquareSprite(const std::string& key, Vec2 position, float scale) {
+    const Ref<Node> picture = _rightSquare->Child("Sprite");
+    picture->Get<Sprite>()->SetImage(key);
+    picture->SetActive(!key.empty());
+    picture->localPosition = {position, picture->localPosition.z};
+    picture->localScale = {scale, scale, 1};
+}
+
+void PlayWithCharacterBoard::SetRightSquareTexts(const std::string& bottomText,
+                                                 const std::string& charToColorInBottomText, const std::string& topText,
+                                                 const std::string& charToColorInTopText) {
+    _bottomRow->SetWord(bottomText, charToColorInBottomText);
+    _topRow->SetWord(topText, charToColorInTopText);
+    WriteWords();
+}
+
+void PlayWithCharacterBoard::WriteWords() {
+    for (const Ref<WordRow>& row : {_bottomRow, _topRow}) {
+        const bool ofSecondLetter = row->Character() == _forms.at(1)->Character();
+        row->Write(_forms.at(ofSecondLetter ? 1 : 0)->Chosen());
+    }
+}
+
+void PlayWithCharacterBoard::ShowRightSquareKaraoke(bool show) {
+    KaraokeVowel()->node->SetActive(show);
+}
+
+Ref<KaraokeStation> PlayWithCharacterBoard::KaraokeVowel() const {
+    return _rightSquare->Child("Karaoke")->Get<KaraokeStation>();
+}
+
+Ref<ISimpleKaraokeTMP> PlayWithCharacterBoard::GetKaraoke() const {
+    return _karaoke->Child("Text")->Get<ISimpleKaraokeTMP>();
+}
+
+Ref<ITMPMarkCharacterSelector> PlayWithCharacterBoard::GetKaraokeCharacterSelector() const {
+    return _karaoke->Child("Text")->Get<ITMPMarkCharacterSelector>();
+}
+
+void PlayWithCharacterBoard::SetTraceGameObject(Ref<Node> trace) {
+    if (_trace) {
+        _trace->node->SetParent(nullptr);
+        Destroy(_trace->node);
+    }
+    trace->name = "Trace";
+    trace->SetParent(node, false);
+    trace->SetActive(false);
+    _trace = trace->Get<LetterTrace>();
+    _trace->onCompleted = traceCompletedCallback;
+    _trace->onError = traceErrorCallback;
+}
+
+void PlayWithCharacterBoard::SetTraceGameObjectActive(bool active) {
+    if (!_trace) return;
+    _trace->SetTraceInteractive(false);
+    _trace->ResetTrace();
+    _trace->node->SetActive(active);
+}
+
+}  // namespace quimbor

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "activity_frame/tables/letter_tables.h"
+#include "engine/render/sprite.h"
+#include "templates/letters/button_row.h"
+#include "templates/letters/letter_trace.h"
+#include "templates/letters/paint_box.h"
+#include "templates/letters/written_forms.h"
+#include "widgets/character_selectors.h"
+
+namespace quimbor {
+
+class ISimpleKaraokeTMP;
+class KaraokeStation;
+
+// The board of every letter activity: a banner, a left square for the letter, a right square for pictures and words,
+// three rows of buttons, the ship, a verse and the paper for tracing. It shows what its owner asks for, and tells it
+// what the child presses. Hidden parts are inactive, so they take no presses.
+class PlayWithCharacterBoard : public Component {
+public:
+    using MODE = LetterMode;
+
+    std::function<void(MODE)> modeCallback;
+    std::function<void()> traceCompletedCallback, traceErrorCallback;
+    // Given the end of the button's name: "00" for "Button00".
+    std::function<void(const std::string&)> karaokeCallback;
+    // Given the letter that was tapped in the verse.
+    std::function<void(const std::string&)> karaokeCharClickCallback, karaokeWrongCharClickCallback;
+    std::function<void()> actionCallback;
+    // The next arrow, and the ship.
+    std::function<void()> nextCallback;
+    std::function<void()> toNextActivityCallback;
+
+    // False while a row or the left square is in motion; presses are then ignored.
+    bool Available() const { return Time::HasReached(_busyUntil); }
+    MODE Mode() const { return _mode; }
+    void SetModeToModeSelection() { _mode = MODE::MODE_SELECTION; }
+    void ShowBoard() { node->SetActive(true); }
+    void HideBoard() { node->SetActive(false); }
+    // Puts away all that any mode shows, and leaves the two squares empty. A mode then brings out what it needs.
+    void Clear();
+    void SetSquaresActive(bool active);
+
+    // Buttons.
+    void SetModeButtons(std::vector<MODE> modes);
+    void ShowModeButtons(bool show) { ShowRow(_modeButtons, show); }
+    void HideModeButtonsAtOnce() { _modeButtons->HideAtOnce(); }
+    void SetModeButtonOpacity(MODE mode, float opacity);
+    void SetModeButonsToNormal();
+    void ShowPaintButtons(bool show) { ShowRow(_paintButtons, show); }
+    void ShowKaraokeButtons(bool show) { ShowRow(_karaokeButtons, show); }
+    // All but the button to the next activity.
+    void EnableButtons(bool enable);
+    void EnableActionButton(bool enable, bool show);
+    void SetActionButtonToPaw() { SetActionButton("btnActionPaw"); }
+    void SetActionButtonToPlay() { SetActionButton("btnActionPlay"); }
+    void SetActionButtonToReload() { SetActionButton("btnActionReload"); }
+    void EnableNextButton(bool enable, bool show);
+    void EnableToNextActivityButton(bool enable, bool show);
+
+    // The banner. Its second text lies over the first, and has the selector.
+    void ShowTopBanner(bool show) { _topBanner->SetActive(show); }
+    void SetTopBannerTexts(std::string text00, std::string text01);
+    void ScaleTopBannerTexts(float scale);
+    Ref<ITMPCharacterSelector> CharacterSelector() const;
+
+    // The left square: one large letter, and the written forms of one letter or two. Each motion takes a second.
+    void SetLeftSquareCharacter(const std::string& character);
+    // It comes up at its full size and opacity.
+    void ShowLeftSquareCharacter(bool show);
+    void ScaleLeftSquareCharacterTo(float scale);
+    void FadeLeftSquareCharacterFromTo(float from, float to);
+    // Shows them small, in the corners.
+    void SetLeftSquareCharacterVariations(const Strings& characters);
+    void ShowLeftSquareCharacterVariation(bool showCharacter00, bool showCharacter01 = false);
+    void PlaceLeftSquareCharacterVariations(int group, Vec2 position, float scale);
+    void MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale);
+
+    // The right square. Each word is written in the form chosen for the letter that is coloured in it.
+    void SetRightSquareSprite(const std::string& key, Vec2 position = {0, 40}, float scale = 1);
+    void SetRightSquareTexts(const std::string& bottomText, const std::string& charToColorInBottomText,
+                             const std::string& topText = "", const std::string& charToColorInTopText = "");
+    void ShowRightSquareShipAnimation(bool show) { _shipAnimation->SetActive(show); }
+    bool ShipWaiting() const { return _shipAnimation->Active(); }
+    void ShowRightSquareKaraoke(bool show);
+    Ref<KaraokeStation> KaraokeVowel() const;
+    Ref<PaintBox> Paints() const { return _paintButtons->node->Get<PaintBox>(); }
+
+    // The verse in which the child finds the letter, with a picture beside it.
+    void SetKaraokeActive(bool active) { _karaoke->SetActive(active); }
+    Ref<ISimpleKaraokeTMP> GetKaraoke() const;
+    Ref<ITMPMarkCharacterSelector> GetKaraokeCharacterSelector() const;
+    Ref<Sprite> KaraokeSprite() const { return _karaoke->Child("Sprite")->Get<Sprite>(); }
+
+    // Takes the letter's trace object in, hidden, in place of the one before.
+    void SetTraceGameObject(Ref<Node> trace);
+    void SetTraceGameObjectActive(bool active);
+    Ref<LetterTrace> Trace() const { return _trace; }
+
+    void Declare(Schema& schema) override;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void WireButtons();
+    void OnKaraokeCharClick(std::string character);
+    void OnKaraokeWrongCharClick(std::string character);
+    // Calls the owner, unless the board is in motion.
+    void Tell(const auto& callback, const auto&... arguments) const {
+        if (Available() && callback) callback(arguments...);
+    }
+    void KeepBusy();
+    void ShowRow(Ref<ButtonRow> row, bool show);
+    void SetActionButton(std::string_view sprite) { _actionButton->node->Get<Sprite>()->SetSprite(sprite); }
+    void PulseToNextActivityButton();
+    void WriteWords();
+
+    MODE _mode = MODE::MODE_SELECTION;
+    std::vector<MODE> _bModes;
+    double _busyUntil = 0;
+
+    Ref<ButtonRow> _modeButtons, _paintButtons, _karaokeButtons;
+    Ref<Button> _actionButton, _nextButton, _shipButton, _toNextActivityButton;
+    Ref<Node> _topBanner, _leftSquare, _rightSquare, _shipAnimation, _karaoke;
+    Ref<RichText> _character;
+    std::vector<Ref<WrittenForms>> _forms;
+    std::vector<Vec2> _formCorners;
+    Ref<WordRow> _bottomRow, _topRow;
+    Ref<LetterTrace> _trace;
+};
+
+}  // namespace quimbor

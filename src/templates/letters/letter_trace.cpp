@@ -1,0 +1,210 @@
+#include "templates/letters/letter_trace.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+
+namespace quimbor {
+namespace {
+
+constexpr float kTargetSpacing = 30;
+// A target counts within this distance. Where the stroke ends or turns back, the finger must come nearer.
+constexpr float kReach = 50;
+constexpr float kTipReach = 25;
+// How far the finger may stray from the letter before the cursor touches a wall.
+constexpr float kLeeway = 70;
+// A quick finger is followed in bits this long, so that it skips no target.
+constexpr float kLongestStep = 10;
+
+std::vector<Vec3> Flat(const std::vector<Vec2>& points) {
+    std::vector<Vec3> flat;
+    for (const Vec2 point : points) flat.emplace_back(point, 0);
+    return flat;
+}
+
+void Place(Ref<Node> node, Vec2 point) {
+    node->localPosition = {point, node->localPosition.z};
+}
+
+Ref<Node> ShownCopy(Ref<Node> model) {
+    const Ref<Node> copy = Clone(model, model->Parent());
+    copy->SetActive(true);
+    return copy;
+}
+
+Curve Placed(const Curve& curve, Vec2 origin, float unit) {
+    Curve placed(origin + unit * curve.At(0));
+    for (const Vec2 point : curve.Points()) placed.LineTo(origin + unit * point);
+    return placed;
+}
+
+}  // namespace
+
+QUIMBOR_COMPONENT(LetterTrace);
+
+void LetterTrace::Declare(Schema& schema) {
+    schema.Field("strokes", _strokes);
+    schema.Field("origin", _origin);
+    schema.Field("unit", _unit);
+    schema.AfterFields([this] { ReadStrokes(); });
+}
+
+void LetterTrace::ReadStrokes() {
+    for (const std::string& stroke : _strokes) {
+        for (size_t start = 0, end = 0; end != stroke.npos; start = end) {
+            end = stroke.find('M', start + 1);
+            const Curve section = Curve::FromSvg(stroke.substr(start, end - start));
+            _sections.push_back({Placed(section, _origin, _unit), end == stroke.npos});
+        }
+    }
+    if (_sections.empty()) throw std::runtime_error("a letter needs a stroke");
+}
+
+void LetterTrace::OnCreate() {
+    _cursor = node->Child("Cursor");
+    _grip = _cursor->Get<CircleCollider2D>();
+
+    std::vector<Curve> curves;
+    for (const Section& section : _sections) {
+        curves.push_back(section.curve);
+        DrawRoad(section.curve);
+        _ink.push_back(MakeInk());
+    }
+    const Ref<WallCollider2D> walls = node->Get<WallCollider2D>();
+    walls->SetPaths(std::move(curves), 2 * (_grip->radius + kLeeway));
+    walls->onTriggerEnter = [this](Ref<Collider> other) {
+        if (_mouseDown && other->node == _cursor) TraceError();
+    };
+    ResetTrace();
+}
+
+void LetterTrace::DrawRoad(const Curve& curve) {
+    ShownCopy(node->Child("Paths/Road"))->Get<LineRenderer>()->points = Flat(curve.Points());
+    for (const Vec2 target : curve.PointsEvery(kTargetSpacing)) Place(ShownCopy(node->Child("Paths/Dot")), target);
+}
+
+LetterTrace::Ink LetterTrace::MakeInk() {
+    const Ref<Node> marker = node->Child("EndPoints/Marker");
+    return {ShownCopy(node->Child("PathsLines/Line"))->Get<LineRenderer>(), ShownCopy(marker), ShownCopy(marker)};
+}
+
+Routine LetterTrace::StartAutoTrace() {
+    SetTraceInteractive(false);
+    ResetTrace();
+    for (; _sectionIndex < _sections.size(); ++_sectionIndex) {
+        const Curve curve = _sections.at(_sectionIndex).curve;
+        Place(_cursor, curve.At(0));
+        const auto write = [this, curve](float fraction) { MoveCursor(curve.At(fraction)); };
+        co_await Tween::Value(node, 0, 1, write, {.time = BeginSection(), .ease = Ease::Linear});
+        EndSection();
+        co_await While([this] { return node->Get<AudioSource>()->IsPlaying(); });
+    }
+}
+
+void LetterTrace::ResetTrace() {
+    Tween::Stop(node);
+    _mouseDown = false;
+    _sectionIndex = 0;
+    for (const Ink& ink : _ink) {
+        ink.line->points.clear();
+        ink.startMarker->SetActive(false);
+        ink.endMarker->SetActive(false);
+    }
+    Place(_cursor, _sections.front().curve.At(0));
+    _cursor->SetActive(true);
+}
+
+void LetterTrace::FixedUpdate() {
+    const Vec2 finger = node->ToLocal({Input::WorldPosition(), 0});
+    if (!_mouseDown && Input::Held() && _grip->Enabled() && _grip->Contains(Input::WorldPosition())) StartTrace();
+    if (_mouseDown) ContinueTrace(finger);
+    if (_mouseDown && !Input::Held()) TraceError();
+}
+
+void LetterTrace::StartTrace() {
+    _mouseDown = true;
+    BeginSection();
+}
+
+void LetterTrace::ContinueTrace(Vec2 finger) {
+    const Vec2 from = Cursor();
+    const int steps = 1 + static_cast<int>(glm::distance(from, finger) / kLongestStep);
+    for (int step = 1; step <= steps && _mouseDown; ++step) {
+        MoveCursor(Lerp(from, finger, static_cast<float>(step) / steps));
+        Judge();
+    }
+}
+
+void LetterTrace::Judge() {
+    while (_mouseDown && DistanceToTarget() <= Reach()) NextPointInSection();
+    if (!_mouseDown) return;
+    _lastDistance = std::min(_lastDistance, DistanceToTarget());
+    if (DistanceToTarget() > _lastDistance + Reach() * distanceFactor) TraceError();
+}
+
+float LetterTrace::Reach() const {
+    const Section& section = _sections.at(_sectionIndex);
+    const bool isDot = section.curve.Length() < kTipReach;
+    if (isDot || _targetIndex + 1 < _targets.size()) return kReach;
+    if (section.endsStroke) return kTipReach;
+    const Vec2 onward = _sections.at(_sectionIndex + 1).curve.DirectionAt(0);
+    return glm::dot(section.curve.DirectionAt(1), onward) > 0 ? kReach : kTipReach;
+}
+
+void LetterTrace::NextPointInSection() {
+    if (++_targetIndex == _targets.size()) return NextSection();
+    _lastDistance = DistanceToTarget();
+}
+
+void LetterTrace::NextSection() {
+    EndSection();
+    _mouseDown = !_sections.at(_sectionIndex).endsStroke;
+    if (++_sectionIndex == _sections.size()) return TraceCompleted();
+    if (_mouseDown) {
+        BeginSection();
+    } else {
+        Place(_cursor, _sections.at(_sectionIndex).curve.At(0));
+    }
+}
+
+// The clean letter takes the place of the child's own line.
+void LetterTrace::TraceCompleted() {
+    SetTraceInteractive(false);
+    ResetTrace();
+    for (size_t index = 0; index < _sections.size(); ++index) {
+        _ink.at(index).line->points = Flat(_sections.at(index).curve.Points());
+    }
+    _cursor->SetActive(false);
+    if (onCompleted) onCompleted();
+}
+
+void LetterTrace::TraceError() {
+    ResetTrace();
+    if (onError) onError();
+}
+
+// Gives the length of the section's clip, which cuts the one before short.
+float LetterTrace::BeginSection() {
+    _targets = _sections.at(_sectionIndex).curve.PointsEvery(kTargetSpacing);
+    _targetIndex = 0;
+    _lastDistance = DistanceToTarget();
+
+    const Ink& ink = _ink.at(_sectionIndex);
+    ink.line->points = {{Cursor(), 0}};
+    Place(ink.startMarker, Cursor());
+    ink.startMarker->SetActive(true);
+    return node->Get<AudioSource>()->Play(_traceAudioClips.at(_sectionIndex));
+}
+
+void LetterTrace::EndSection() {
+    const Ref<Node> marker = _ink.at(_sectionIndex).endMarker;
+    Place(marker, Cursor());
+    marker->SetActive(true);
+}
+
+void LetterTrace::MoveCursor(Vec2 point) {
+    if (point != Cursor()) _ink.at(_sectionIndex).line->points.emplace_back(point, 0);
+    Place(_cursor, point);
+}
+
+}  // namespace quimbor

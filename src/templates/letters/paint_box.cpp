@@ -1,0 +1,63 @@
+#include "templates/letters/paint_box.h"
+
+#include "engine/collision/physics.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+
+namespace quimbor {
+
+QUIMBOR_COMPONENT(PaintBox);
+
+void PaintBox::Declare(Schema& schema) {
+    schema.Field("easel", _easel);
+    schema.Field("colorSample", _colorSample);
+}
+
+void PaintBox::OnCreate() {
+    node->Get<ButtonRow>()->OnClick([this](size_t pot) { Choose(_chosen == pot ? std::nullopt : std::optional(pot)); });
+}
+
+void PaintBox::SetPicture(Ref<Node> picture) {
+    if (_picture) _picture->SetParent(nullptr);
+    Destroy(std::exchange(_picture, picture));
+    picture->name = "Coloring";
+    picture->SetParent(_easel, false);
+    picture->SetActive(false);
+}
+
+void PaintBox::Show(bool show) {
+    _colorSample->node->SetActive(show);
+    Choose(std::nullopt);
+    if (!_picture) return;
+    _picture->SetActive(show);
+    for (const Ref<Sprite>& region : _picture->GetAllInTree<Sprite>()) region->color = colors::kWhite;
+}
+
+void PaintBox::SetPaintBucketsColors(std::vector<Color> colors) {
+    _colors = std::move(colors);
+    Choose(std::nullopt);
+}
+
+bool PaintBox::HasColor() const {
+    const auto isPainted = [](Ref<Sprite> region) { return region->color != colors::kWhite; };
+    return std::ranges::any_of(_picture->GetAllInTree<Sprite>(), isPainted);
+}
+
+// The chosen pot and its paint swap colours.
+void PaintBox::Choose(std::optional<size_t> pot) {
+    _chosen = pot;
+    _colorSample->color = pot ? _colors.at(*pot) : colors::kWhite;
+    for (size_t index = 0; index < _colors.size(); ++index) {
+        const Ref<Node> button = node->Child(static_cast<int>(index));
+        button->Get<Sprite>()->color = index == pot ? _colors.at(index) : colors::kWhite;
+        button->Child("ColorSprite")->Get<Sprite>()->color = index == pot ? colors::kWhite : _colors.at(index);
+    }
+}
+
+void PaintBox::Update() {
+    if (!Input::Down()) return;
+    const Ref<Node> region = Physics2D::Pick(Input::Position());
+    if (region && _picture && region->Parent() == _picture) region->Get<Sprite>()->color = _colorSample->color;
+}
+
+}  // namespace quimbor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "templates/letters/button_row.h"
+
+namespace quimbor {
+
+// The paint pots, on the node of their ButtonRow, and the picture that the child colours with them. She taps a pot and
+// then the picture's regions. A second tap on the chosen pot gives white, which rubs out.
+class PaintBox : public Component {
+public:
+    // Takes the picture in, hidden, in place of the one before. Its regions are sprites with 2D colliders.
+    void SetPicture(Ref<Node> picture);
+    // The picture and the colour sample, which come up white.
+    void Show(bool show);
+    // One for each pot.
+    void SetPaintBucketsColors(std::vector<Color> colors);
+    bool HasColor() const;
+
+    void Declare(Schema& schema) override;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void Choose(std::optional<size_t> pot);
+
+    Ref<Node> _easel, _picture;
+    Ref<Sprite> _colorSample;
+    std::vector<Color> _colors;
+    std::optional<size_t> _chosen;
+};
+
+}  // namespace quimbor

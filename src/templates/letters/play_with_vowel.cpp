@@ -1,0 +1,93 @@
+#include "templates/letters/play_with_vowel.h"
+
+#include "karaoke/karaoke_station.h"
+#include "support/unicode.h"
+
+namespace quimbor {
+
+using enum LetterMode;
+
+void PlayWithVowelModes::LoadCharacterSpritesAudiosPrefabs() {
+    LoadClip("vowelSong", Vowels().LetterClip(Letter(), "cancion"));
+    _characterBoard->Paints()->SetPicture(Instantiate(Vowels().LetterPrefab(Letter(), "coloring")));
+    PlayWithCharacter::LoadCharacterSpritesAudiosPrefabs();
+}
+
+void PlayWithVowelModes::NameTheVowelInInstructions() {
+    Vowels().RestoreInstruction();
+    Vowels().ReplaceInstruction("main", "vocal");
+    Vowels().ReplaceInstruction("trace", "vocal");
+    Vowels().ReplaceInstruction("ship", ToUpper(Letter()));
+}
+
+void PlayWithVowelModes::OnModeSelected(MODE mode) {
+    PlayWithCharacter::OnModeSelected(mode);
+    if (mode == KARAOKE) Perform(KaraokeSequence());
+    if (mode == COLORING) Perform(ColoringIntroSequence());
+}
+
+void PlayWithVowelModes::OnActionButton() {
+    if (_currentMode == SHIP) return PlayWithCharacter::OnActionButton();
+    if (_currentMode == KARAOKE) return Perform(KaraokeSequence());
+    if (_characterBoard->Paints()->HasColor()) return Perform(ColoringSequence());
+    CancelInstruction();
+    Play("choseColor");
+}
+
+Routine PlayWithVowelModes::KaraokeSequence() {
+    StartSubActivity();
+    _characterBoard->ShowLeftSquareCharacter(true);
+    _characterBoard->SetRightSquareSprite(Vowels().spritesPath + Vowels().introWord.at(Letter()), {0, 115}, 0.7f);
+    _characterBoard->ShowRightSquareKaraoke(true);
+    const Ref<KaraokeStation> verse = _characterBoard->KaraokeVowel();
+    co_await verse->LoadSubtitle(Vowels().CharacterSubtitlePath(Letter()));
+    verse->UndoColoring();
+
+    _characterBoard->SetActionButtonToReload();
+    _characterBoard->EnableActionButton(true, true);
+    _audSour->clip = Clip("vowelSong");
+    co_await verse->StartSubtitlingPerCharacter(_audSour);
+    co_await Silence();
+    co_await Seconds(2);
+
+    verse->UndoColoring();
+    CurrentModeCompleted();
+    SendSubActivityResult();
+    co_await AfterMode();
+}
+
+Routine PlayWithVowelModes::ColoringIntroSequence() {
+    StartSubActivity();
+    _characterBoard->ShowLeftSquareCharacter(true);
+    _characterBoard->SetActionButtonToPaw();
+    _characterBoard->EnableActionButton(false, true);
+    _characterBoard->Paints()->Show(true);
+    _characterBoard->Paints()->SetPaintBucketsColors(Vowels().paintingColors.at(Letter()));
+    _characterBoard->ShowPaintButtons(true);
+    co_await Instruct("coloring", "coloringIntro");
+    co_await BoardAtRest();
+    OpenTurn();
+}
+
+Routine PlayWithVowelModes::ColoringSequence() {
+    CurrentModeCompleted();
+    co_await Say(fmt::format("animalColored0{}", Random::Range(0, 2)), 2);
+    SendSubActivityResult();
+    co_await AfterMode();
+}
+
+QUIMBOR_COMPONENT(PlayWithVowel);
+
+Routine PlayWithVowel::StartActivity() {
+    _state = INTRO;
+    EnableInteractions(false);
+    _activityAudios["modeSelection"] = Clip("QuibGameObjective");
+    LoadCharacterSpritesAudiosPrefabs();
+    NameTheVowelInInstructions();
+    PrepareCharacterBoard();
+    _characterBoard->ShowTopBanner(false);
+    co_await IBaseGameLogic::StartActivity();
+    Perform(CharacterIntro());
+}
+
+}  // namespace quimbor

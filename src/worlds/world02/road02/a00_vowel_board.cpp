@@ -1,0 +1,36 @@
+#include "templates/letters/play_with_vowels.h"
+
+namespace quimbor {
+namespace {
+
+struct RPW02R02A00A : RPPlayWithVowels {
+    RPW02R02A00A() { characters = {"a"}; }
+};
+
+// The letter board of the vowel "a". Each of its modes sends a result of its own.
+class W02R02A00A : public PlayWithVowel {
+    Routine LoadGameObjectsScripts() override {
+        co_await PlayWithVowel::LoadGameObjectsScripts();
+        using enum CodigoActividadKVT;
+        activityCode = MW02R02A00;
+        shipActivityCode = MW02R02A00P01;
+        writeActivityCode = MW02R02A00P02;
+        songActivityCode = MW02R02A00P03;
+        paintActivityCode = MW02R02A00P04;
+    }
+};
+
+// The board of all five vowels. No road leads to it; it offers the vowels of its slot's table.
+class W02R02A00 : public PlayWithVowels {
+    Routine LoadMedia() override {
+        LoadClip("modeSelection", Vowels().audiosCharacterPath + "Vowels/pincha_los_botones");
+        co_await PlayWithVowels::LoadMedia();
+    }
+};
+
+QUIMBOR_COMPONENT(W02R02A00A);
+QUIMBOR_COMPONENT(W02R02A00);
+QUIMBOR_SLOT(W02R02A00, RPW02R02A00A);
+
+}  // namespace
+}  // namespace quimbor
