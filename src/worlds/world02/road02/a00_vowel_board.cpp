@@ -3,6 +3,8 @@
 namespace quimbor {
 namespace {
 
+using RPW02R02A00 = RPPlayWithVowels;
+
 struct RPW02R02A00A : RPPlayWithVowels {
     RPW02R02A00A() { characters = {"a"}; }
 };
@@ -20,9 +22,10 @@ class W02R02A00A : public PlayWithVowel {
     }
 };
 
-// The board of all five vowels. No road leads to it; it offers the vowels of its slot's table.
+// The board of all five vowels. It has no slot of its own, so it brings its table.
 class W02R02A00 : public PlayWithVowels {
     Routine LoadMedia() override {
+        actRes = std::make_unique<RPW02R02A00>();
         LoadClip("modeSelection", Vowels().audiosCharacterPath + "Vowels/pincha_los_botones");
         co_await PlayWithVowels::LoadMedia();
     }
