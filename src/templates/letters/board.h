@@ -43,6 +43,7 @@ public:
 
     // Buttons.
     void SetModeButtons(std::vector<MODE> modes);
+    const std::vector<MODE>& Modes() const { return _bModes; }
     void ShowModeButtons(bool show) { ShowRow(_modeButtons, show); }
     void HideModeButtonsAtOnce() { _modeButtons->HideAtOnce(); }
     void SetModeButtonOpacity(MODE mode, float opacity);

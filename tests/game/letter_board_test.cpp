@@ -1,0 +1,207 @@
+#include "game/game_fixture.h"
+#include "login/admin_sesion_kvt.h"
+#include "players/letters/letter_player.h"
+#include "templates/letters/play_with_vowels.h"
+
+namespace quimbor {
+namespace {
+
+using enum LetterMode;
+using testing::ElementsAre;
+
+void AwaitTurn(Pupil& pupil) {
+    pupil.Wait(0.1);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 90));
+}
+
+void CompleteMode(Pupil& pupil, LetterMode mode) {
+    ChooseMode(pupil, mode);
+    for (int turn = 0; turn < 20; ++turn) {
+        AwaitTurn(pupil);
+        if (pupil.Activity<PlayWithCharacter>()->IsModeComplete(mode)) return;
+        PlayVowelBoard(pupil);
+    }
+    FAIL() << "the mode does not end";
+}
+
+Strings ResultCodes() {
+    Strings codes;
+    for (const auto& result : AdminSesionKVT::Instance()->WaitingResults()) codes.push_back(result.directorio);
+    return codes;
+}
+
+Curve Line(const std::vector<Vec2>& points) {
+    Curve line(points.front());
+    for (const Vec2 point : points) line.LineTo(point);
+    return line;
+}
+
+// Each vowel's trace object alone, on the board of "a".
+class Tracing : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    Tracing() {
+        trace->SetTraceAudios(std::vector<AudioClipRef>(trace->Sections().size()));
+        trace->onCompleted = [this] { outcome += "done "; };
+        trace->onError = [this] { outcome += "error "; };
+        BoardOf(pupil)->node->Parent()->SetActive(false);
+    }
+
+    std::string Write(const std::vector<Curve>& lines, Hand hand = {.wobble = 0}) {
+        trace->ResetTrace();
+        trace->SetTraceInteractive(true);
+        for (const Curve& line : lines) Draw(pupil, line, hand);
+        pupil.Wait(0.1);
+        return std::exchange(outcome, "");
+    }
+
+    Pupil pupil = Open("W02R02A00");
+    Ref<LetterTrace> trace = Instantiate("Prefabs/Characters/" + GetParam() + "/trace")->Get<LetterTrace>();
+    std::vector<Curve> strokes = StrokesOf(trace);
+    std::string outcome;
+};
+
+TEST_P(Tracing, AWobblyButRightStrokeIsAccepted) {
+    EXPECT_EQ(trace->Sections().size(), RPPlayWithVowels().traceIntros.at(GetParam()).size());
+    // A steady finger lands exactly on the joints, and never comes closer than that.
+    EXPECT_EQ(Write(strokes), "done ");
+    for (unsigned seed = 0; seed < 12; ++seed) {
+        const Hand hand{.wobble = 16, .speed = 2.0f + seed, .seed = seed};
+        EXPECT_EQ(Write(strokes, hand), "done ") << "seed " << seed;
+    }
+}
+
+TEST_P(Tracing, AStrokeMayBeginAtTheCursorsEdge) {
+    std::vector<Vec2> points = strokes.front().Points();
+    points.insert(points.begin(), points.front() - 42.0f * strokes.front().DirectionAt(0));
+    strokes.front() = Line(points);
+    EXPECT_EQ(Write(strokes), "done ");
+}
+
+TEST_P(Tracing, AWrongStrokeIsRefused) {
+    const Curve& first = strokes.front();
+    const Vec2 start = first.At(0);
+    std::vector<Vec2> half = first.PointsEvery(5);
+    half.resize(half.size() / 2);
+    std::vector<Vec2> backwards = first.PointsEvery(5);
+    backwards.push_back(start);
+    std::ranges::reverse(backwards);
+    std::vector<Vec2> detour = first.PointsEvery(5);
+    detour.insert(detour.begin() + std::ssize(detour) / 2, first.At(0.5f) + Vec2(-350, 0));
+
+    const std::map<std::string, Curve> wrong = {{"lifted halfway", Line(half)},
+                                                {"backwards", Line(backwards)},
+                                                {"a detour", Line(detour)},
+                                                {"a dash", Line({start, start + Vec2(400, 0)})}};
+    for (const auto& [name, line] : wrong) {
+        EXPECT_THAT(Write({line}), testing::AllOf(testing::StartsWith("error"), testing::Not(testing::HasSubstr("done"))))
+            << name;
+    }
+    EXPECT_EQ(Write({Line({start + Vec2(0, -90), start + Vec2(90, -90)})}), "") << "it missed the cursor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vowels, Tracing, testing::Values("a", "e", "i", "o", "u"),
+                         [](const auto& row) { return row.param; });
+
+class VowelBoard : public GameTest {
+protected:
+    VowelBoard() { AwaitTurn(pupil); }
+
+    Pupil pupil = Open("W02R02A00");
+};
+
+TEST_F(VowelBoard, EachModeSendsItsResultOnce) {
+    for (const LetterMode mode : {COLORING, KARAOKE, TRACE, SHIP}) CompleteMode(pupil, mode);
+    CompleteMode(pupil, KARAOKE);
+    EXPECT_THAT(ResultCodes(), ElementsAre("MW02R02A00P04", "MW02R02A00P03", "MW02R02A00P02", "MW02R02A00P01"));
+}
+
+TEST_F(VowelBoard, ThePawWaitsForPaintAndASecondTapOnAPotRubsOut) {
+    ChooseMode(pupil, COLORING);
+    AwaitTurn(pupil);
+    const Ref<Node> head = pupil.At("Coloring/Region7");
+    const Vec2 onHead = head->Get<Collider>()->WorldBounds().Center();
+    pupil.Tap(pupil.At("PaintButtons/Button01"));
+    pupil.TapAt(onHead);
+    EXPECT_EQ(head->Get<Sprite>()->color.ToHex(), "FDD517");
+
+    pupil.Tap(pupil.At("PaintButtons/Button01"));
+    pupil.TapAt(onHead);
+    pupil.Tap(pupil.At("ActionButton"));
+    EXPECT_THAT(pupil.Heard().back().key, testing::EndsWith("eligecolorypinta"));
+    EXPECT_FALSE(pupil.Activity<PlayWithCharacter>()->IsModeComplete(COLORING));
+}
+
+TEST_F(VowelBoard, TheWordIsWrittenInTheFormThatSheTaps) {
+    const Ref<RichText> word = pupil.At("BottomTexts/Text")->Get<RichText>();
+    EXPECT_EQ(word->PlainText(), "Abeja");
+    for (const auto& [form, written] : {std::pair("TopRight", "_abeja"), {"BottomLeft", "ABEJA"}, {"BottomRight", "abeja"}}) {
+        pupil.TapAt(pupil.At(fmt::format("CharacterVariation00/{}Character", form))->Position());
+        EXPECT_EQ(word->PlainText(), written);
+    }
+    EXPECT_EQ(WriteInForm("último", WrittenForm::PrintCapital, "u", colors::kBlack), "<#000000>Ú</color>LTIMO");
+    EXPECT_EQ(WriteInForm("niño", WrittenForm::PrintSmall, "ñ", colors::kBlack), "ni<#000000>ñ</color>o");
+}
+
+class FiveVowels : public GameTest {
+protected:
+    // It takes the place of the slot's own activity, before that has begun.
+    Pupil OpenFiveVowels() {
+        Do("open W02R02A00");
+        Destroy(Scene::FindFirst<IBaseGameLogic>()->node);
+        Instantiate("Prefabs/World02/Road02/Activity00/FiveVowels");
+        return Pupil(*driver, Pupil::Skill::Good);
+    }
+
+    void TapVowel(const std::string& vowel) {
+        AwaitTurn(pupil);
+        const Ref<RichText> banner = Scene::Get("Text01")->Get<RichText>();
+        pupil.Look();
+        pupil.TapAt(banner->CharacterRect(static_cast<int>(banner->PlainText().find(vowel))).Center());
+        AwaitTurn(pupil);
+    }
+
+    void OpenAndCancelTheExitDialog() {
+        pupil.Tap(pupil.At("MapButton"));
+        pupil.Wait(1.5);
+        pupil.Tap(pupil.At("CancelBttn"));
+    }
+
+    Pupil pupil = OpenFiveVowels();
+};
+
+TEST_F(FiveVowels, SheLeavesOnceEveryVowelIsDone) {
+    if (const char* folder = std::getenv("QUIMBOR_SHOTS")) pupil.TakeShotsIn(folder);
+    AwaitTurn(pupil);
+    OpenAndCancelTheExitDialog();
+    for (const std::string vowel : {"i", "a", "u", "e", "o"}) {
+        EXPECT_FALSE(Scene::Find("ToNextActivityButton"));
+        TapVowel(vowel);
+        // Tracing comes last: the banner that it hid must come back.
+        for (const LetterMode mode : {SHIP, KARAOKE, COLORING, TRACE}) {
+            CompleteMode(pupil, mode);
+            pupil.Look();
+        }
+        EXPECT_TRUE(pupil.Activity<PlayWithVowels>()->IsCharacterComplete(vowel));
+    }
+    TapVowel("a");
+    EXPECT_TRUE(pupil.Activity<PlayWithVowels>()->AreAllModesComplete());
+
+    pupil.Tap(pupil.At("ToNextActivityButton"));
+    EXPECT_TRUE(pupil.Done());
+    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_THAT(ResultCodes(), ElementsAre("MW02R02A00")) << "a mode with no code sends no result";
+}
+
+TEST_F(GameTest, AConsonantsTableNamesItsLetter) {
+    Do("open W02R02A00");
+    RPPlayWithConsonants table;
+    table.characters = {"ñ"};
+    table.SetStringsForCharacter();
+    EXPECT_EQ(table.textQuibGameObjective, "Toca los botones y juega con la Ñ.");
+    EXPECT_EQ(table.audioQuibGameObjective, "Sounds/Characters/NH/tocajuega");
+    table.SetWordsBycharacter("ñ", {"ñandú"});
+    EXPECT_THROW(table.SetWordsBycharacter("ñ", {}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace quimbor

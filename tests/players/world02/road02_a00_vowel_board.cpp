@@ -1,0 +1,10 @@
+#include "players/letters/letter_player.h"
+
+namespace quimbor {
+namespace {
+
+const bool added =
+    AddPlayer({.slot = "W02R02A00", .turn = PlayVowelBoard, .best = 16, .worst = 16, .code = "MW02R02A00"});
+
+}  // namespace
+}  // namespace quimbor
