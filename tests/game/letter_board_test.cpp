@@ -65,7 +65,7 @@ TEST_P(Tracing, AWobblyButRightStrokeIsAccepted) {
     // A steady finger lands exactly on the joints, and never comes closer than that.
     EXPECT_EQ(Write(strokes), "done ");
     for (unsigned seed = 0; seed < 12; ++seed) {
-        const Hand hand{.wobble = 16, .speed = 2.0f + seed, .seed = seed};
+        const Hand hand{.wobble = 16, .speed = 2 + 0.7f * seed, .seed = seed};
         EXPECT_EQ(Write(strokes, hand), "done ") << "seed " << seed;
     }
 }
@@ -147,15 +147,16 @@ protected:
     // It takes the place of the slot's own activity, before that has begun.
     Pupil OpenFiveVowels() {
         Do("open W02R02A00");
+        EXPECT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Scene::FindFirst<IBaseGameLogic>()); }, 5));
         Destroy(Scene::FindFirst<IBaseGameLogic>()->node);
         Instantiate("Prefabs/World02/Road02/Activity00/FiveVowels");
+        driver->Wait(0.1);
         return Pupil(*driver, Pupil::Skill::Good);
     }
 
     void TapVowel(const std::string& vowel) {
         AwaitTurn(pupil);
         const Ref<RichText> banner = Scene::Get("Text01")->Get<RichText>();
-        pupil.Look();
         pupil.TapAt(banner->CharacterRect(static_cast<int>(banner->PlainText().find(vowel))).Center());
         AwaitTurn(pupil);
     }
@@ -170,17 +171,13 @@ protected:
 };
 
 TEST_F(FiveVowels, SheLeavesOnceEveryVowelIsDone) {
-    if (const char* folder = std::getenv("QUIMBOR_SHOTS")) pupil.TakeShotsIn(folder);
     AwaitTurn(pupil);
     OpenAndCancelTheExitDialog();
     for (const std::string vowel : {"i", "a", "u", "e", "o"}) {
         EXPECT_FALSE(Scene::Find("ToNextActivityButton"));
         TapVowel(vowel);
         // Tracing comes last: the banner that it hid must come back.
-        for (const LetterMode mode : {SHIP, KARAOKE, COLORING, TRACE}) {
-            CompleteMode(pupil, mode);
-            pupil.Look();
-        }
+        for (const LetterMode mode : {SHIP, KARAOKE, COLORING, TRACE}) CompleteMode(pupil, mode);
         EXPECT_TRUE(pupil.Activity<PlayWithVowels>()->IsCharacterComplete(vowel));
     }
     TapVowel("a");

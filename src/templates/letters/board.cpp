@@ -54,6 +54,7 @@ void PlayWithCharacterBoard::OnCreate() {
     _nextButton = _rightSquare->Child("NextArrow")->Get<Button>();
     _shipButton = _shipAnimation->Child("Ship")->Get<Button>();
     _toNextActivityButton = node->Child("ToNextActivityButton")->Get<Button>();
+    GetKaraokeCharacterSelector()->targetGameObject = node;
     WireButtons();
 }
 

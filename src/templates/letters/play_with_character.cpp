@@ -245,14 +245,7 @@ void PlayWithCharacter::OnKaraokeSelected(const std::string& buttonSuffix) {
 }
 
 Routine PlayWithCharacter::KaraokeSequence() {
-    const float length = _audSour->Play();
-    while (_audSour->IsPlaying()) {
-        _currentKaraoke->SetProgress(_audSour->Position() / length);
-        co_await NextFrame();
-    }
-    _currentKaraoke->SetProgress(1);
-    co_await Seconds(0.5);
-    _currentKaraoke->UndoColoring();
+    co_await _currentKaraoke->Follow(_audSour, _audSour->clip, 0.5f);
 }
 
 void PlayWithCharacter::CancelKaraokeSequence() {

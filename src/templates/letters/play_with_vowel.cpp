@@ -37,7 +37,7 @@ void PlayWithVowelModes::OnActionButton() {
 Routine PlayWithVowelModes::KaraokeSequence() {
     StartSubActivity();
     _characterBoard->ShowLeftSquareCharacter(true);
-    _characterBoard->SetRightSquareSprite(Vowels().spritesPath + Vowels().introWord.at(Letter()), {0, 115}, 0.7f);
+    _characterBoard->SetRightSquareSprite(Vowels().spritesPath + Vowels().introWord.at(Letter()), {0, 90}, 0.7f);
     _characterBoard->ShowRightSquareKaraoke(true);
     const Ref<KaraokeStation> verse = _characterBoard->KaraokeVowel();
     co_await verse->LoadSubtitle(Vowels().CharacterSubtitlePath(Letter()));
@@ -46,8 +46,7 @@ Routine PlayWithVowelModes::KaraokeSequence() {
     _characterBoard->SetActionButtonToReload();
     _characterBoard->EnableActionButton(true, true);
     _audSour->clip = Clip("vowelSong");
-    co_await verse->StartSubtitlingPerCharacter(_audSour);
-    co_await Silence();
+    co_await verse->StartSubtitlingPerCharacter(_audSour, 3);
     co_await Seconds(2);
 
     verse->UndoColoring();

@@ -1,6 +1,7 @@
 #include "templates/letters/written_forms.h"
 
 #include "core/utils/text.h"
+#include "engine/collision/collider.h"
 #include "support/unicode.h"
 
 namespace quimbor {
@@ -51,9 +52,8 @@ void WrittenForms::SetCharacter(std::string character) {
 }
 
 void WrittenForms::ChooseAt(Vec2 point) {
-    for (const Ref<RichText>& text : node->GetInEachChild<RichText>()) {
-        const bool hit = text->BoxRect().Contains(text->node->ToLocal({point, 0}));
-        if (hit && node->Active()) return Choose(static_cast<WrittenForm>(text->node->SiblingIndex()));
+    for (const Ref<Collider2D>& cell : node->GetInEachChild<Collider2D>()) {
+        if (node->Active() && cell->Contains(point)) Choose(static_cast<WrittenForm>(cell->node->SiblingIndex()));
     }
 }
 
