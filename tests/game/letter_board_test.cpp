@@ -93,7 +93,8 @@ TEST_P(Tracing, AWrongStrokeIsRefused) {
                                                 {"a detour", Line(detour)},
                                                 {"a dash", Line({start, start + Vec2(400, 0)})}};
     for (const auto& [name, line] : wrong) {
-        EXPECT_THAT(Write({line}), testing::AllOf(testing::StartsWith("error"), testing::Not(testing::HasSubstr("done"))))
+        EXPECT_THAT(Write({line}),
+                    testing::AllOf(testing::StartsWith("error"), testing::Not(testing::HasSubstr("done"))))
             << name;
     }
     EXPECT_EQ(Write({Line({start + Vec2(0, -90), start + Vec2(90, -90)})}), "") << "it missed the cursor";
@@ -134,7 +135,8 @@ TEST_F(VowelBoard, ThePawWaitsForPaintAndASecondTapOnAPotRubsOut) {
 TEST_F(VowelBoard, TheWordIsWrittenInTheFormThatSheTaps) {
     const Ref<RichText> word = pupil.At("BottomTexts/Text")->Get<RichText>();
     EXPECT_EQ(word->PlainText(), "Abeja");
-    for (const auto& [form, written] : {std::pair("TopRight", "_abeja"), {"BottomLeft", "ABEJA"}, {"BottomRight", "abeja"}}) {
+    for (const auto& [form, written] :
+         {std::pair("TopRight", "_abeja"), {"BottomLeft", "ABEJA"}, {"BottomRight", "abeja"}}) {
         pupil.TapAt(pupil.At(fmt::format("CharacterVariation00/{}Character", form))->Position());
         EXPECT_EQ(word->PlainText(), written);
     }

@@ -259,8 +259,10 @@ void PlayWithCharacter::CurrentModeCompleted() {
 }
 
 void PlayWithCharacter::SendSubActivityResult() {
-    std::map<MODE, std::optional<CodigoActividadKVT>> codes = {
-        {SHIP, shipActivityCode}, {TRACE, writeActivityCode}, {KARAOKE, songActivityCode}, {COLORING, paintActivityCode}};
+    std::map<MODE, std::optional<CodigoActividadKVT>> codes = {{SHIP, shipActivityCode},
+                                                               {TRACE, writeActivityCode},
+                                                               {KARAOKE, songActivityCode},
+                                                               {COLORING, paintActivityCode}};
     const std::optional<CodigoActividadKVT> code = codes[_currentMode];
     if (!code || !_resultsSent.insert(_currentMode).second) return;
     AdminSesionKVT::Instance()->AgregarResultadoEjercicioActividadCurrentUser(_subActivityStart, Time::Calendar(),
