@@ -73,6 +73,7 @@ Routine NarratedText::PaintAlong(Ref<AudioSource> source, std::vector<WordTiming
     for (int next = 0; run == _run && source->IsPlaying();) {
         const int count = std::min<int>(std::ssize(times), Text()->CharacterCount());
         for (; next < count && times.at(next) <= source->Position(); ++next) Paint(next, karaokeColor);
+        _paintingUntil = Time::Frame() + 1;
         co_await NextFrame();
     }
 }
@@ -118,19 +119,15 @@ Routine KaraokeStation::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource
 Routine KaraokeStation::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds,
                                                     float speed, std::function<void()> OnFinish) {
     // An earlier narration is cut short on this source, and heard out on another.
-    const auto earlierRunIsOn = [this] { return _subtitling && _audSrc && _audSrc->IsPlaying(); };
-    if (earlierRunIsOn()) audioSource->Stop();
-    co_await While(earlierRunIsOn);
+    if (Painting()) audioSource->Stop();
+    co_await While([this] { return Painting(); });
 
     const int run = ++_run;
     _restore.Stop();
     UndoColoring();
-    _subtitling = true;
-    _audSrc = audioSource;
     co_await Frames(3);
     if (run == _run) co_await PaintAlong(audioSource, Timings(speed));
 
-    if (run == _run) _subtitling = false;
     co_await Frames(6);
     if (run == _run) _restore = StartRoutine(TextBackToNormal(backToNormalColorAfterSeconds));
     if (OnFinish) OnFinish();

@@ -35,11 +35,16 @@ protected:
     // are.
     Routine PaintAlong(Ref<AudioSource> source, std::vector<WordTiming> timings);
 
+    // False as soon as a run's routine is stopped, though its clip may play on.
+    bool Painting() const { return Time::Frame() <= _paintingUntil; }
+
     int _run = 0;
 
 private:
     std::vector<float> PaintingTimes(const std::vector<WordTiming>& timings) const;
     void Paint(int index, Color color) const;
+
+    int64_t _paintingUntil = -1;
 };
 
 // A narrated text that takes its words, and when each is said, from a subtitle.
@@ -68,8 +73,6 @@ private:
 
     Segments _segmentos;
     bool _isSubtitleLoaded = false;
-    Ref<AudioSource> _audSrc;
-    bool _subtitling = false;
     RoutineHandle _restore;
 };
 

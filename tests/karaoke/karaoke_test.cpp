@@ -69,7 +69,10 @@ TEST_F(KaraokeTest, AStoppedRunSendsNoCallbackAndDoesNotHoldUpTheNext) {
         return handle;
     };
     run('a').Stop();
+    source = Scene::Create("Other")->Add<AudioSource>();
+    source->clip = Assets::Load<AudioClip>(kRiddle);
     run('b');
+    EXPECT_TRUE(source->IsPlaying());
     run('c');
     EXPECT_NEAR(source->Position(), 1, 0.1);
     Pass(10);
