@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quimbor {
+
+// The stopwatch of the timed levels (Prefabs/UI/InGame/Timer). It is hidden until it is wound, and runs only in the
+// frames in which its activity lets it, so praise and dialogs cost the child no time.
+class StageClock : public Component {
+public:
+    // Shows it, full.
+    void Wind(int seconds);
+    // Lets this frame pass. At each whole second it ticks and its hand moves. Does nothing unless it has time left.
+    void Run();
+    // Never true for one that was not wound.
+    bool RanOut() const { return _length > 0 && _elapsed >= _length; }
+    int SecondsLeft() const { return _length - static_cast<int>(_elapsed); }
+
+private:
+    void Show();
+
+    int _length = 0;
+    double _elapsed = 0;
+};
+
+}  // namespace quimbor
