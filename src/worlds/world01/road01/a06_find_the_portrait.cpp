@@ -2,7 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "widgets/expresions.h"
-#include "worlds/world01/road01/expression_face.h"
+#include "templates/words/expression_face.h"
 
 namespace quimbor {
 namespace {

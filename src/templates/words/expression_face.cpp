@@ -1,4 +1,4 @@
-#include "worlds/world01/road01/expression_face.h"
+#include "templates/words/expression_face.h"
 
 namespace quimbor {
 

@@ -1,0 +1,199 @@
+#include "templates/words/memorise.h"
+
+#include "engine/input/input.h"
+
+namespace quimbor {
+namespace {
+
+using enum Globals::DIFFICULTY;
+
+constexpr int kTimeOutScore = 9;
+
+struct StageLayout {
+    std::vector<float> columns, rows;
+    float cardScale = 1;
+
+    int Pairs() const { return static_cast<int>(columns.size() * rows.size() / 2); }
+};
+
+const std::array<StageLayout, 3> kStages = {{
+    {.columns = {-236, 0, 236}, .rows = {80, -160}},
+    {.columns = {-354, -118, 118, 354}, .rows = {80, -160}},
+    {.columns = {-312, -105, 105, 312}, .rows = {132, -48, -226}, .cardScale = 0.8f},
+}};
+
+}  // namespace
+
+void Memorise::Declare(Schema& schema) {
+    IBaseGameLogic::Declare(schema);
+    schema.Message("CompareCards", &Memorise::CompareCards);
+}
+
+Routine Memorise::LoadMedia() {
+    const auto& table = Table<RPMemorise>();
+    LoadClip("SelectDifficulty", table.audioSelectDifficulty);
+    LoadClip("Untimed", table.audioInstLow);
+    LoadClip("Timed", table.audioInstMediumHigh);
+    LoadClip("outro", table.audioQuibOutro);
+    co_await IBaseGameLogic::LoadMedia();
+}
+
+Routine Memorise::LoadGameObjectsScripts() {
+    const auto& table = Table<RPMemorise>();
+    _cards = node->Child("Cards")->GetInEachChild<MemoryCard>();
+    _difficultyScreen = Instantiate(table.difficultyPrefab, node)->Get<LevelChooser>();
+    _timer = Instantiate(table.timerPrefab, node)->Get<StageClock>();
+
+    _quib = Instantiate(table.quibPrefab, node)->Get<QuimborHeadFront>();
+    _quib->node->name = "Quimbor";
+    _quib->node->SetXY({0, -100});
+    _quib->LoadBody(table.quibSpriteBody);
+    _quib->node->SetActive(false);
+    co_await IBaseGameLogic::LoadGameObjectsScripts();
+}
+
+Routine Memorise::StartActivity() {
+    _state = WAIT_FOR_USER;
+    _scoreScreen->perfectScore = Clips({"outro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
+    _menuBar->EnableQuibButton(false, false);
+    co_await IBaseGameLogic::StartActivity();
+    co_await ChooseLevel();
+
+    _state = INTRO;
+    _menuBar->EnableQuibButton(false, true);
+    _quib->node->SetActive(true);
+    co_await IntroSequence();
+    StopInstructionCoroutinesKaraokes();
+    _quib->node->SetActive(false);
+    Progress();
+}
+
+Routine Memorise::ChooseLevel() {
+    co_await _difficultyScreen->Ask(Clip("SelectDifficulty"));
+    _difficulty = _difficultyScreen->Chosen();
+
+    const auto& table = Table<RPMemorise>();
+    if (_difficulty == LOW) {
+        SetAudioTextInstruction(table.textQuibGameObjective, Clip("Untimed"));
+    } else {
+        SetAudioTextInstruction(table.textInstMediumHigh, Clip("Timed"));
+    }
+}
+
+Routine Memorise::IntroSequence() {
+    co_await Say(_quib, "QuibIntro");
+    co_await OpenInstruction();
+    _quib->PlayHappyTalk();
+    co_await Silence();
+    _quib->PlayHappyShut();
+    co_await Seconds(1);
+}
+
+void Memorise::Progress() {
+    _progress = 0;
+    _progressLimit = kStages.at(_phase).Pairs();
+    LayOutCards();
+    SetCards();
+    if (_difficulty != LOW) _timer->Wind(_difficulty == HIGH ? 30 : 60);
+    OpenTurn();
+}
+
+void Memorise::LayOutCards() {
+    const StageLayout& stage = kStages.at(_phase);
+    int slot = 0;
+    for (const float y : stage.rows) {
+        for (const float x : stage.columns) {
+            const Ref<MemoryCard> card = _cards.at(slot++);
+            card->LayFaceDown();
+            card->node->SetActive(true);
+            card->node->SetXY({x, y});
+            card->node->localScale = {stage.cardScale, stage.cardScale, 1};
+            Tween::ScaleFrom(card->node, 0.5f, {.time = 0.3f, .ease = Ease::OutBack});
+        }
+    }
+}
+
+void Memorise::SetCards() {
+    _stageWords = Table<RPMemorise>().words;
+    Random::Shuffle(_stageWords);
+    _stageWords.resize(_progressLimit);
+
+    std::vector<Ref<MemoryCard>> dealt = _cards;
+    dealt.resize(2 * _stageWords.size());
+    Random::Shuffle(dealt);
+    for (int next = 0; const std::string& word : _stageWords) {
+        const Ref<MemoryCard> one = dealt.at(next++);
+        const Ref<MemoryCard> other = dealt.at(next++);
+        one->word = other->word = word;
+        SetPair(word, one->Front(), other->Front());
+    }
+}
+
+void Memorise::EnableInteractions(bool enable) {
+    for (const Ref<MemoryCard>& card : _cards) card->node->Get<Button>()->SetEnabled(enable && !card->FaceUp());
+    IBaseGameLogic::EnableInteractions(enable);
+}
+
+Routine Memorise::CompareCards(Ref<Node> pressed) {
+    CloseTurn();
+    const Ref<MemoryCard> card = pressed->Get<MemoryCard>();
+    const RoutineHandle turning = card->TurnOver();
+    if (!_firstCard) {
+        _firstCard = card;
+        co_return OpenTurn();
+    }
+
+    const Ref<MemoryCard> first = std::exchange(_firstCard, nullptr);
+    co_await turning;
+    if (first->word != card->word) co_return co_await Mismatch(first, card);
+    _cRoutine = StartRoutine(Match(card->word));
+}
+
+Routine Memorise::Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second) {
+    co_await Seconds(PlaySFXBad());
+    first->TurnOver();
+    co_await second->TurnOver();
+    OpenTurn();
+}
+
+Routine Memorise::Match(std::string word) {
+    _state = SKIP;
+    if (++_progress == _progressLimit) _particles->Play();
+    co_await Seconds(PlaySFXGood());
+    co_await CorrectAnimation(word);
+    _anim = false;
+    co_await GoOn(1.5f);
+}
+
+// To the next pair, the next stage or the end.
+Routine Memorise::GoOn(float pauseBeforeStage) {
+    if (_progress < _progressLimit) co_return OpenTurn();
+    if (++_phase == std::ssize(kStages)) {
+        _score = Globals::maxScore;
+        co_return Finish();
+    }
+    co_await Seconds(pauseBeforeStage);
+    Progress();
+}
+
+void Memorise::Update() {
+    if (_state == GAME) {
+        _timer->Run();
+        if (_timer->RanOut()) TimeOut();
+    } else if (_state == SKIP && _anim && Input::Down()) {
+        _anim = false;
+        StopInstructionCoroutinesKaraokes();
+        Skip();
+        StartRoutine(GoOn(0));
+    }
+}
+
+// Two cards may be turning, and must not be judged after the end.
+void Memorise::TimeOut() {
+    StopAllRoutines();
+    CloseTurn();
+    _score = kTimeOutScore;
+    Finish();
+}
+
+}  // namespace quimbor

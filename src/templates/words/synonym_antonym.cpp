@@ -1,0 +1,187 @@
+#include "templates/words/synonym_antonym.h"
+
+namespace quimbor {
+
+void SynonymAntonym::Declare(Schema& schema) {
+    IBaseGameLogic::Declare(schema);
+    schema.Message("OnClickLeftGO", &SynonymAntonym::OnClickLeftGO);
+    schema.Message("OnClickPawButton", &SynonymAntonym::OnClickPawButton);
+}
+
+Routine SynonymAntonym::LoadMedia() {
+    const auto& table = Table<RPSynonymAntonym>();
+    LoadClip("hint", table.audiosPath + "hint");
+    LoadClip("is", table.audiosPath + "is");
+    LoadClip("outro", table.audioQuibOutro);
+    co_await IBaseGameLogic::LoadMedia();
+}
+
+Routine SynonymAntonym::LoadGameObjectsScripts() {
+    const auto& table = Table<RPSynonymAntonym>();
+    _machine = Instantiate(table.prefabMachine, node);
+    _quib = Instantiate(table.prefabQuib, node);
+    _quibMouth = _quib->Child("Nose/Mouth")->Get<SpriteAnimator>();
+
+    _scrollList = _machine->Child("Window/Words")->Get<IScrollList>();
+    _scrollList->OnSnapCallback = [this](Ref<Node>) { Play("sfxSpinTick"); };
+    _scrollList->OnDragStartCallback = [this](Ref<Node>) { StopInstructionCoroutinesKaraokes(); };
+    _scrollList->OnTapCallback = [this](Ref<Node> tapped) {
+        for (const Place place : {Match, Decoy0, Decoy1}) {
+            if (tapped == Panel(place)) OnTapCallback(place);
+        }
+    };
+    co_await IBaseGameLogic::LoadGameObjectsScripts();
+}
+
+Routine SynonymAntonym::StartActivity() {
+    _state = INTRO;
+    EnableInteractions(false);
+    _scoreScreen->perfectScore = Clips({"outro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
+    _askedWords = Table<RPSynonymAntonym>().words;
+    Random::Shuffle(_askedWords);
+    _progressLimit = std::ssize(_askedWords);
+    co_await IBaseGameLogic::StartActivity();
+
+    co_await IntroSequence();
+    co_await NextWord();
+}
+
+Routine SynonymAntonym::IntroSequence() {
+    co_await Seconds(1);
+    _quibMouth->Play("HappyTalk");
+    co_await Say("QuibIntro", 0.2f);
+    _quibMouth->Play("HappyShut");
+    co_await Seconds(1);
+
+    Tween::MoveTo(_quib, {_quib->Position().x, -1000}, {.time = 2.5f});
+    co_await Tween::MoveTo(_machine, {0, -25}, {.time = 2.5f});
+    _quib->SetActive(false);
+    co_await GiveInstruction();
+    co_await Seconds(1.5f);
+}
+
+Routine SynonymAntonym::NextWord() {
+    if (_progress == _progressLimit) co_return Finish();
+
+    _posiblePoints = 2;
+    const std::string& word = _askedWords.at(_progress);
+    const std::string& correctWord = Table<RPSynonymAntonym>().comparisonDict.at(word);
+    const Strings decoys = DrawDecoys(correctWord);
+    _words = {word, correctWord, decoys.at(0), decoys.at(1)};
+    ColorFrames();
+    SetKaraokesTexts(_words);
+    co_await Spin();
+    OpenTurn();
+}
+
+Strings SynonymAntonym::DrawDecoys(const std::string& correctWord) const {
+    Strings decoys = Table<RPSynonymAntonym>().wordsToCompare;
+    std::erase(decoys, correctWord);
+    Random::Shuffle(decoys);
+    return {decoys.at(0), decoys.at(1)};
+}
+
+void SynonymAntonym::ColorFrames() {
+    Strings colors = {"Blue", "Green", "Yellow"};
+    Random::Shuffle(colors);
+    for (int i = 0; const Ref<Node>& element : _scrollList->elements()) {
+        element->Get<Sprite>()->SetSprite("RightEdge" + colors.at(i++));
+    }
+}
+
+void SynonymAntonym::SetKaraokesTexts(const Strings& words) {
+    for (const Place place : kPlaces) KaraokeOf(place)->SetText(words.at(place));
+}
+
+// From a random element, so that where it stops tells nothing.
+Routine SynonymAntonym::Spin() {
+    _scrollList->enable = true;
+    _scrollList->SnapToElement(Random::Range(0, _scrollList->elementCount()));
+    _scrollList->AddSpeed({0, Random::Range(90.0f, 100.0f)});
+    co_await Seconds(1.5f);
+}
+
+Routine SynonymAntonym::OnClickPawButton() {
+    CloseTurn();
+    // A drum that still turns would freeze between two words.
+    if (_scrollList->motion) _scrollList->SnapToElement(_scrollList->centerIndex());
+
+    if (Selected() == Match) {
+        co_await CorrectSequence();
+    } else if (--_posiblePoints > 0) {
+        co_return co_await HintSequence();
+    } else {
+        co_await AutoCompleteSequence();
+    }
+    ++_progress;
+    co_await NextWord();
+}
+
+Routine SynonymAntonym::CorrectSequence() {
+    _state = CORRECT;
+    _score += _posiblePoints;
+    co_await Reward(0.5f);
+    co_await CorrectMiddle();
+}
+
+Routine SynonymAntonym::HintSequence() {
+    _state = HINT;
+    co_await Seconds(PlaySFXBad() + 0.5f);
+    co_await HintBeginning();
+    co_await HintMiddle();
+    CleanAllKaraokes();
+    co_await Spin();
+    OpenTurn();
+}
+
+Routine SynonymAntonym::HintBeginning() {
+    co_await Say("hint");
+}
+
+Routine SynonymAntonym::AutoCompleteSequence() {
+    _state = AUTO_COMPLETE;
+    co_await Seconds(PlaySFXBad() + 0.5f);
+    _scrollList->SnapToElement(0);
+    co_await Silence();
+    co_await Seconds(0.5f);
+    co_await AutoCompleteEnd();
+}
+
+Routine SynonymAntonym::AutoCompleteEnd() {
+    co_await Seconds(3);
+    CleanAllKaraokes();
+}
+
+void SynonymAntonym::OnTapCallback(Place place) {
+    StopInstructionCoroutinesKaraokes();
+    _cRoutine = StartRoutine(ReadWord(place, 0.8f));
+}
+
+Routine SynonymAntonym::ReadWord(Place place, float cleanDelay) {
+    co_await KaraokeOf(place)->Follow(_audSour, Clip(ClipOf(_words.at(place))), cleanDelay);
+}
+
+void SynonymAntonym::EnableInteractions(bool enable) {
+    _scrollList->enable = enable;
+    Utils::EnableTk2dButtonGameObjectAndChilds(_machine, enable);
+    IBaseGameLogic::EnableInteractions(enable);
+}
+
+void SynonymAntonym::StopInstructionCoroutinesKaraokes() {
+    IBaseGameLogic::StopInstructionCoroutinesKaraokes();
+    CleanAllKaraokes();
+}
+
+void SynonymAntonym::CleanAllKaraokes() {
+    for (const Place place : kPlaces) KaraokeOf(place)->UndoColoring();
+}
+
+Ref<Node> SynonymAntonym::Panel(Place place) const {
+    return place == Asked ? _machine->Child("Word") : _scrollList->elements().at(place - Match);
+}
+
+Ref<ISimpleKaraokeTMP> SynonymAntonym::KaraokeOf(Place place) const {
+    return Panel(place)->Child("Text")->Get<ISimpleKaraokeTMP>();
+}
+
+}  // namespace quimbor

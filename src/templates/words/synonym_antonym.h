@@ -1,0 +1,72 @@
+#pragma once
+
+#include "activity_frame/base_game_logic.h"
+#include "activity_frame/tables/word_tables.h"
+#include "karaoke/simple_karaoke.h"
+#include "widgets/scroll_list.h"
+
+namespace quimbor {
+
+// The word machine. It shows a word on its left and three on a drum; the child turns the drum to the one that goes
+// with it and presses the paw. A tap on any word reads it. The first miss gives a hint, the second the answer.
+class SynonymAntonym : public IBaseGameLogic {
+public:
+    // The four places that show a word. The last three are the drum's elements, in its order.
+    enum Place { Asked, Match, Decoy0, Decoy1 };
+    static constexpr std::array kPlaces = {Asked, Match, Decoy0, Decoy1};
+
+    void Declare(Schema& schema) override;
+
+protected:
+    Routine LoadMedia() override;
+    Routine LoadGameObjectsScripts() override;
+    Routine StartActivity() override;
+    void EnableInteractions(bool enable) override;
+    void StopInstructionCoroutinesKaraokes() override;
+
+    // The mascot speaks and leaves, the machine slides in, and the instruction is given.
+    virtual Routine IntroSequence();
+    virtual Routine NextWord();
+    // Two different words, neither of them the match.
+    virtual Strings DrawDecoys(const std::string& correctWord) const;
+    // For the four places, in order.
+    virtual void SetKaraokesTexts(const Strings& words);
+    // The key of the clip that reads a word of the table.
+    virtual std::string ClipOf(const std::string& word) const { return word; }
+
+    // After the reward.
+    virtual Routine CorrectMiddle() { co_return; }
+    virtual Routine HintBeginning();
+    virtual Routine HintMiddle() { co_return; }
+    // After the drum has turned to the match.
+    virtual Routine AutoCompleteEnd();
+    // The child has tapped a word.
+    virtual void OnTapCallback(Place place);
+
+    // Reads the word there aloud and colours it; the colour goes `cleanDelay` seconds later.
+    Routine ReadWord(Place place, float cleanDelay = 0);
+    void CleanAllKaraokes();
+    Ref<Node> Panel(Place place) const;
+    Ref<ISimpleKaraokeTMP> KaraokeOf(Place place) const;
+    Place Selected() const { return static_cast<Place>(Match + _scrollList->centerIndex()); }
+
+    // The turn's words as the table has them, by place.
+    Strings _words;
+    Ref<Node> _quib, _machine;
+    Ref<SpriteAnimator> _quibMouth;
+    Ref<IScrollList> _scrollList;
+
+private:
+    void OnClickLeftGO() { OnTapCallback(Asked); }
+    Routine OnClickPawButton();
+    Routine CorrectSequence();
+    Routine HintSequence();
+    Routine AutoCompleteSequence();
+    Routine Spin();
+    void ColorFrames();
+
+    // The words to ask, in this run's order.
+    Strings _askedWords;
+};
+
+}  // namespace quimbor

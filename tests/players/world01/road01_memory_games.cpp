@@ -1,0 +1,9 @@
+#include "players/memory.h"
+
+namespace quimbor {
+namespace {
+
+const bool added = AddMemoryPlayer("W01R01A04", "MW01R01A03") && AddMemoryPlayer("W01R01A05", "");
+
+}  // namespace
+}  // namespace quimbor
