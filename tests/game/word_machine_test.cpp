@@ -49,7 +49,8 @@ TEST_F(WordMachineTest, TheHintShowsFacesAndReadsTheDrumAndCostsAPoint) {
     const std::string match = TextOf("CorrectWord");
     EXPECT_FALSE(FaceShows());
 
-    EXPECT_THAT(Choose(1), testing::ElementsAre(testing::HasSubstr("pista"), TextOf("Decoy0"), TextOf("Decoy1"), match));
+    EXPECT_THAT(Choose(1),
+                testing::ElementsAre(testing::HasSubstr("pista"), TextOf("Decoy0"), TextOf("Decoy1"), match));
     EXPECT_TRUE(FaceShows());
     EXPECT_EQ(Choose(0), (Strings{word, "es lo mismo que", match}));
     EXPECT_FALSE(FaceShows());

@@ -11,9 +11,9 @@ void MemoriseExpressions::Declare(Schema& schema) {
 
 Routine MemoriseExpressions::LoadMedia() {
     const auto& world = WorldTable<RPWorld01>();
-    const StringMap voices = {{"Bored", world.kidBored},   {"Disgust", world.kidDisgust},
-                              {"Scared", world.kidScared}, {"Sleeping", world.kidSleeping},
-                              {"Angry", world.kidAngry},   {"Crying", world.kidCrying},
+    const StringMap voices = {{"Bored", world.kidBored},    {"Disgust", world.kidDisgust},
+                              {"Scared", world.kidScared},  {"Sleeping", world.kidSleeping},
+                              {"Angry", world.kidAngry},    {"Crying", world.kidCrying},
                               {"Laughing", world.kidHappy}, {"Surprised", world.kidSurprised}};
     for (const auto& [word, expression] : Table<RPMemoriseExpressions>().expressions) {
         LoadClip(word, voices.at(expression));

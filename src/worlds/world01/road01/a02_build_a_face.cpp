@@ -1,7 +1,7 @@
 #include "activity_frame/base_game_logic.h"
 #include "engine/tween/tween.h"
-#include "widgets/scroll_list.h"
 #include "templates/words/expression_face.h"
+#include "widgets/scroll_list.h"
 
 namespace quimbor {
 namespace {

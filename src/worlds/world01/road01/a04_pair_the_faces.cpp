@@ -9,7 +9,8 @@ using RPW01R01A04 = RPMemoriseExpressions;
 class W01R01A04 : public MemoriseExpressions {
     void SetPair(const std::string& word, Ref<Node> front, Ref<Node> otherFront) override {
         MemoriseExpressions::SetPair(word, front, otherFront);
-        for (const Ref<Node>& side : {front, otherFront}) side->Child("Sprite")->Get<Sprite>()->SetSprite(word + "Final");
+        for (const Ref<Node>& side : {front, otherFront})
+            side->Child("Sprite")->Get<Sprite>()->SetSprite(word + "Final");
     }
 };
 

@@ -1,8 +1,8 @@
 #include "activity_frame/base_game_logic.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "widgets/expresions.h"
 #include "templates/words/expression_face.h"
+#include "widgets/expresions.h"
 
 namespace quimbor {
 namespace {
