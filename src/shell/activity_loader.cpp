@@ -5,18 +5,9 @@
 #include "engine/assets/prefab_load.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "shell/roads.h"
 
 namespace quimbor {
-namespace {
-
-int ActivityCount(const Slot& slot) {
-    using Roads = std::array<int, 3>;
-    static const std::map<std::string, Roads> kUnusual = {{"01", {7, 5, 6}}, {"02", {5, 5, 4}}, {"09", {7, 7, 5}}};
-    if (slot.road == "00") return 1;
-    return (kUnusual.contains(slot.world) ? kUnusual.at(slot.world) : Roads{4, 4, 12}).at(std::stoi(slot.road) - 1);
-}
-
-}  // namespace
 
 QUIMBOR_COMPONENT(IActivityLoader);
 
@@ -56,7 +47,8 @@ void IActivityLoader::TestActivity() {
     Slot slot{_testWorld.substr(5), _testRoad.substr(4), _testActivity.substr(8)};
     if (slot.road == "00" && !slot.IsRecap()) slot.activity = "00";
     if (slot.activity != "Key" && !slot.IsRecap()) {
-        slot.activity = fmt::format("{:02}", std::min(std::stoi(slot.activity), ActivityCount(slot) - 1));
+        slot.activity =
+            fmt::format("{:02}", std::min(std::stoi(slot.activity), ActivityCount(slot.world, slot.road) - 1));
     }
     slot.MakeCurrent();
 }

@@ -1,0 +1,84 @@
+#include "core/globals.h"
+#include "engine/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+
+namespace quimbor {
+namespace {
+
+using Menus = Globals::Menus;
+
+Color CurrentMenuColour() {
+    static const std::map<std::string, unsigned> kWorlds = {
+        {"01", 0x8A6442}, {"02", 0x3E6E2B}, {"03", 0x00ADEE}, {"04", 0x917C2E}, {"05", 0x108B44},
+        {"06", 0xA4CA39}, {"07", 0x747254}, {"08", 0x6ACADE}, {"09", 0x7C973C},
+    };
+    if (Globals::currentMenu == Menus::WorldSelection) return Color::Hex(0x8FBCB3);
+    if (Globals::currentMenu != Menus::ActivitySelection) return Color::Hex(0x9BD2C7);
+    return Color::Hex(kWorlds.contains(Globals::currentWorld) ? kWorlds.at(Globals::currentWorld) : 0x314D79);
+}
+
+}  // namespace
+
+// Fills the menu scene with the menu that was asked for: the players' menu, the map or the current world's roads.
+class IMenuLoader : public Component {
+public:
+    void Declare(Schema& schema) override {
+        schema.Message("GoToLogin", &IMenuLoader::GoToLogin);
+        schema.Message("GoToWorldSelection", &IMenuLoader::GoToWorldSelection);
+    }
+
+private:
+    void Start() override {
+        Camera::Main()->background = Scene::Get("Background")->Get<Sprite>()->color = CurrentMenuColour();
+        switch (Globals::currentMenu) {
+            case Menus::Login: return Show("Prefabs/Menus/", "LoginMenu");
+            case Menus::WorldSelection: return Show("Prefabs/Menus/", "WorldSelection");
+            case Menus::ActivitySelection:
+                return Show("Prefabs/MenuSelectActivities/", "World" + Globals::currentWorld);
+            case Menus::QuimborIntro: return;
+        }
+    }
+
+    static void Show(const std::string& folder, const std::string& name) { Instantiate(folder + name)->name = name; }
+    void GoToLogin() { Globals::LoadMenu(Menus::Login); }
+    void GoToWorldSelection() { Globals::LoadMenu(Menus::WorldSelection); }
+};
+QUIMBOR_COMPONENT(IMenuLoader);
+
+// Lets its node's repeating picture drift: as the scene says on the map, and in any direction behind the roads.
+class IScrollTexture : public Component {
+public:
+    void Declare(Schema& schema) override {
+        schema.Field("random", random);
+        schema.Field("scrollSpeedX", _speed.x);
+        schema.Field("scrollSpeedY", _speed.y);
+    }
+
+private:
+    void OnCreate() override {
+        DefineBackgroundScroll();
+        if (random) _speed = {Random::Range(-0.25f, 0.25f), Random::Range(-0.25f, 0.25f)};
+    }
+
+    void DefineBackgroundScroll() {
+        if (Globals::currentMenu == Menus::WorldSelection) random = false;
+        if (Globals::currentMenu == Menus::ActivitySelection) random = true;
+    }
+
+    void Update() override { node->Get<Sprite>()->offset = _speed * static_cast<float>(Time::Now()); }
+
+    bool random = true;
+    // In pictures a second.
+    Vec2 _speed{0};
+};
+QUIMBOR_COMPONENT(IScrollTexture);
+
+// Puts the current world's landscape in the scene.
+class IWorldLoader : public Component {
+    void OnEnable() override { Instantiate(fmt::format("Prefabs/World{0}/World{0}Bk", Globals::currentWorld)); }
+};
+QUIMBOR_COMPONENT(IWorldLoader);
+
+}  // namespace quimbor

@@ -1,0 +1,110 @@
+#include "shell/road_scroller.h"
+
+#include "core/globals.h"
+#include "core/utils/pointer.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "shell/activity_selection.h"
+
+namespace quimbor {
+namespace {
+
+constexpr float kLongestTap = 0.35f;
+// A finger that moves this far in one frame, or in all, is scrolling.
+constexpr float kMaxDistance = 10, kMaxTravel = 40;
+// The share of the remaining way that a glide covers in a frame.
+constexpr float kGlide = 5 * Time::kStep;
+// The middle of what the wheel leaves free.
+constexpr float kCentreX = 150;
+// The road's end springs back from beyond the first to the second.
+constexpr float kEndLimitX = -60, kEndRestX = 200;
+
+}  // namespace
+
+QUIMBOR_COMPONENT(SwipeWorld);
+
+void SwipeWorld::Declare(Schema& schema) {
+    schema.Field("roads", _roads);
+    schema.Field("endObject", _finalPrice);
+    schema.Field("carousel", _wheel);
+    schema.Message("ActivarSwipe", &SwipeWorld::ActivarSwipe);
+}
+
+void SwipeWorld::Start() {
+    _destX = _boundLimit = _roads->localPosition.x;
+    CenterToLastRoadActivity(Globals::save->GetLastRoad(Globals::currentWorld));
+    StartRoutine(SetReady());
+}
+
+Routine SwipeWorld::SetReady() {
+    co_await Until([this] { return std::abs(_roads->localPosition.x - _destX) < 10; });
+    _ready = true;
+}
+
+// A road's children are its buttons in order, the place of its key, and the square where it ends.
+void SwipeWorld::CenterToLastRoadActivity(const std::string& inputRoad) {
+    const Ref<Node> road = _roads->FindChild("Road" + inputRoad);
+    if (!road) return;
+    const std::string last = Globals::save->GetLastActivity(Globals::currentWorld, inputRoad);
+    const int index = last == "Key" ? road->ChildCount() - 2 : std::atoi(last.c_str());
+    if (index >= 0 && index < road->ChildCount()) _destX = kCentreX - road->Child(index)->localPosition.x;
+}
+
+void SwipeWorld::Update() {
+    const bool pressed = Input::Down() && Utils::IsInsideRectTransform(node);
+    if (pressed && _ready && _wheel->ShownRoad() && !_wheel->Dragging()) CaptureMousePosition();
+    if (_down && Input::Up()) OnRelease();
+    if (_down) CalculateDeltaPosition();
+    ScrollMenu();
+}
+
+void SwipeWorld::CaptureMousePosition() {
+    _down = true;
+    _scrolling = false;
+    _downTick = 0;
+    _initX = _oldX = Input::WorldPosition().x;
+}
+
+void SwipeWorld::CalculateDeltaPosition() {
+    _downTick += Time::Delta();
+    const float x = Input::WorldPosition().x;
+    _lastMove = x - std::exchange(_oldX, x);
+    _destX = _roads->localPosition.x + _lastMove;
+    if (std::abs(_lastMove) >= kMaxDistance || std::abs(x - _initX) >= kMaxTravel) _scrolling = true;
+}
+
+void SwipeWorld::OnRelease() {
+    _down = false;
+    // The glide sets off at the finger's speed.
+    if (std::abs(_lastMove) >= kMaxDistance) _destX += _lastMove / kGlide;
+    BoundReturn();
+    if (!_scrolling && _downTick < kLongestTap) OpenWhatIsTapped();
+}
+
+void SwipeWorld::BoundReturn() {
+    const float endOnRoad = _finalPrice->localPosition.x;
+    if (_destX + endOnRoad < kEndLimitX) _destX = kEndRestX - endOnRoad;
+    _destX = std::min(_destX, _boundLimit);
+}
+
+void SwipeWorld::ScrollMenu() {
+    float& x = _roads->localPosition.x;
+    x = Lerp(x, _destX, kGlide);
+    if (_down || std::abs(x - _destX) <= 0.2f) x = _destX;
+}
+
+void SwipeWorld::OpenWhatIsTapped() {
+    const Ref<Node> road = _wheel->ShownRoad();
+    if (!road) return;
+    const Vec2 finger = Input::WorldPosition();
+    for (const Ref<Node>& child : road->Children()) {
+        const Ref<BoxCollider> button = child->TryGet<BoxCollider>();
+        if (button && button->Enabled() && Utils::Bounds2D(button).Contains(finger)) {
+            return IActivitySelection::OnWorldSelected(child);
+        }
+    }
+    const Ref<Sprite> key = _finalPrice->Child("KeyWorld")->Get<Sprite>();
+    if (key->visible && key->WorldBounds().Flat().Contains(finger)) _wheel->ToKeyMovie(Globals::currentRoad);
+}
+
+}  // namespace quimbor

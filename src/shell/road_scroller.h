@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/road_wheel.h"
+
+namespace quimbor {
+
+// Scrolls the roads under the finger, for presses inside its node's rectangle. They glide on after a swipe and spring
+// back from beyond either end. A short tap opens the activity or the key under it.
+class SwipeWorld : public Component {
+public:
+    void Declare(Schema& schema) override;
+
+    // Glides to where the child left that road.
+    void CenterToLastRoadActivity(const std::string& inputRoad);
+    void ActivarSwipe(bool habilitar) { _ready = habilitar; }
+    // Whether it takes input and the roads stand still.
+    bool AtRest() const { return _ready && !_down && _roads->localPosition.x == _destX; }
+
+private:
+    void Start() override;
+    void Update() override;
+    Routine SetReady();
+
+    void CaptureMousePosition();
+    void CalculateDeltaPosition();
+    void OnRelease();
+    void OpenWhatIsTapped();
+    void ScrollMenu();
+    void BoundReturn();
+
+    Ref<Node> _roads, _finalPrice;
+    Ref<ActivitiesLoader> _wheel;
+
+    bool _ready = false;
+    bool _down = false;
+    // This press has moved the roads, and so is no tap.
+    bool _scrolling = false;
+    float _downTick = 0;
+    // The pointer at the press and in the last frame, and its last move.
+    float _initX = 0, _oldX = 0, _lastMove = 0;
+    // Where the roads are going, and the furthest right that they rest.
+    float _destX = 0, _boundLimit = 0;
+};
+
+}  // namespace quimbor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/collision/collider.h"
+
+namespace quimbor {
+
+// The wheel of a road screen. A vertical drag turns it, and the seat that enters the drop area chooses one of the three
+// roads, or none. It shows that road with the pupil's progress on it: stars, keys, freed friends and the world's prize.
+class ActivitiesLoader : public Component {
+public:
+    void Declare(Schema& schema) override;
+
+    // Before its start step.
+    void SetActivityButtons(std::vector<Ref<BoxCollider>> buttons) { _activityButtons = std::move(buttons); }
+    // The wheel clicks into place on it, and turns no more until the finger lifts.
+    void OnSeatEntered(Ref<Node> seat);
+    // Opens the road's key activity, unless the key is won or the road has no star yet.
+    void ToKeyMovie(const std::string& road);
+
+    bool Dragging() const { return dragLock; }
+    // None while the roads are hidden.
+    Ref<Node> ShownRoad() const { return _shownRoad; }
+
+private:
+    void Start() override;
+    Routine ForceWaitForRoadPath();
+    void AddKeyButton(const std::string& road, float inset);
+
+    void OnBeginDrag();
+    void OnDrag();
+    void OnEndDrag();
+    void TurnTo(float degrees);
+    void SetButtonColliders(bool enabled);
+
+    void VerifyObject(Ref<Node> seat);
+    void CorrectCarouselRotation(Ref<Node> seat);
+    void LoadLastRoad();
+    void ShowRoad();
+    void HideRoads();
+    void BackToWorldSelection();
+
+    // Degrees a second for each pixel that the finger moves in a frame.
+    float rotationSpeed = 7;
+    AudioClipRef _noStars;
+    Ref<Node> _roads, endObject;
+
+    std::vector<Ref<BoxCollider>> _activityButtons;
+    Ref<Node> _shownRoad;
+    float _angle = 0;
+    bool dragLock = false;
+    bool lockCarouselInput = false;
+};
+
+}  // namespace quimbor
