@@ -36,7 +36,10 @@ public:
     // `usage` is the command's name and then its arguments, as "tap X Y".
     void Add(std::string usage, Command command);
 
-    void Step() { _engine.Step(); }
+    // Takes each step in the driver's place, so that a benchmark can time it or draw it.
+    std::function<void(Engine&)> stepper = &Engine::Step;
+
+    void Step() { stepper(_engine); }
     void Wait(double seconds);
     // False if the condition does not come true in time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double mostSeconds);

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <malloc.h>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -15,9 +16,16 @@ constexpr auto kStepLength = std::chrono::nanoseconds(std::chrono::seconds(1)) /
 // After a longer hold-up the game goes on from where it was, instead of racing to catch up.
 constexpr int kMostStepsAFrame = 8;
 
+// Left to itself, the allocator learns to keep blocks the size of a picture, and a pool of them for each thread.
+void ReturnLargeBlocksToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+}
+
 }  // namespace
 
 Window::Window(const char* title, bool fullScreen) {
+    ReturnLargeBlocksToTheSystem();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     _window = TheService<Graphics>().OpenWindow(title, fullScreen);

@@ -1,16 +1,14 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <memory>
+#include <png.h>
 
 namespace quimbor {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& file) {
-    throw std::runtime_error(fmt::format("cannot {} the picture {}: {}", action, file.string(), SDL_GetError()));
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& file, const char* reason) {
+    throw std::runtime_error(fmt::format("cannot {} the picture {}: {}", action, file.string(), reason));
 }
 
 }  // namespace
@@ -26,25 +24,25 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(heigh
 }
 
 Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) Fail("read", file);
-
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap._pixels.data(), surface->w * sizeof(Pixel));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, png_image_free);
+    if (!png_image_begin_read_from_file(&image, file.c_str())) Fail("read", file, image.message);
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap._pixels.data(), 0, nullptr)) Fail("read", file, image.message);
     return bitmap;
 }
 
 void Bitmap::WritePng(const std::filesystem::path& file) const {
     std::error_code reportedBelow;
     std::filesystem::create_directories(file.parent_path(), reportedBelow);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _width, _height, 32,
-                                                             _width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("write", file);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(_width),
+                    .height = static_cast<png_uint_32>(_height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    if (!png_image_write_to_file(&image, file.c_str(), 0, _pixels.data(), 0, nullptr))
+        Fail("write", file, image.message);
 }
 
 Bitmap Bitmap::Cropped(const PixelArea& area) const {

@@ -148,8 +148,11 @@ Bitmap CaptureScreen(const Ref<Camera>& camera) {
 
 }  // namespace
 
-void ShowFrame() {
+void SubmitFrame() {
     DrawScreen(Camera::Main(), nullptr);
+}
+
+void PresentFrame() {
     SDL_RenderPresent(TheService<Graphics>().Renderer());
 }
 

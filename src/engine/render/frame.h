@@ -2,7 +2,14 @@
 
 namespace quimbor {
 
-// Draws the scene as it stands on the window, and shows it. Without a window, use Screen::Capture.
-void ShowFrame();
+// Hands the scene as it stands to the graphics card, and then has the window show it. For a picture of the screen, use
+// Screen::Capture.
+void SubmitFrame();
+void PresentFrame();
+
+inline void ShowFrame() {
+    SubmitFrame();
+    PresentFrame();
+}
 
 }  // namespace quimbor

@@ -21,6 +21,9 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    // A promise that no pixel in memory is transparent, which lets a video's frames go to the card as they are.
+    bool opaque = false;
+
     int Width() const { return _width; }
     int Height() const { return _height; }
 

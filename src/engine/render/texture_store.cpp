@@ -1,14 +1,29 @@
 #include "engine/render/texture_store.h"
 
+#include "engine/clock.h"
 #include "engine/log.h"
+#include "support/asset_key.h"
 
 namespace quimbor {
 namespace {
 
 constexpr int kSheetSide = 1024;
 constexpr int kLargestPacked = kSheetSide / 2 - 2;
-// A picture up to this size gets all its levels at once, so that it can grow or shrink without being decoded again.
-constexpr int kMostPixelsForAllLevels = 1024 * 1024;
+constexpr int kFramesKeptUnseen = 3 * Time::kStepsPerSecond;
+
+// A picture too large to share a sheet. These take most of the memory, so the card holds each only at the size at which
+// it is drawn, and only while it is being drawn.
+bool IsLarge(const Texture& texture) {
+    return std::max(texture.Width(), texture.Height()) > kLargestPacked;
+}
+
+// Each level is half the one before, except that a large picture's second is the design screen's own size.
+size_t LevelFor(const Texture& texture, float shrink) {
+    if (IsLarge(texture)) shrink *= 1.6f;
+    size_t level = 0;
+    for (; shrink >= 2 && level + 1 < UploadedTexture::kLevels; shrink /= 2) ++level;
+    return level;
+}
 
 Bitmap Premultiplied(Bitmap bitmap) {
     for (Pixel& pixel : bitmap.Pixels()) {
@@ -36,6 +51,31 @@ Bitmap Halved(const Bitmap& whole) {
     return half;
 }
 
+// Three pixels become two: each takes its outer pixel whole and half of the middle one.
+Bitmap TwoThirds(const Bitmap& whole) {
+    static_assert(kPixelsPerUnit == 1.5f);
+    const auto sources = [](int index, int side) {
+        const int first = index / 2 * 3;
+        return std::pair(std::min(first + index % 2 * 2, side - 1), std::min(first + 1, side - 1));
+    };
+    Bitmap less((whole.Width() * 2 + 2) / 3, (whole.Height() * 2 + 2) / 3);
+    Pixel* out = less.Pixels().data();
+    for (int y = 0; y < less.Height(); ++y) {
+        const auto [outerY, middleY] = sources(y, whole.Height());
+        const Pixel* outerRow = &whole.Pixels()[outerY * whole.Width()];
+        const Pixel* middleRow = &whole.Pixels()[middleY * whole.Width()];
+        for (int x = 0; x < less.Width(); ++x) {
+            const auto [outer, middle] = sources(x, whole.Width());
+            const auto mean = [&](uint8_t Pixel::* of) {
+                const int sides = outerRow[middle].*of + middleRow[outer].*of;
+                return static_cast<uint8_t>((4 * outerRow[outer].*of + 2 * sides + middleRow[middle].*of + 4) / 9);
+            };
+            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return less;
+}
+
 // Repeats the outermost pixels once more, so that neighbours on a sheet do not bleed into each other.
 Bitmap WithMargin(const Bitmap& inner) {
     Bitmap outer(inner.Width() + 2, inner.Height() + 2);
@@ -57,7 +97,23 @@ CardTexture MakeSheet(int width, int height) {
     return TheService<Graphics>().MakeTexture(width, height, SDL_TEXTUREACCESS_STATIC);
 }
 
+Placement Alone(const Bitmap& bitmap) {
+    const CardTexture sheet = MakeSheet(bitmap.Width(), bitmap.Height());
+    Upload(bitmap, sheet);
+    return {sheet};
+}
+
 }  // namespace
+
+void TextureStore::OnPhase(Phase phase) {
+    if (phase != Phase::EndOfStep) return;
+    std::erase_if(_large, [](const std::weak_ptr<UploadedTexture>& entry) {
+        const std::shared_ptr<UploadedTexture> copies = entry.lock();
+        if (copies && Time::Frame() - copies->lastDrawn < kFramesKeptUnseen) return false;
+        if (copies && !copies->isTarget) copies->levels = {};
+        return true;
+    });
+}
 
 const Placement& TextureStore::Place(const Texture& texture, float shrink) {
     UploadedTexture& copies = CopiesOf(texture);
@@ -66,8 +122,8 @@ const Placement& TextureStore::Place(const Texture& texture, float shrink) {
         UploadChanges(texture);
         return copies.levels[0];
     }
-    size_t level = 0;
-    for (; shrink >= 2 && level + 1 < copies.levels.size(); shrink /= 2) ++level;
+    const size_t level = LevelFor(texture, shrink);
+    copies.lastDrawn = Time::Frame();
     if (!copies.levels[level].sheet && !copies.isCorrupt) UploadFile(texture, level);
     return copies.levels[level];
 }
@@ -93,14 +149,17 @@ UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
 
 void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
     UploadedTexture& copies = *texture._uploaded;
-    const bool allLevels = texture.Width() * texture.Height() <= kMostPixelsForAllLevels;
-    const size_t lastLevel = allLevels ? copies.levels.size() - 1 : wantedLevel;
+    const bool large = IsLarge(texture);
+    // A small picture gets all its levels at once, so that it can grow or shrink without being decoded again.
+    const size_t lastLevel = large ? wantedLevel : UploadedTexture::kLevels - 1;
+    if (large) _large.push_back(texture._uploaded);
     try {
         Bitmap bitmap = Premultiplied(Bitmap::ReadPng(texture._file));
         for (size_t level = 0; level <= lastLevel; ++level) {
-            if (level > 0) bitmap = Halved(bitmap);
-            if (allLevels || level == wantedLevel) copies.levels[level] = Pack(bitmap);
+            if (level > 0) bitmap = large && level == 1 ? TwoThirds(bitmap) : Halved(bitmap);
+            if (!large) copies.levels[level] = Pack(bitmap);
         }
+        if (large) copies.levels[wantedLevel] = Alone(bitmap);
     } catch (const std::exception& error) {
         copies.isCorrupt = true;
         Log::Error("{}", error.what());
@@ -118,18 +177,13 @@ void TextureStore::UploadChanges(const Texture& texture) {
         sheet = MakeSheet(whole.w, whole.h);
         changed = whole;
     }
+    if (texture.opaque && SDL_RectEquals(&changed, &whole)) return Upload(texture._bitmap, sheet);
     if (SDL_Rect area; SDL_IntersectRect(&changed, &whole, &area)) {
         Upload(Premultiplied(texture._bitmap.Cropped({area.x, area.y, area.w, area.h})), sheet, {area.x, area.y});
     }
 }
 
 Placement TextureStore::Pack(const Bitmap& bitmap) {
-    if (std::max(bitmap.Width(), bitmap.Height()) > kLargestPacked) {
-        const CardTexture own = MakeSheet(bitmap.Width(), bitmap.Height());
-        Upload(bitmap, own);
-        return {own};
-    }
-
     const Bitmap padded = WithMargin(bitmap);
     CardTexture sheet = _openSheet.lock();
     std::optional<glm::ivec2> corner = sheet ? FindRoom(padded.Width(), padded.Height()) : std::nullopt;

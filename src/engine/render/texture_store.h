@@ -13,9 +13,12 @@ struct Placement {
     Rect uv{{0, 0}, {1, 1}};
 };
 
-// A texture's copies on the card: whole, and halved again and again for when it is drawn small.
+// A texture's copies on the card: whole, and ever smaller for when it is drawn small.
 struct UploadedTexture {
-    std::array<Placement, 4> levels;
+    static constexpr size_t kLevels = 4;
+
+    std::array<Placement, kLevels> levels;
+    int64_t lastDrawn = 0;
     SDL_Renderer* renderer = nullptr;
     bool isTarget = false;
     bool isCorrupt = false;
@@ -32,6 +35,7 @@ public:
 
     // A new scene starts a new sheet, so that it does not keep the old scene's alive.
     void OnSceneChange() override { _openSheet.reset(); }
+    void OnPhase(Phase phase) override;
 
 private:
     struct Shelf {
@@ -46,6 +50,7 @@ private:
 
     std::weak_ptr<SDL_Texture> _openSheet;
     std::vector<Shelf> _shelves;
+    std::vector<std::weak_ptr<UploadedTexture>> _large;
 };
 
 }  // namespace quimbor

@@ -5,11 +5,11 @@
 namespace quimbor {
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = 1024;
 // Clear pixels around each glyph, so that filtering never reads its neighbour.
 constexpr int kMargin = 2;
 constexpr float kSmallestEm = 8;
-constexpr float kLargestEm = 900;
+constexpr float kLargestEm = 512;
 constexpr float kSizesPerDoubling = 4;
 constexpr int kShelfStep = 16;
 

@@ -21,7 +21,9 @@ constexpr size_t kOverrun = 64;
 
 }  // namespace
 
-VideoFrames::VideoFrames(const std::filesystem::path& path) : _file(path, MediaFile::Track::Picture) {}
+VideoFrames::VideoFrames(const std::filesystem::path& path) : _file(path, MediaFile::Track::Picture) {
+    _texture.opaque = true;
+}
 
 VideoFrames::~VideoFrames() = default;
 

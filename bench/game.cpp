@@ -1,0 +1,141 @@
+// The game's measurements. Each needs a process of its own; scripts/bench runs them all.
+
+#include <fstream>
+#include <numeric>
+#include <thread>
+
+#include "app/boot.h"
+#include "engine/platform/install.h"
+#include "engine/platform/window.h"
+#include "engine/render/frame.h"
+#include "engine/video/video_player.h"
+#include "figures.h"
+#include "players/pupil.h"
+
+namespace quimbor {
+namespace {
+
+// "VmRSS:" is what is in memory now, "VmHWM:" the most that ever was.
+double Megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+Pupil Open(Driver& driver, const Slot& slot) {
+    driver.Run("open " + slot.Name());
+    return Pupil(driver, Pupil::Skill::Good);
+}
+
+// Software OpenGL is too slow to draw every step of a whole world. Clips are decoded as a sound card would have them.
+void DrawAndHearNowAndThen(Driver& driver) {
+    const Window window("Quimbor", false);
+    driver.stepper = [&driver, decoded = size_t{0}](Engine& engine) mutable {
+        engine.Step();
+        if (Time::Frame() % 30 == 0) ShowFrame();
+        for (const std::vector<HeardClip>& heard = driver.Heard(); decoded < heard.size(); ++decoded) {
+            const std::string& key = heard.at(decoded).key;
+            if (Assets::Exists<AudioClip>(key)) Assets::Load<AudioClip>(key)->Decoded().wait();
+        }
+    };
+}
+
+// Does what the game does up to its first frame. The script times the whole process.
+void FirstFrame() {
+    const TemporaryFolder data;
+    Engine engine({.catalogue = FindCatalogue(), .dataFolder = data.Path()});
+    const Window window("Quimbor", false);
+    Boot();
+    engine.Step();
+    ShowFrame();
+    fmt::print("{}\n", std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
+}
+
+void PeakMemory(Driver& driver) {
+    DrawAndHearNowAndThen(driver);
+    for (const Slot& slot : ActivityRegistry::Slots()) {
+        for (const std::string& screen : {std::string("map"), "W" + slot.world}) {
+            driver.Run("open " + screen);
+            driver.Wait(1);
+        }
+        Open(driver, slot).PlayToTheEnd();
+        driver.Wait(4);
+        fmt::print(stderr, "{}: {:.0f} MB now, {:.0f} at most\n", slot.Name(), Megabytes("VmRSS:"),
+                   Megabytes("VmHWM:"));
+    }
+    PrintFigure("peak_rss_mb", Megabytes("VmHWM:"));
+}
+
+// Both readings are taken on the map, since activities differ in size.
+void MemoryGrowth(Driver& driver) {
+    DrawAndHearNowAndThen(driver);
+    const std::vector<Slot> slots = ActivityRegistry::Slots();
+    const auto afterOpening = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) Open(driver, slots.at(i % slots.size())).Wait(8);
+        driver.Run("open map");
+        driver.Wait(1);
+        return Megabytes("VmRSS:");
+    };
+    const double early = afterOpening(0, 10);
+    PrintFigure("rss_growth_mb", afterOpening(10, 100) - early);
+}
+
+// Every step is drawn, but the script tells the software rasteriser to skip its own work.
+void FrameTimes(Driver& driver) {
+    std::vector<double> frames;
+    driver.stepper = [&](Engine& engine) {
+        frames.push_back(Milliseconds([&] {
+            engine.Step();
+            SubmitFrame();
+        }));
+        PresentFrame();
+        // A video is decoded ahead on another thread, which needs some of the time between frames.
+        if (Scene::FindFirst<VideoPlayer>()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    driver.Step();
+
+    double worstFrame = 0, longestLoad = 0;
+    for (const Slot& slot : ActivityRegistry::Slots()) {
+        frames.clear();
+        Pupil pupil = Open(driver, slot);
+        const double load = std::reduce(frames.begin(), frames.end());
+        frames.clear();
+        pupil.PlayToTheEnd();
+        std::ranges::sort(frames);
+        const double slowFrame = frames.at(frames.size() * 99 / 100);
+        fmt::print(stderr, "{}: loads in {:.0f} ms; 99% of frames within {:.2f} ms\n", slot.Name(), load, slowFrame);
+        worstFrame = std::max(worstFrame, slowFrame);
+        longestLoad = std::max(longestLoad, load);
+    }
+    PrintFigure("frame_p99_ms", worstFrame);
+    PrintFigure("load_max_ms", longestLoad);
+}
+
+void HeadlessSpeed(Driver& driver) {
+    const double real = Milliseconds([&] {
+        for (const Slot& slot : ActivityRegistry::Slots()) Open(driver, slot).PlayToTheEnd();
+    });
+    PrintFigure("headless_speedup", Time::RealNow() * 1000 / real);
+}
+
+}  // namespace
+}  // namespace quimbor
+
+int main(int argc, char** argv) {
+    using namespace quimbor;
+    const std::map<std::string, void (*)(Driver&)> driven = {
+        {"peak", PeakMemory}, {"growth", MemoryGrowth}, {"frames", FrameTimes}, {"headless", HeadlessSpeed}};
+    const std::string wanted = argc == 2 ? argv[1] : "";
+    if (wanted == "first-frame") {
+        FirstFrame();
+    } else if (driven.contains(wanted)) {
+        Driver driver({.catalogue = FindCatalogue()});
+        driven.at(wanted)(driver);
+    } else {
+        fmt::print(stderr, "Usage: quimbor-bench-game first-frame|peak|growth|frames|headless\n");
+        return 2;
+    }
+}
