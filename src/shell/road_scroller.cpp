@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/utils/pointer.h"
+#include "engine/collision/physics.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "shell/activity_selection.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr float kLongestTap = 0.35f;
 // A finger that moves this far in one frame, or in all, is scrolling.
 constexpr float kMaxDistance = 10, kMaxTravel = 40;
+// In units a frame: a slower finger leaves the roads where it lifts.
+constexpr float kSwipeSpeed = 7;
 // The share of the remaining way that a glide covers in a frame.
 constexpr float kGlide = 5 * Time::kStep;
 // The middle of what the wheel leaves free.
@@ -28,6 +31,10 @@ void SwipeWorld::Declare(Schema& schema) {
     schema.Field("endObject", _finalPrice);
     schema.Field("carousel", _wheel);
     schema.Message("ActivarSwipe", &SwipeWorld::ActivarSwipe);
+}
+
+Ref<Node> SwipeWorld::ReturnClickedObject() {
+    return Physics2D::Pick(Input::Position());
 }
 
 void SwipeWorld::Start() {
@@ -61,22 +68,24 @@ void SwipeWorld::Update() {
 void SwipeWorld::CaptureMousePosition() {
     _down = true;
     _scrolling = false;
-    _downTick = 0;
+    _downTick = _speed = 0;
     _initX = _oldX = Input::WorldPosition().x;
 }
 
 void SwipeWorld::CalculateDeltaPosition() {
     _downTick += Time::Delta();
     const float x = Input::WorldPosition().x;
-    _lastMove = x - std::exchange(_oldX, x);
-    _destX = _roads->localPosition.x + _lastMove;
-    if (std::abs(_lastMove) >= kMaxDistance || std::abs(x - _initX) >= kMaxTravel) _scrolling = true;
+    const float move = x - std::exchange(_oldX, x);
+    // Averaged, as a finger often stands still for a frame before it lifts.
+    _speed = Lerp(_speed, move, 0.3f);
+    _destX = _roads->localPosition.x + move;
+    if (std::abs(move) >= kMaxDistance || std::abs(x - _initX) >= kMaxTravel) _scrolling = true;
 }
 
 void SwipeWorld::OnRelease() {
     _down = false;
     // The glide sets off at the finger's speed.
-    if (std::abs(_lastMove) >= kMaxDistance) _destX += _lastMove / kGlide;
+    if (_scrolling && std::abs(_speed) >= kSwipeSpeed) _destX += _speed / kGlide;
     BoundReturn();
     if (!_scrolling && _downTick < kLongestTap) OpenWhatIsTapped();
 }

@@ -13,6 +13,8 @@ public:
     // Glides to where the child left that road.
     void CenterToLastRoadActivity(const std::string& inputRoad);
     void ActivarSwipe(bool habilitar) { _ready = habilitar; }
+    // The node of the 2D collider under the pointer, or none.
+    static Ref<Node> ReturnClickedObject();
     // Whether it takes input and the roads stand still.
     bool AtRest() const { return _ready && !_down && _roads->localPosition.x == _destX; }
 
@@ -36,8 +38,8 @@ private:
     // This press has moved the roads, and so is no tap.
     bool _scrolling = false;
     float _downTick = 0;
-    // The pointer at the press and in the last frame, and its last move.
-    float _initX = 0, _oldX = 0, _lastMove = 0;
+    // The pointer at the press and in the last frame, and its speed.
+    float _initX = 0, _oldX = 0, _speed = 0;
     // Where the roads are going, and the furthest right that they rest.
     float _destX = 0, _boundLimit = 0;
 };

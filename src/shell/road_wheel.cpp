@@ -43,6 +43,7 @@ void ActivitiesLoader::Declare(Schema& schema) {
     schema.Field("noStars", _noStars);
     schema.Field("roads", _roads);
     schema.Field("endObject", endObject);
+    schema.Message("StoreCurrentActivityButtons", &ActivitiesLoader::StoreCurrentActivityButtons);
     schema.Message("BackToWorldSelection", &ActivitiesLoader::BackToWorldSelection);
 }
 
@@ -168,6 +169,10 @@ void ActivitiesLoader::HideRoads() {
     for (const std::string& road : kRoads) _roads->Child("Road" + road)->localPosition.z = kHiddenDepth;
     _shownRoad = nullptr;
     endObject->SetPosition(kOutOfSight);
+}
+
+void ActivitiesLoader::StoreCurrentActivityButtons() {
+    RoadProgress::LoadActivityScore();
 }
 
 void ActivitiesLoader::BackToWorldSelection() {

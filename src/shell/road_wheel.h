@@ -38,6 +38,7 @@ private:
     void LoadLastRoad();
     void ShowRoad();
     void HideRoads();
+    void StoreCurrentActivityButtons();
     void BackToWorldSelection();
 
     // Degrees a second for each pixel that the finger moves in a frame.
