@@ -83,7 +83,12 @@ TEST_P(RoadKey, StarsAndKeysChooseTheVideosAndTheGrant) {
     EXPECT_EQ(Globals::save->GetRoadKeyState(slot.world, slot.road), row.granted);
     EXPECT_EQ(Globals::save->GetRoadKeys(slot.world), row.keysBefore + row.granted);
     EXPECT_EQ(Globals::currentMenu, row.lastActivity.empty() ? Menus::WorldSelection : Menus::ActivitySelection);
-    if (!row.lastActivity.empty()) EXPECT_EQ(Slot::Current(), (Slot{slot.world, slot.road, row.lastActivity}));
+    if (row.lastActivity.empty()) return;
+    // The road screen itself opens at the key, where her progress says that she was.
+    EXPECT_EQ(Slot::Current().Name(), slot.Name());
+    const Strings leftAt{Globals::CurrentActivityRoad01, Globals::CurrentActivityRoad02,
+                         Globals::CurrentActivityRoad03};
+    EXPECT_EQ(leftAt.at(std::stoi(slot.road) - 1), row.lastActivity);
 }
 
 const KeyCase kKeyCases[] = {
