@@ -33,12 +33,16 @@ Pupil Open(Driver& driver, const Slot& slot) {
 // Software OpenGL is too slow to draw every step of a whole world. Clips are decoded as a sound card would have them.
 void DrawAndHearNowAndThen(Driver& driver) {
     const Window window("Quimbor", false);
-    driver.stepper = [&driver, decoded = size_t{0}](Engine& engine) mutable {
+    driver.stepper = [&driver, decoded = size_t{0},
+                      playing = std::shared_future<AudioClip::Samples>()](Engine& engine) mutable {
         engine.Step();
         if (Time::Frame() % 30 == 0) ShowFrame();
         for (const std::vector<HeardClip>& heard = driver.Heard(); decoded < heard.size(); ++decoded) {
             const std::string& key = heard.at(decoded).key;
-            if (Assets::Exists<AudioClip>(key)) Assets::Load<AudioClip>(key)->Decoded().wait();
+            if (!Assets::Exists<AudioClip>(key)) continue;
+            const AudioClipRef clip = Assets::Load<AudioClip>(key);
+            (playing = clip->Decoded()).wait();
+            clip->DonePlaying();
         }
     };
 }

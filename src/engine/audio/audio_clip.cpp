@@ -28,4 +28,9 @@ std::shared_future<AudioClip::Samples> AudioClip::Decoded() const {
     return _samples;
 }
 
+void AudioClip::DonePlaying() const {
+    constexpr float kLongestKept = 2;
+    if (_length > kLongestKept) _samples = {};
+}
+
 }  // namespace quimbor

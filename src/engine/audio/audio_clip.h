@@ -30,6 +30,8 @@ public:
 
     // The first call starts decoding, on another thread.
     std::shared_future<Samples> Decoded() const;
+    // A long clip is seldom played twice, so it lets go of its samples; a short one keeps them.
+    void DonePlaying() const;
 
 private:
     AssetFile _file;

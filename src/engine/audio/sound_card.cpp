@@ -39,7 +39,7 @@ SoundCard::~SoundCard() {
 
 void SoundCard::Play(const std::vector<Voice>& voices) {
     // Letting go of a clip can be slow, so it happens after the lock is released.
-    std::vector<AudioClipRef> finished;
+    std::vector<Channel> finished;
     const std::scoped_lock lock(_mutex);
     for (auto& [id, channel] : _channels) channel.stopped = !channel.ringingOut;
     for (const Voice& voice : voices) {
@@ -49,8 +49,9 @@ void SoundCard::Play(const std::vector<Voice>& voices) {
         channel.TakeSamplesIfDecoded();
     }
     std::erase_if(_channels, [&](const auto& entry) {
-        if (entry.second.Over()) finished.push_back(entry.second.voice.clip);
-        return entry.second.Over();
+        if (!entry.second.Over()) return false;
+        finished.emplace_back(entry.second).voice.clip->DonePlaying();
+        return true;
     });
 }
 
@@ -68,7 +69,7 @@ void SoundCard::Mix(std::span<float> out) {
 
 void SoundCard::Channel::TakeSamplesIfDecoded() {
     if (samples || broken) return;
-    const auto decoded = voice.clip->Decoded();
+    if (!decoded.valid()) decoded = voice.clip->Decoded();
     if (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     try {
         samples = &decoded.get();

@@ -35,6 +35,7 @@ public:
 private:
     struct Channel {
         Voice voice;
+        std::shared_future<AudioClip::Samples> decoded;
         // Null until the clip is decoded.
         const AudioClip::Samples* samples = nullptr;
         // In pairs of samples.
