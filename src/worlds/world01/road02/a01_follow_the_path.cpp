@@ -1,0 +1,261 @@
+#include "activity_frame/base_game_logic.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "widgets/drag_helpers.h"
+#include "worlds/world01/road02/trail.h"
+
+namespace quimbor {
+namespace {
+
+struct RPW01R02A01 : ResourcePathsActivity {
+    struct Exercise {
+        // Its button, its path picture and its figure are named after it.
+        std::string name;
+        std::string goal;
+        std::string instructionClip, song;
+        std::string instruction;
+        // Otherwise the goal is the only checkpoint.
+        bool checksEveryMark = false;
+    };
+
+    RPW01R02A01() {
+        SetOpening("quibchoosepath", "quibcontinuewithother", "Elige un camino.");
+        for (const Exercise& exercise : exercises) AddClipsByName({exercise.instructionClip, exercise.song});
+    }
+
+    std::string textContinueWithOther = "Sigue con otro.";
+    std::vector<Exercise> exercises{
+        {"Sailor", "DropIsland", "quibdragsailortoisland", "songseawascalmandquiet",
+         "Arrastra al marinero hasta la isla sin salirte del camino.", false},
+        {"Frog", "DropPuddle", "quibdragfrogtopuddle", "songfrogjumping",
+         "Arrastra la rana hasta el charco sin salirte del camino.", false},
+        {"Hat", "DropFairyHead", "quibdraghattofairy", "songupanddown",
+         "Arrastra el gorro hasta el hada sin salirte del camino.", true},
+        {"Tissue", "DropKid", "quibdragtissuetokid", "songguaraca",
+         "Arrastra el pañuelo hasta el niño sin salirte del camino.", true},
+    };
+};
+
+// Follows a figure from one checkpoint of a path to the next, and tells when it turns back.
+class Course {
+public:
+    enum class Progress { OnItsWay, Strayed, Arrived };
+
+    Course() = default;
+    Course(Vec2 start, std::vector<Vec2> checkpoints) : _checkpoints(std::move(checkpoints)) { Restart(start); }
+
+    void Restart(Vec2 start) { HeadFor(0, start); }
+
+    Progress Advance(Vec2 figure) {
+        const float distance = glm::distance(figure, _checkpoints.at(_next));
+        if (distance > _bestDistance + kLeeway) return Progress::Strayed;
+        if (distance >= _bestDistance) return Progress::OnItsWay;
+
+        _bestDistance = distance;
+        if (distance > kCheckpointThreshold) return Progress::OnItsWay;
+        if (_next + 1 == _checkpoints.size()) return Progress::Arrived;
+        HeadFor(_next + 1, figure);
+        return Progress::OnItsWay;
+    }
+
+private:
+    static constexpr float kCheckpointThreshold = 50;
+    static constexpr float kLeeway = kCheckpointThreshold / 2;
+
+    void HeadFor(size_t checkpoint, Vec2 from) {
+        _next = checkpoint;
+        _bestDistance = glm::distance(from, _checkpoints.at(_next));
+    }
+
+    std::vector<Vec2> _checkpoints;
+    size_t _next = 0;
+    float _bestDistance = 0;
+};
+
+// The child chooses each of four paths and drags its figure to the goal, drawing a line as she goes. Touching a
+// border, turning back or letting go sends the figure to the start, and costs nothing.
+class W01R02A01 : public IBaseGameLogic {
+    using Exercise = RPW01R02A01::Exercise;
+
+public:
+    void Declare(Schema& schema) override {
+        IBaseGameLogic::Declare(schema);
+        schema.Message("OnExerciseOne", &W01R02A01::OnExercise<0>);
+        schema.Message("OnExerciseTwo", &W01R02A01::OnExercise<1>);
+        schema.Message("OnExerciseThree", &W01R02A01::OnExercise<2>);
+        schema.Message("OnExerciseFour", &W01R02A01::OnExercise<3>);
+        schema.Message("OnDragCollison", &W01R02A01::CancelDrag);
+    }
+
+private:
+    Routine LoadGameObjectsScripts() override {
+        _exercise = node->Child("Exercises");
+        _drag = _exercise->Child("Drag");
+        _drop = _exercise->Child("DropZone");
+        _line = node->Child("LineRenderer")->Get<Trail>();
+        _ddScript = _exercise->Get<IDragDrop2dTK>();
+        _ddScript->OnDragStartCallback = [this](Ref<Node>) { OnDragStart(); };
+        _ddScript->OnDropCallback = [this](Ref<Node>, const DropList&) { CancelDrag(); };
+        for (const auto& borders : _exercise->GetAllInTree<CollisionDetector2D>()) borders->onTriggerTarget = node;
+
+        _exerciseSelectionScreen = node->Child("ExerciseSelection");
+        _exerciseButtons = _exerciseSelectionScreen->GetAllInTree<Button>();
+        _quibMouth = _exerciseSelectionScreen->Child("Quib/Nose/Mouth")->Get<SpriteAnimator>();
+        _exerciseSelectionScreen->Child("Quib")->SetXY(Camera::Main()->ViewportToWorld({0.5f, -0.03f}));
+        co_await IBaseGameLogic::LoadGameObjectsScripts();
+    }
+
+    Routine StartActivity() override {
+        _score = Globals::maxScore;
+        EnableInteractions(false);
+        co_await IBaseGameLogic::StartActivity();
+        _state = INTRO;
+        _menuBar->instruction = Clip("QuibIntro");
+        co_await SpeakInstruction();
+        co_await Seconds(0.5f);
+        OfferExercises();
+    }
+
+    void EnableInteractions(bool enable) override {
+        _ddScript->enable = enable && _state == GAME;
+        for (const Ref<Button>& button : _exerciseButtons) button->SetEnabled(enable && _state == WAIT_FOR_USER);
+        IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    void OfferExercises() {
+        _state = WAIT_FOR_USER;
+        EnableInteractions(true);
+    }
+
+    Routine SpeakInstruction() {
+        co_await OpenInstruction();
+        co_await MoveMouthUntilSilence();
+    }
+
+    Routine MoveMouthUntilSilence() {
+        _quibMouth->Play("HappyTalk");
+        co_await Silence();
+        _quibMouth->Play("HappyShut");
+    }
+
+    template <int Index>
+    Routine OnExercise() {
+        return GoToExercise(Index);
+    }
+
+    Routine GoToExercise(int index) {
+        CloseTurn();
+        _state = AUDIO_VO;
+        _currentExercise = index;
+        GreyOutButton();
+        _quibMouth->Play("HappyShut");
+        ShowExercise(true);
+        LayOutPath();
+        SetAudioTextInstruction(Current().instruction, Clip(Current().instructionClip));
+        co_await OpenInstruction();
+        OpenTurn();
+    }
+
+    void GreyOutButton() {
+        const Ref<Node> button = _exerciseSelectionScreen->Child("ExerciseButtons/Button" + Current().name);
+        const Ref<Sprite> sprite = button->Get<Sprite>();
+        sprite->SetSprite("Gray" + sprite->Name());
+        std::erase(_exerciseButtons, button->Get<Button>());
+    }
+
+    void ShowExercise(bool show) {
+        _exerciseSelectionScreen->SetActive(!show);
+        _exercise->SetActive(show);
+        PathPicture()->SetActive(show);
+    }
+
+    void LayOutPath() {
+        const std::vector<Vec2> marks = MarksOf(PathPicture()->Child("Path"));
+        const auto firstCheckpoint = Current().checksEveryMark ? marks.begin() + 1 : marks.end() - 1;
+        _dragInitPos = marks.at(0);
+        _course = Course(_dragInitPos, {firstCheckpoint, marks.end()});
+
+        const Ref<Sprite> figure = _drag->Get<Sprite>();
+        figure->SetSprite("Drag" + Current().name);
+        _drag->Get<CircleCollider2D>()->radius = std::min(figure->Size().x, figure->Size().y) / 2;
+        _drag->SetXY(_dragInitPos);
+        _drop->Get<Sprite>()->SetSprite(Current().goal);
+        _drop->SetXY(marks.back());
+    }
+
+    void OnDragStart() {
+        StopInstructionCoroutinesKaraokes();
+        _mouseDown = true;
+    }
+
+    void Update() override {
+        if (!_mouseDown) return;
+        _line->Follow(_drag);
+        if (!_audSour->IsPlaying()) _audSour->Play(Clip(Current().song));
+
+        const Course::Progress progress = _course.Advance(_drag->Position());
+        if (progress == Course::Progress::Strayed) CancelDrag();
+        if (progress == Course::Progress::Arrived) StartRoutine(GoalReached());
+    }
+
+    void LetGo() {
+        _mouseDown = false;
+        _ddScript->StopDragging(false);
+        _audSour->Stop();
+    }
+
+    void CancelDrag() {
+        if (!_mouseDown) return;
+        LetGo();
+        _drag->SetXY(_dragInitPos);
+        _course.Restart(_dragInitPos);
+        _line->Clear();
+        PlaySFXBad();
+    }
+
+    Routine GoalReached() {
+        LetGo();
+        _state = CORRECT;
+        EnableInteractions(false);
+        Tween::MoveTo(_drag, Vec2(_drop->Position()), {.time = 0.4f});
+        co_await Reward(1);
+
+        if (_exerciseButtons.empty()) {
+            co_await Seconds(1);
+            co_return Finish();
+        }
+        _line->Clear();
+        ShowExercise(false);
+        SetAudioTextInstruction(Table<RPW01R02A01>().textContinueWithOther, Clip("QuibGameObjective"));
+        OfferExercises();
+        _cRoutine = StartRoutine(SelectAnotherExercise());
+    }
+
+    // She need not wait for this: choosing a path cuts it short.
+    Routine SelectAnotherExercise() {
+        co_await Seconds(1);
+        PlayQuibCongrats();
+        co_await MoveMouthUntilSilence();
+        if (!_menuBar->InstructionVisible()) co_await SpeakInstruction();
+    }
+
+    const Exercise& Current() const { return Table<RPW01R02A01>().exercises.at(_currentExercise); }
+    Ref<Node> PathPicture() const { return _exercise->Child(Current().name + "Exercise"); }
+
+    Ref<Node> _exerciseSelectionScreen, _exercise, _drag, _drop;
+    // Those not yet chosen.
+    std::vector<Ref<Button>> _exerciseButtons;
+    Ref<SpriteAnimator> _quibMouth;
+    Ref<IDragDrop2dTK> _ddScript;
+    Ref<Trail> _line;
+    Course _course;
+    Vec2 _dragInitPos{0};
+    int _currentExercise = 0;
+    bool _mouseDown = false;
+};
+
+QUIMBOR_COMPONENT(W01R02A01);
+QUIMBOR_SLOT(W01R02A01, RPW01R02A01);
+
+}  // namespace
+}  // namespace quimbor
