@@ -1,0 +1,208 @@
+#include "templates/stories/jigsaw_puzzle.h"
+
+#include "engine/render/camera.h"
+#include "support/unicode.h"
+#include "templates/levels/level_chooser.h"
+#include "templates/levels/stage_clock.h"
+#include "widgets/drag_piece.h"
+
+namespace quimbor {
+namespace {
+
+constexpr int kSecondsPerPuzzle = 30;
+constexpr int kOutOfTimeScore = 9;
+constexpr float kMinDropDistance = 30;
+constexpr int kPlacedSort = 0, kIdleSort = 2, kDragSort = 4;
+// A loose piece lies nearer than a placed one, so that it can be picked up from on top of it.
+constexpr float kLooseDepth = -10, kPlacedDepth = -5;
+
+// Two or three places down each side of the board, in any order.
+std::vector<Vec3> ScatteredPlaces(int pieceCount) {
+    std::vector<Vec2> heights{{80, 120}, {-200, -80}};
+    if (pieceCount == 6) heights.emplace_back(-80, 80);
+    std::vector<Vec3> places;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const Vec2 range : heights) {
+            const float x = side * Random::Range(350.0f, 460.0f);
+            places.emplace_back(x, Random::Range(range.x, range.y), kLooseDepth);
+        }
+    }
+    Random::Shuffle(places);
+    return places;
+}
+
+// Its label stays just above it.
+void SetPieceSort(Ref<Node> piece, int sort) {
+    piece->Get<Sprite>()->order = sort;
+    for (const Ref<Sprite>& label : piece->GetInEachChild<Sprite>()) label->order = sort + 1;
+}
+
+void DrawFrom(Strings names, int count, Strings& chosen) {
+    std::erase_if(names, [&](const std::string& name) { return Utils::ArrayContains(chosen, name); });
+    Random::Shuffle(names);
+    for (int i = 0; i < count; ++i) chosen.push_back(names.at(i));
+}
+
+}  // namespace
+
+Strings DrawPuzzles(const RPJigsawPuzzle& table) {
+    const int total = table.puzzlesToSolve;
+    const int fewestSmall = std::max<int>(0, total - (std::ssize(table.puzzle6Pieces) - 1));
+    const int mostSmall = std::min<int>(total, std::ssize(table.puzzle4Pieces) - 1);
+    if (fewestSmall > mostSmall) throw std::invalid_argument(fmt::format("its table cannot give {} puzzles", total));
+
+    const int small = Random::Range(fewestSmall, mostSmall + 1);
+    Strings chosen;
+    DrawFrom(table.puzzle4Pieces, small, chosen);
+    DrawFrom(table.puzzle6Pieces, total - small, chosen);
+    Utils::ShuffleArray(chosen);
+    return chosen;
+}
+
+Routine ActivityJigsawPuzzle::LoadMedia() {
+    LoadClip("SelectDifficulty", Table<RPJigsawPuzzle>().audioSelectDifficulty);
+    co_await IBaseGameLogic::LoadMedia();
+}
+
+Routine ActivityJigsawPuzzle::LoadGameObjectsScripts() {
+    const auto& table = Table<RPJigsawPuzzle>();
+    _selectedPuzzles = DrawPuzzles(table);
+    _clock = node->Child("Timer")->Get<StageClock>();
+    _puzzle4 = node->Child("Puzzle4Pieces");
+    _puzzle6 = node->Child("Puzzle6Pieces");
+
+    _quib = Scene::Instantiate(table.quibPrefab);
+    _quib->name = "Quimbor";
+    _quib->SetParent(node->Child("MascotPlace"), false);
+    _quib->localPosition = Vec3(0);
+    _quib->Get<QuimborHeadFront>()->LoadBody(table.quibSpriteBody);
+
+    _dragDrop = node->Get<IDragDrop2dTK>();
+    _dragDrop->OnDragStartCallback = [this](Ref<Node> piece) { OnDragStart(piece); };
+    _dragDrop->OnDropCallback = [this](Ref<Node> piece, const DropList& hits) { OnDrop(piece, hits); };
+    co_await IBaseGameLogic::LoadGameObjectsScripts();
+}
+
+Routine ActivityJigsawPuzzle::StartActivity() {
+    _state = INTRO;
+    _score = Globals::maxScore;
+    _menuBar->EnableQuibButton(false, false);
+    co_await IBaseGameLogic::StartActivity();
+
+    _state = WAIT_FOR_USER;
+    const Ref<LevelChooser> chooser = node->Child("Difficulty")->Get<LevelChooser>();
+    co_await chooser->Ask(Clip("SelectDifficulty"));
+    _difficulty = chooser->Chosen();
+    co_await IntroSequence();
+}
+
+Routine ActivityJigsawPuzzle::IntroSequence() {
+    _state = INTRO;
+    if (_difficulty == Globals::DIFFICULTY::HIGH) _clock->Wind(kSecondsPerPuzzle);
+    _menuBar->EnableQuibButton(false, true);
+    co_await Say(_quib->Get<QuimborHeadFront>(), "QuibIntro", 1);
+    co_await Tween::MoveTo(_quib, {_quib->Position().x, Camera::Main()->View().min.y - 500});
+    _quib->SetActive(false);
+    co_await Seconds(1);
+    co_await GiveInstruction();
+    co_await Seconds(1);
+    NextPuzzles();
+}
+
+void ActivityJigsawPuzzle::NextPuzzles() {
+    _progress < std::ssize(_selectedPuzzles) ? StartPuzzle() : Finish();
+}
+
+void ActivityJigsawPuzzle::StartPuzzle() {
+    _piecesPlaced = 0;
+    for (const Ref<Node>& board : {_puzzle4, _puzzle6}) board->SetActive(board == Board());
+    Board()->Child("Guide")->Get<Sprite>()->SetSprite(Puzzle());
+    const std::vector<Vec3> places = ScatteredPlaces(PieceCount());
+    for (int index = 0; index < PieceCount(); ++index) {
+        Board()->Child(index)->localPosition = places.at(index);
+        IsPuzzle4Pieces(Puzzle()) ? SetPuzzle4PiecesSprites(index) : SetPuzzle6PiecesSprites(index);
+    }
+    if (_difficulty == Globals::DIFFICULTY::HIGH) _clock->Wind(kSecondsPerPuzzle);
+    OpenTurn();
+}
+
+void ActivityJigsawPuzzle::SetUpPiece(int index) {
+    const Ref<Node> piece = Board()->Child(index);
+    piece->Get<Sprite>()->SetSprite(Puzzle() + std::to_string(index + 1));
+    piece->tag = kDraggableTag;
+    SetPieceSort(piece, kIdleSort);
+}
+
+bool ActivityJigsawPuzzle::IsPuzzle4Pieces(const std::string& puzzle) const {
+    const auto isIt = [&](const std::string& name) { return ToLower(name) == ToLower(puzzle); };
+    return std::ranges::none_of(Table<RPJigsawPuzzle>().puzzle6Pieces, isIt);
+}
+
+void ActivityJigsawPuzzle::EnableInteractions(bool enable) {
+    _dragDrop->enable = enable && _state == GAME;
+    IBaseGameLogic::EnableInteractions(enable);
+}
+
+void ActivityJigsawPuzzle::OnDragStart(Ref<Node> drag) {
+    StopInstructionCoroutinesKaraokes();
+    _initPos = drag->localPosition;
+    SetPieceSort(drag, kDragSort);
+}
+
+void ActivityJigsawPuzzle::OnDrop(Ref<Node> drop, const DropList& hits) {
+    SetPieceSort(drop, kIdleSort);
+    const Ref<Node> socket = FirstZone(hits);
+    // On the bare table it stays where it is.
+    if (!socket) return;
+
+    EnableInteractions(false);
+    const bool ownSocket = socket->name == "Socket" + drop->name;
+    if (ownSocket && glm::distance(Vec2(drop->Position()), Vec2(socket->Position())) <= kMinDropDistance) {
+        return PlacePiece(drop, socket);
+    }
+    if (!ownSocket) PlaySFXBad();
+    StartRoutine(MovePiece(drop, _initPos));
+}
+
+void ActivityJigsawPuzzle::PlacePiece(Ref<Node> piece, Ref<Node> socket) {
+    ++_piecesPlaced;
+    piece->tag = kNotDraggableTag;
+    SetPieceSort(piece, kPlacedSort);
+    PlaySFXGood();
+    if (BoardComplete()) _particles->Play();
+    StartRoutine(MovePiece(piece, {Vec2(socket->localPosition), kPlacedDepth}));
+}
+
+Routine ActivityJigsawPuzzle::MovePiece(Ref<Node> piece, Vec3 localPlace) {
+    co_await Tween::MoveTo(piece, localPlace, {.local = true});
+    // Time may have run out meanwhile.
+    if (_state != END) co_await DropMoveComplete();
+}
+
+Routine ActivityJigsawPuzzle::DropMoveComplete() {
+    if (BoardComplete()) co_return co_await ToNextPuzzle();
+    EnableInteractions(true);
+}
+
+Routine ActivityJigsawPuzzle::ToNextPuzzle() {
+    ++_progress;
+    NextPuzzles();
+    co_return;
+}
+
+void ActivityJigsawPuzzle::Update() {
+    if (_state != GAME || BoardComplete()) return;
+    _clock->Run();
+    if (!_clock->RanOut()) return;
+    _score = kOutOfTimeScore;
+    Finish();
+}
+
+Routine ActivityJigsawPuzzle::EndActivity() {
+    _state = END;
+    EnableInteractions(false);
+    co_await Seconds(1.5f);
+    co_await IBaseGameLogic::EndActivity();
+}
+
+}  // namespace quimbor

@@ -1,0 +1,85 @@
+#include "worlds/world01/road03/body_quiz.h"
+
+#include "engine/collision/collider.h"
+
+namespace quimbor {
+
+RPBodyQuiz::RPBodyQuiz() {
+    for (const std::string& word : bodyParts) clips[word] = BodyPartClip(word);
+}
+
+std::string BodyPartClip(const std::string& word) {
+    return "Sounds/World01/Road03/Activity01/" + (word == "Dientes" ? "diente" : Utils::NormalizeString(word));
+}
+
+Routine BodyQuiz::LoadGameObjectsScripts() {
+    for (const auto* name : {"BtnBlue", "BtnGreen", "BtnOrange", "BtnYellow"}) {
+        const Ref<Node> button = _buttons.emplace_back(node->Child(name));
+        button->Get<Collider>()->onPress = [this, button] { OnButtonPressed(button); };
+    }
+    co_await IBaseGameLogic::LoadGameObjectsScripts();
+}
+
+void BodyQuiz::EnableInteractions(bool enable) {
+    for (const Ref<Collider>& collider : node->GetAllInTree<Collider>()) collider->SetEnabled(enable && _state == GAME);
+    IBaseGameLogic::EnableInteractions(enable);
+}
+
+Routine BodyQuiz::Introduce() {
+    _progressLimit = 8;
+    Utils::ShuffleArray(Table<RPBodyQuiz>().bodyParts);
+    co_await Say(node->Child("Quimbor")->Get<QuimborHeadFront>(), "QuibIntro", 0.5f);
+    co_await GiveInstruction();
+    co_await Seconds(1);
+    EnableButtons(true);
+    for (const Ref<Node>& button : _buttons) button->SetActive(true);
+    NextBodyPart();
+}
+
+void BodyQuiz::NextBodyPart() {
+    if (_progress >= _progressLimit) return Finish();
+    _posiblePoints = 2;
+    _choices = DrawChoices();
+    ShowQuestion(_choices);
+    OpenTurn();
+}
+
+Strings BodyQuiz::DrawChoices() const {
+    Strings choices = Table<RPBodyQuiz>().bodyParts;
+    std::erase(choices, Word());
+    if (!_repeatsDecoys) std::erase_if(choices, [&](const auto& word) { return Utils::ArrayContains(_choices, word); });
+    Random::Shuffle(choices);
+    choices.resize(_buttons.size());
+    choices.at(Random::Range(0, static_cast<int>(choices.size()))) = Word();
+    return choices;
+}
+
+void BodyQuiz::Answer(const std::string& word) {
+    CloseTurn();
+    StartRoutine(word == Word() ? Correct() : Incorrect());
+}
+
+Routine BodyQuiz::Correct() {
+    _state = CORRECT;
+    _score += _posiblePoints;
+    co_await Reward(0.5f);
+    co_await Seconds(PlayQuibCongrats() + _pauseBeforeNext);
+    ++_progress;
+    NextBodyPart();
+}
+
+Routine BodyQuiz::Incorrect() {
+    _state = ERROR;
+    --_posiblePoints;
+    co_await Seconds(PlaySFXBad() + 0.5f);
+    if (_posiblePoints > 0) {
+        co_await Say("QuibTryAgain");
+        co_return OpenTurn();
+    }
+    ShowAnswer();
+    co_await Say(Word(), 3);
+    ++_progress;
+    NextBodyPart();
+}
+
+}  // namespace quimbor
