@@ -38,6 +38,7 @@ void Read(const Data& data, IScrollList::ArrangeType& type) {
 
 void IScrollList::Declare(Schema& schema) {
     schema.Field("enable", enable);
+    schema.Field("freewheel", freewheel);
     schema.Field("arrangeType", _arrangeType);
     schema.Field("size", _size);
     schema.Field("scaleAwayFromCamera", _scaleAwayFromCamera);
@@ -70,11 +71,14 @@ void IScrollList::SnapCallBack() {
 
 void IScrollList::Update() {
     if (_gObjects.empty()) return;
-    if (!enable) {
-        if (_mouseDown) LetGo();
-        return;
-    }
+    if (enable) FollowPointer();
+    if (!enable && _mouseDown) LetGo();
+    if (!enable && !freewheel) return;
+    TrackCenter();
+    Turn();
+}
 
+void IScrollList::FollowPointer() {
     if (Input::Down() && UnderPointer()) Press();
     if (_mouseDown && !Input::Held()) Release();
     if (_mouseDown) {
@@ -82,8 +86,6 @@ void IScrollList::Update() {
         movement = Input::Position() != _oldPos;
         _oldPos = Input::Position();
     }
-    TrackCenter();
-    Turn();
 }
 
 bool IScrollList::UnderPointer() const {

@@ -16,6 +16,8 @@ public:
 
     // While this is false the ring stands frozen, even in mid-spin, and lets go of the finger.
     bool enable = true;
+    // With this set, a ring that is not enabled only ignores the finger: it still coasts and settles.
+    bool freewheel = false;
     // The finger moved in the last frame of its press.
     bool movement = false;
     // The ring has turned and not yet settled.
@@ -49,6 +51,7 @@ protected:
 
 private:
     void Update() override;
+    void FollowPointer();
     bool UnderPointer() const;
     void Press();
     void Release();

@@ -71,7 +71,7 @@ Routine ActivityJigsawPuzzle::LoadGameObjectsScripts() {
     _puzzle4 = node->Child("Puzzle4Pieces");
     _puzzle6 = node->Child("Puzzle6Pieces");
 
-    _quib = Scene::Instantiate(table.quibPrefab);
+    _quib = Instantiate(table.quibPrefab);
     _quib->name = "Quimbor";
     _quib->SetParent(node->Child("MascotPlace"), false);
     _quib->localPosition = Vec3(0);

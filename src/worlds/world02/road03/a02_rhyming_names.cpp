@@ -1,0 +1,259 @@
+#include "activity_frame/base_game_logic.h"
+#include "engine/input/button.h"
+#include "karaoke/simple_karaoke.h"
+#include "support/unicode.h"
+#include "widgets/drag_piece.h"
+
+namespace quimbor {
+namespace {
+
+// A word, cut where its rhyme begins.
+struct RhymingWord {
+    std::string stem, ending;
+
+    std::string Whole() const { return stem + ending; }
+    std::string File() const { return Utils::NormalizeString(Whole()); }
+    std::string Marked(std::string_view stop = "") const {
+        return fmt::format("{}<#FF0000>{}{}</color>", stem, ending, stop);
+    }
+};
+
+// An animal and the one name that rhymes with it, with their three sentences and the clip of each.
+struct Rhyme {
+    std::string article;
+    RhymingWord animal, name;
+
+    std::string Question() const { return animal.Whole() + " rima con <size=125%><sprite name=dropZone></size>."; }
+    std::string Example() const { return animal.Marked() + " rima con " + name.Marked("."); }
+    std::string Answer() const {
+        const RhymingWord noun = {ToLower(animal.stem), animal.ending};
+        return article + " " + noun.Marked() + " " + name.Marked(".");
+    }
+
+    std::string QuestionClip() const { return animal.File() + "_rima"; }
+    std::string ExampleClip() const { return animal.File() + "_full"; }
+    std::string AnswerClip() const { return animal.File() + "_" + name.File(); }
+    Strings SentenceClips() const { return {QuestionClip(), ExampleClip(), AnswerClip()}; }
+};
+
+struct RPW02R03A02 : ResourcePathsActivity {
+    RPW02R03A02() {
+        SetOpening("intro", "instruction", "Arrastra el nombre que rima con el animal.");
+        AddClips({{"introFinal", "recuerda"}, {"outro", "outro"}});
+        AddClipsByName(errors);
+        for (const Rhyme& rhyme : animals) AddClips({{rhyme.name.Whole(), rhyme.name.File()}});
+    }
+
+    Strings OccasionalAssets() const override {
+        Strings keys;
+        for (const Rhyme& rhyme : animals) {
+            keys.push_back(spritesPath + rhyme.animal.File() + ".png");
+            for (const std::string& clip : rhyme.SentenceClips()) keys.push_back(audiosPath + clip + ".mp3");
+        }
+        return keys;
+    }
+
+    Strings errors = {"error00", "error01", "error02", "error03"};
+    std::vector<Rhyme> animals = {
+        {"La", {"Balle", "na"}, {"Ele", "na"}},    {"El", {"Chan", "cho"}, {"Pan", "cho"}},
+        {"El", {"Del", "fín"}, {"Sera", "fín"}},   {"La", {"Fo", "ca"}, {"Co", "ca"}},
+        {"La", {"Gall", "ina"}, {"Catal", "ina"}}, {"La", {"Ga", "ta"}, {"Rena", "ta"}},
+        {"El", {"Ga", "to"}, {"Ta", "to"}},        {"La", {"Gavio", "ta"}, {"Carlo", "ta"}},
+        {"El", {"Gusa", "no"}, {"Maria", "no"}},   {"El", {"Le", "ón"}, {"Gast", "ón"}},
+        {"La", {"Maripo", "sa"}, {"Ro", "sa"}},    {"La", {"Mosqui", "ta"}, {"Susani", "ta"}},
+        {"El", {"P", "ez"}, {"Andr", "és"}},       {"La", {"Ra", "na"}, {"Maria", "na"}},
+    };
+};
+
+// After a worked example, the child gives eight animals the name that rhymes, by dragging its plate into the gap of a
+// sentence. A tap reads the sentence or a plate again; a second miss points out the answer.
+class W02R03A02 : public IBaseGameLogic {
+public:
+    void Declare(Schema& schema) override {
+        IBaseGameLogic::Declare(schema);
+        schema.Field("question", _question);
+        schema.Field("animalSprite", _animalSprite);
+        schema.Field("receptorArrastrableBorde", receptorArrastrableBorde);
+        schema.Message("OnQuestionPressed", &W02R03A02::OnQuestionPressed);
+    }
+
+private:
+    static constexpr float kUndoDelay = 0.5f;
+
+    // The run's animals come first, and the example after them.
+    Routine LoadMedia() override {
+        _progressLimit = 8;
+        Random::Shuffle(Rhymes());
+        for (const Rhyme& rhyme : Rhymes() | std::views::take(_progressLimit + 1)) {
+            for (const std::string& clip : rhyme.SentenceClips()) LoadClip(clip, Table().audiosPath + clip);
+        }
+        co_await IBaseGameLogic::LoadMedia();
+    }
+
+    Routine StartActivity() override {
+        _state = INTRO;
+        EnableInteractions(false);
+        const Ref<IDragDrop2dTK> dragDrop = node->Get<IDragDrop2dTK>();
+        dragDrop->OnDragStartCallback = [this](Ref<Node> plate) { OnDragstart(plate); };
+        dragDrop->OnDropCallback = [this](Ref<Node> plate, const DropList& hits) { OnDrop(plate, hits); };
+        const Rhyme& example = Rhymes().at(_progressLimit);
+        ShowDraggables(false);
+        _animalSprite->SetSprite(example.animal.File());
+        _question->SetText(example.Example());
+        co_await IBaseGameLogic::StartActivity();
+
+        co_await Say("QuibIntro", 1.3f);
+        co_await ReadMarkedSentence(example.ExampleClip());
+        co_await GiveInstruction();
+        co_await Say("introFinal");
+        co_await NextAnimal();
+    }
+
+    Routine NextAnimal() {
+        _posiblePoints = 2;
+        _question->SetText(Current().Question());
+        _animalSprite->SetSprite(Current().animal.File());
+        DealNames();
+        ShowDraggables(true);
+        co_await ReadAloud(_question, Current().QuestionClip());
+        for (const Ref<Node>& plate : Plates()) {
+            co_await Seconds(0.2f);
+            co_await ReadPlate(plate);
+            co_await Seconds(0.3f);
+        }
+        OpenTurn();
+    }
+
+    void DealNames() {
+        Strings names;
+        for (const Rhyme& other : Rhymes()) {
+            if (other.name.Whole() != RightName()) names.push_back(other.name.Whole());
+        }
+        Random::Shuffle(names);
+        names.at(Random::Range(0, static_cast<int>(Plates().size()))) = RightName();
+        for (int place = 0; const Ref<Node>& plate : Plates()) Label(plate)->SetText(names.at(place++));
+    }
+
+    void OnQuestionPressed() {
+        StopInstructionCoroutinesKaraokes();
+        _cRoutine = StartRoutine(ReadAloud(_question, Current().QuestionClip()));
+    }
+
+    void OnDragstart(Ref<Node> plate) {
+        StopInstructionCoroutinesKaraokes();
+        DragPiece::Of(plate)->Lift();
+    }
+
+    void OnDrop(Ref<Node> plate, const DropList& hits) {
+        const Ref<DragPiece> piece = DragPiece::Of(plate);
+        if (FirstZone(hits)) {
+            CloseTurn();
+            StartRoutine(IsRight(plate) ? CorrectSequence() : IncorrectSequence());
+        } else if (piece->NearHome()) {
+            _cRoutine = StartRoutine(ReadPlate(plate));
+        }
+        piece->GlideHome(1);
+    }
+
+    Routine CorrectSequence() {
+        _state = CORRECT;
+        _score += _posiblePoints;
+        _question->SetText(Current().Answer());
+        ShowDraggables(false);
+        PlaySFXGood();
+        _particles->Play();
+        co_await Seconds(1);
+        co_await Seconds(PlayQuibCongrats() + 1);
+        co_await ReadMarkedSentence(Current().AnswerClip());
+        co_await Seconds(1.5f);
+        FeedbackSequenceComplete();
+    }
+
+    Routine IncorrectSequence() {
+        _state = ERROR;
+        --_posiblePoints;
+        co_await Seconds(PlaySFXBad());
+        if (_posiblePoints > 0) {
+            co_await Say(Random::Pick(Table<RPW02R03A02>().errors));
+            co_return OpenTurn();
+        }
+
+        _state = AUTO_COMPLETE;
+        for (const Ref<Node>& plate : Plates()) {
+            if (IsRight(plate)) StartRoutine(FlickerAround(plate));
+        }
+        co_await Seconds(1);
+        co_await Say(RightName(), 1);
+        ShowDraggables(false);
+        FeedbackSequenceComplete();
+    }
+
+    Routine FlickerAround(Ref<Node> plate) {
+        const Ref<Node> border = receptorArrastrableBorde;
+        const TweenOptions half = {.time = 0.35f, .ease = Ease::Linear};
+        border->SetXY(plate->Position());
+        border->SetActive(true);
+        for (int pulse = 0; pulse < 3; ++pulse) {
+            co_await Tween::ScaleTo(border, {1.08f, 1.2f}, half);
+            co_await Tween::ScaleTo(border, 1, half);
+        }
+        border->SetActive(false);
+    }
+
+    void FeedbackSequenceComplete() { StartRoutine(++_progress < _progressLimit ? NextAnimal() : TheFinale()); }
+
+    Routine TheFinale() {
+        _state = END;
+        co_await Seconds(0.8f);
+        co_await Say("outro", 0.8f);
+        Finish();
+    }
+
+    Routine ReadAloud(Ref<ISimpleKaraokeTMP> text, const std::string& clip) {
+        return text->Follow(_audSour, Clip(clip), kUndoDelay);
+    }
+    Routine ReadPlate(Ref<Node> plate) { return ReadAloud(Label(plate), Label(plate)->Text()); }
+
+    // Reading paints over the red endings, so the sentence is written afresh.
+    Routine ReadMarkedSentence(std::string clip) {
+        co_await ReadAloud(_question, clip);
+        _question->SetText(_question->Text());
+    }
+
+    void EnableInteractions(bool enable) override {
+        const bool playing = enable && _state == GAME;
+        node->Get<IDragDrop2dTK>()->enable = playing;
+        _question->node->Get<Button>()->SetEnabled(playing);
+        IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    void StopInstructionCoroutinesKaraokes() override {
+        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
+        _question->UndoColoring();
+        for (const Ref<Node>& plate : Plates()) Label(plate)->UndoColoring();
+    }
+
+    void ShowDraggables(bool show) {
+        for (const Ref<Node>& plate : Plates()) {
+            plate->tag = show ? kDraggableTag : kNotDraggableTag;
+            Utils::RenderGameObjectAndChilds(plate, show);
+        }
+    }
+
+    static Ref<ISimpleKaraokeTMP> Label(Ref<Node> plate) { return plate->Child("Text")->Get<ISimpleKaraokeTMP>(); }
+    bool IsRight(Ref<Node> plate) const { return Label(plate)->Text() == RightName(); }
+    std::vector<Ref<Node>> Plates() const { return node->Child("Draggables")->Children(); }
+    std::vector<Rhyme>& Rhymes() const { return Table<RPW02R03A02>().animals; }
+    const Rhyme& Current() const { return Rhymes().at(_progress); }
+    std::string RightName() const { return Current().name.Whole(); }
+
+    Ref<Node> receptorArrastrableBorde;
+    Ref<ISimpleKaraokeTMP> _question;
+    Ref<Sprite> _animalSprite;
+};
+
+QUIMBOR_COMPONENT(W02R03A02);
+QUIMBOR_SLOT(W02R03A02, RPW02R03A02);
+
+}  // namespace
+}  // namespace quimbor

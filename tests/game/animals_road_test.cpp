@@ -1,0 +1,79 @@
+#include "game/game_fixture.h"
+#include "karaoke/simple_karaoke.h"
+#include "widgets/scroll_list.h"
+
+namespace quimbor {
+namespace {
+
+using testing::HasSubstr;
+
+class AnimalsRoad : public GameTest {
+protected:
+    static bool AwaitTurn(Pupil& pupil) {
+        return pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 90);
+    }
+};
+
+TEST_F(AnimalsRoad, TheDetectiveInvitesTheChildOnFromTheScoreScreen) {
+    Pupil pupil = Open("W02R03A00");
+    EXPECT_FALSE(pupil.At("Quimbor")->Active());
+    pupil.PlayToTheEnd();
+    EXPECT_TRUE(pupil.At("Quimbor")->Active());
+    Do("heard");
+    pupil.Wait(20);
+    EXPECT_THAT(Do("heard").dump(), HasSubstr("Veamos si adivinas qué otros animales hay escondidos."));
+}
+
+TEST_F(AnimalsRoad, TheBubbleAsksForTheAnimalAndItsCoveringInTurn) {
+    Pupil pupil = Open("W02R03A01");
+    for (const char* question : {"Mueve la lupa", "¿De qué está cubierto su cuerpo?", "Mueve la lupa"}) {
+        ASSERT_TRUE(AwaitTurn(pupil));
+        EXPECT_THAT(pupil.Instruction(), HasSubstr(question));
+        PlayerOf("W02R03A01").turn(pupil);
+    }
+}
+
+TEST_F(AnimalsRoad, TapsReadTheRhymeAloudAndCostNothing) {
+    Pupil pupil = Open("W02R03A02");
+    ASSERT_TRUE(AwaitTurn(pupil));
+    const Ref<Node> plate = pupil.Touchable("Draggables").front();
+    const std::string name = plate->Child("Text")->Get<ISimpleKaraokeTMP>()->Text();
+    Do("heard");
+    pupil.Tap(plate);
+    EXPECT_THAT(Do("heard").dump(), HasSubstr(name));
+    pupil.Tap(pupil.At("Text"));
+    EXPECT_THAT(Do("heard").dump(), HasSubstr("rima con"));
+    pupil.Drag(plate, Vec2(-400, 0));
+    EXPECT_THAT(Do("heard")["clips"], testing::IsEmpty());
+    pupil.PlayToTheEnd();
+    EXPECT_EQ(pupil.Activity()->Score(), 16);
+}
+
+TEST_F(AnimalsRoad, TheMachineStopsOnWrongNamesBeforeEachTurn) {
+    Pupil pupil = Open("W02R03A03", Pupil::Skill::Bad);
+    for (int submission = 0; submission < 16; ++submission) {
+        ASSERT_TRUE(AwaitTurn(pupil));
+        pupil.Wait(0.1);
+        for (const Ref<IScrollList>& ring : Scene::FindAll<IScrollList>()) {
+            EXPECT_FALSE(ring->motion);
+            EXPECT_NE(ring->centerElement()->name, "Animal");
+        }
+        pupil.Tap(pupil.At("Machine/PawButton"));
+    }
+}
+
+TEST_F(AnimalsRoad, TheMachineReadsATappedNameAndIgnoresATapBetweenNames) {
+    Pupil pupil = Open("W02R03A03");
+    ASSERT_TRUE(AwaitTurn(pupil));
+    EXPECT_THAT(pupil.Instruction(), HasSubstr("Cuando estés listo"));
+    const Ref<Node> label = pupil.At("Machine/TopAnimalNames")->Get<IScrollList>()->centerElement();
+    const std::string name = label->Get<ISimpleKaraokeTMP>()->Text();
+    Do("heard");
+    pupil.TapAt(Vec2(label->Position()) + Vec2(0, 56));
+    EXPECT_THAT(Do("heard")["clips"], testing::IsEmpty());
+    pupil.Tap(label);
+    EXPECT_THAT(Do("heard").dump(), HasSubstr(name));
+}
+
+}  // namespace
+}  // namespace quimbor

@@ -1,0 +1,9 @@
+#include "players/player.h"
+
+namespace quimbor {
+namespace {
+
+const bool added = AddPlayer({.slot = "W02R03A00", .best = 16, .worst = 16, .code = "MW02R03A00"});
+
+}  // namespace
+}  // namespace quimbor
