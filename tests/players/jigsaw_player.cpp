@@ -10,7 +10,9 @@ bool IsTurn(Pupil& pupil) {
 }
 
 void Turn(Pupil& pupil) {
-    if (pupil.At("Difficulty")->Active()) return pupil.Tap(Scene::Get(pupil.Good() ? "Difficulty/RectangleSprite/Low" : "Difficulty/RectangleSprite/High"));
+    if (pupil.At("Difficulty")->Active())
+        return pupil.Tap(
+            Scene::Get(pupil.Good() ? "Difficulty/RectangleSprite/Low" : "Difficulty/RectangleSprite/High"));
     const Ref<Node> piece = TopPiece();
     const auto fits = [&](Ref<Node> socket) { return socket == SocketOf(piece); };
     pupil.Drag(piece, pupil.Choose(Scene::FindAllWithTag("DropZone"), fits), 0.3);

@@ -24,7 +24,8 @@ void SolveTheRiddle(Pupil& pupil) {
     const StringMap partsByClue{{"dormir", "Ojos"}, {"palitos", "Dedos"}, {"cojo", "Pies"}, {"escucho", "Orejas"}};
     const std::string riddle = pupil.At("TextoCuerpo/Texto")->Get<RichText>()->PlainText();
     for (const auto& [clue, part] : partsByClue) {
-        if (riddle.find(clue) != std::string::npos) pupil.Tap(pupil.At("Nino/" + (pupil.Good() ? part : "Boca"))->Child(0));
+        if (riddle.find(clue) != std::string::npos)
+            pupil.Tap(pupil.At("Nino/" + (pupil.Good() ? part : "Boca"))->Child(0));
     }
 }
 
@@ -33,7 +34,8 @@ bool ChoosingOrPlaying(Pupil& pupil) {
 }
 
 void LabelTheBody(Pupil& pupil) {
-    if (pupil.State() != IBaseGameLogic::GAME) return pupil.Tap(pupil.At("SeleccionNinho")->Child(pupil.Good() ? "Ninha" : "Ninho"));
+    if (pupil.State() != IBaseGameLogic::GAME)
+        return pupil.Tap(pupil.At("SeleccionNinho")->Child(pupil.Good() ? "Ninha" : "Ninho"));
     const Ref<Node> card = pupil.Touchable("Juego/Palabras").at(0);
     const std::string wrongBox = card->name == "Ojo" ? "Mano" : "Ojo";
     pupil.Drag(card, pupil.At("Juego/Recuadros")->Child(pupil.Good() ? card->name : wrongBox));
@@ -44,7 +46,12 @@ const bool added =
     AddPlayer({.slot = "W01R03A02", .turn = PickThePicture, .best = 16, .worst = 0, .code = "MW01R03A01"}) &&
     AddPlayer({.slot = "W01R03A03", .turn = SolveTheRiddle, .best = 16, .worst = 0, .code = "MW01R03A02"}) &&
     AddPlayer(JigsawPlayer("W01R03A04", "MW01R03A03")) &&
-    AddPlayer({.slot = "W01R03A05", .turn = LabelTheBody, .best = 16, .worst = 0, .code = "MW01R03A04", .isTurn = ChoosingOrPlaying});
+    AddPlayer({.slot = "W01R03A05",
+               .turn = LabelTheBody,
+               .best = 16,
+               .worst = 0,
+               .code = "MW01R03A04",
+               .isTurn = ChoosingOrPlaying});
 
 }  // namespace
 }  // namespace quimbor

@@ -33,7 +33,13 @@ struct RPW01R03A03 : ResourcePathsActivity {
         {"Ojos", "01_se_cierran_al_dormir", "muy_bien_son_los_ojos", "son_los_ojos", {-100, -120}, {-240, 217}, 107},
         {"Dedos", "02_son_cinco_palitos_en", "eso_es_son_los_dedos", "son_los_dedos", {-80, 320}, {-75, 171}, -20},
         {"Pies", "03_conmigo_nacieron_con", "eso_son_los_pies", "son_los_pies", {-80, 120}, {152, -44}, -177},
-        {"Orejas", "04_con_ella_escucho_a_todos", "genial_son_las_orejas", "son_las_orejas", {-80, 320}, {-184, 221}, 127},
+        {"Orejas",
+         "04_con_ella_escucho_a_todos",
+         "genial_son_las_orejas",
+         "son_las_orejas",
+         {-80, 320},
+         {-184, 221},
+         127},
     };
 };
 

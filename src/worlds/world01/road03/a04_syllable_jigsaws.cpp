@@ -31,21 +31,11 @@ struct RPW01R03A04 : RPJigsawPuzzle {
 
     // Each syllable is also the name of its label's picture.
     std::map<std::string, Strings> syllStrings{
-        {"boca", {"bo", "ca"}},
-        {"codo", {"co", "do"}},
-        {"dedo", {"de", "do"}},
-        {"dientes", {"dien", "tes"}},
-        {"hombro", {"hom", "bro"}},
-        {"lengua", {"len", "gua"}},
-        {"mano", {"ma", "no"}},
-        {"nariz", {"na", "riz"}},
-        {"ojo", {"o", "jo"}},
-        {"unha", {"u", "nha"}},
-        {"cabeza", {"ca", "be", "za"}},
-        {"espalda", {"es", "pal", "da"}},
-        {"oreja", {"o", "re", "ja"}},
-        {"rodilla", {"ro", "di", "lla"}},
-        {"tobillo", {"to", "bi", "llo"}},
+        {"boca", {"bo", "ca"}},       {"codo", {"co", "do"}},           {"dedo", {"de", "do"}},
+        {"dientes", {"dien", "tes"}}, {"hombro", {"hom", "bro"}},       {"lengua", {"len", "gua"}},
+        {"mano", {"ma", "no"}},       {"nariz", {"na", "riz"}},         {"ojo", {"o", "jo"}},
+        {"unha", {"u", "nha"}},       {"cabeza", {"ca", "be", "za"}},   {"espalda", {"es", "pal", "da"}},
+        {"oreja", {"o", "re", "ja"}}, {"rodilla", {"ro", "di", "lla"}}, {"tobillo", {"to", "bi", "llo"}},
     };
 };
 

@@ -1,0 +1,80 @@
+#include "game/game_fixture.h"
+#include "game/menu_navigation.h"
+
+namespace quimbor {
+namespace {
+
+using testing::ElementsAre;
+
+// A new pupil goes through a world by finger alone.
+class WholeWorld : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    WholeWorld() {
+        Do("open map");
+        menus.TapWorld(world);
+    }
+
+    void PlayAndReturn(const Slot& slot, Pupil::Skill skill) {
+        menus.TapSlot(slot.Name());
+        Pupil pupil(*driver, skill);
+        pupil.PlayToTheEnd();
+
+        // The score screen and a tale's last page each have a button back to the road.
+        const auto homeButton = [] {
+            for (const Ref<Button>& button : Scene::FindAll<Button>()) {
+                const bool inReach = Button::At(MenuNavigation::OnScreen(button->node)) == button &&
+                                     Camera::Main()->View().Contains(button->node->Position());
+                if (inReach && (button->message == "Home" || button->message == "ToWorldMap")) return button->node;
+            }
+            return Ref<Node>();
+        };
+        pupil.Wait(5);
+        ASSERT_TRUE(pupil.WaitUntil([&] { return bool(homeButton()); }, 30)) << slot.Name();
+        pupil.Tap(homeButton());
+    }
+
+    std::vector<Slot> ActivitiesOf(const std::string& road) const {
+        std::vector<Slot> slots = ActivityRegistry::Slots();
+        std::erase_if(slots, [&](const Slot& slot) {
+            return slot.world != world || slot.road != road || slot.activity == "Key" || slot.IsRecap();
+        });
+        return slots;
+    }
+
+    // Such as "tomasgood1".
+    Strings KeyVideosSeen() {
+        Strings videos;
+        for (const HeardClip& clip : driver->Heard()) {
+            const std::string name = std::filesystem::path(clip.key).filename();
+            if (name.starts_with("w" + world)) videos.push_back(name.substr(3));
+        }
+        return videos;
+    }
+
+    const std::string world = GetParam();
+    MenuNavigation menus{*driver};
+};
+
+TEST_P(WholeWorld, ThreeRoadsWinThreeKeysAndTheFinalVideo) {
+    for (const std::string road : {"01", "02", "03"}) {
+        for (const Slot& slot : ActivitiesOf(road)) ASSERT_NO_FATAL_FAILURE(PlayAndReturn(slot, Pupil::Skill::Good));
+        menus.TapKey(road);
+    }
+    menus.AwaitMap();
+    EXPECT_THAT(KeyVideosSeen(), ElementsAre("tomasgood1", "anitagood2", "nicogood3", "finalvid"));
+    EXPECT_EQ(Globals::save->GetRoadKeys(world), 3);
+}
+
+TEST_P(WholeWorld, TooFewStarsWinNoKey) {
+    PlayAndReturn(ActivitiesOf("01").at(1), Pupil::Skill::Bad);
+    menus.TapKey("01");
+    menus.AwaitRoads();
+    EXPECT_THAT(KeyVideosSeen(), ElementsAre("tomasbad1"));
+    EXPECT_EQ(Globals::save->GetRoadKeys(world), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WholeWorld, testing::Values("01", "02"),
+                         [](const auto& row) { return "W" + row.param; });
+
+}  // namespace
+}  // namespace quimbor
