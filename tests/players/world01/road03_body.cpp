@@ -25,7 +25,7 @@ void SolveTheRiddle(Pupil& pupil) {
     const std::string riddle = pupil.At("TextoCuerpo/Texto")->Get<RichText>()->PlainText();
     for (const auto& [clue, part] : partsByClue) {
         if (riddle.find(clue) != std::string::npos)
-            pupil.Tap(pupil.At("Nino/" + (pupil.Good() ? part : "Boca"))->Child(0));
+            pupil.TapAt(pupil.At("Nino/" + (pupil.Good() ? part : "Boca"))->Child(0)->Position());
     }
 }
 
