@@ -17,8 +17,8 @@ protected:
 TEST_F(AnimalsRoad, TheDetectiveInvitesTheChildOnFromTheScoreScreen) {
     Pupil pupil = Open("W02R03A00");
     EXPECT_FALSE(pupil.At("Quimbor")->Active());
+    EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.At("Quimbor")->Active(); }, 30));
     pupil.PlayToTheEnd();
-    EXPECT_TRUE(pupil.At("Quimbor")->Active());
     Do("heard");
     pupil.Wait(20);
     EXPECT_THAT(Do("heard").dump(), HasSubstr("Veamos si adivinas qué otros animales hay escondidos."));
