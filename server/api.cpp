@@ -108,7 +108,7 @@ Access Api::AuthorizePupil(const ApiRequest& request) {
 
 Api::Json Api::PupilList(const ApiRequest& request) {
     Json list = Json::array();
-    for (const Pupil& pupil : _store.Pupils(Authorize(request).school)) {
+    for (const PupilRecord& pupil : _store.Pupils(Authorize(request).school)) {
         list.push_back({{"username", pupil.name}, {"password", pupil.passwordHash}, {"curso", pupil.course}});
     }
     return list.empty() ? Json::object() : list;

@@ -9,7 +9,7 @@ namespace quimbor {
 using SchoolId = int64_t;
 using PupilId = int64_t;
 
-struct Pupil {
+struct PupilRecord {
     std::string name;
     std::string course;
     std::string passwordHash;

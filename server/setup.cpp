@@ -25,7 +25,7 @@ void AddSchool(Store& store, const std::string& name, const std::string& address
 size_t ImportPupils(Store& store, const std::string& schoolName, std::string_view csv) {
     const auto school = store.SchoolNamed(schoolName);
     if (!school) throw std::runtime_error("there is no school named " + schoolName);
-    std::vector<Pupil> pupils;
+    std::vector<PupilRecord> pupils;
     for (const PupilRow& row : ParsePupilCsv(csv)) {
         pupils.push_back({row.name, row.course, HashPassword(PasswordOf(row.animal))});
     }

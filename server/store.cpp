@@ -63,7 +63,7 @@ constexpr const char* kSchema = R"(
         date    TEXT NOT NULL DEFAULT CURRENT_DATE);
 )";
 
-Pupil ReadPupil(const Statement& row) {
+PupilRecord ReadPupil(const Statement& row) {
     return {.name = row.Text(0), .course = row.Text(1), .passwordHash = row.Text(2), .id = row.Integer(3)};
 }
 
@@ -137,9 +137,9 @@ std::optional<SchoolId> Store::SchoolOfUsageKey(const std::string& usageKey) {
     return FindSchool("SELECT id FROM schools WHERE usage_key_hash = ?", Sha256(usageKey));
 }
 
-void Store::ImportPupils(SchoolId school, std::span<const Pupil> pupils) {
+void Store::ImportPupils(SchoolId school, std::span<const PupilRecord> pupils) {
     Write([&] {
-        for (const Pupil& pupil : pupils) {
+        for (const PupilRecord& pupil : pupils) {
             _database.Run(
                 "INSERT INTO pupils (school_id, name, name_key, course, password_hash) VALUES (?, ?, ?, ?, ?) "
                 "ON CONFLICT DO UPDATE SET name = excluded.name, course = excluded.course, "
@@ -149,15 +149,15 @@ void Store::ImportPupils(SchoolId school, std::span<const Pupil> pupils) {
     });
 }
 
-std::vector<Pupil> Store::Pupils(SchoolId school) {
+std::vector<PupilRecord> Store::Pupils(SchoolId school) {
     const std::scoped_lock lock(_databaseMutex);
     Statement rows = _database.Query("SELECT name, course, password_hash, id FROM pupils WHERE school_id = ?", school);
-    std::vector<Pupil> pupils;
+    std::vector<PupilRecord> pupils;
     while (rows.Next()) pupils.push_back(ReadPupil(rows));
     return pupils;
 }
 
-std::optional<Pupil> Store::FindPupil(SchoolId school, const std::string& name) {
+std::optional<PupilRecord> Store::FindPupil(SchoolId school, const std::string& name) {
     const std::scoped_lock lock(_databaseMutex);
     Statement row =
         _database.Query("SELECT name, course, password_hash, id FROM pupils WHERE school_id = ? AND name_key = ?",

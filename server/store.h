@@ -26,9 +26,9 @@ public:
     std::optional<SchoolId> SchoolOfUsageKey(const std::string& usageKey);
 
     // Adds the pupils; one whose name the school has already gets the new course and password.
-    void ImportPupils(SchoolId school, std::span<const Pupil> pupils);
-    std::vector<Pupil> Pupils(SchoolId school);
-    std::optional<Pupil> FindPupil(SchoolId school, const std::string& name);
+    void ImportPupils(SchoolId school, std::span<const PupilRecord> pupils);
+    std::vector<PupilRecord> Pupils(SchoolId school);
+    std::optional<PupilRecord> FindPupil(SchoolId school, const std::string& name);
 
     std::string IssueToken(const Access& access, std::chrono::seconds lifetime);
     // None for a token that is unknown or has expired.

@@ -123,6 +123,7 @@ Routine IBaseGameLogic::StartActivity() {
     VelmoriaFB::StartActivityTimestamp();
     startTime = Time::Calendar();
     _loadingScreen->node->SetActive(false);
+    Log::Info("{} has started", node->name);
 }
 
 Routine IBaseGameLogic::EndActivity() {

@@ -7,6 +7,15 @@
 
 namespace quimbor {
 
+// Reads a database as a teacher would, on a connection of its own.
+inline std::vector<std::string> ReadColumn(const std::filesystem::path& file, const std::string& query) {
+    Database database(file);
+    Statement rows = database.Query(query);
+    std::vector<std::string> values;
+    while (rows.Next()) values.push_back(rows.Text(0));
+    return values;
+}
+
 // A server's data in a temporary folder.
 struct SchoolData {
     EnrolmentFile AddSchoolWith(const std::string& name, std::string_view pupilsCsv,
@@ -18,14 +27,7 @@ struct SchoolData {
 
     std::filesystem::path EnrolmentPath(const std::string& school) const { return folder.Path() / (school + ".json"); }
 
-    // Reads the file as a teacher would, on a connection of its own.
-    std::vector<std::string> Column(const std::string& query) const {
-        Database database(file);
-        Statement rows = database.Query(query);
-        std::vector<std::string> values;
-        while (rows.Next()) values.push_back(rows.Text(0));
-        return values;
-    }
+    std::vector<std::string> Column(const std::string& query) const { return ReadColumn(file, query); }
 
     TemporaryFolder folder;
     std::filesystem::path file = folder.Path() / "server.db";

@@ -134,6 +134,7 @@ void Stage::DestroyScene() {
 
 void Stage::LoadPendingScene() {
     _sceneKey = *std::exchange(_pendingScene, {});
+    Log::Info("Opening the scene {}", _sceneKey);
     Guarded(nullptr, [&] { Assets::Load<Prefab>(_sceneKey)->InstantiateAsScene(); });
 }
 

@@ -1,0 +1,130 @@
+#include <csignal>
+#include <thread>
+
+#include "engine/text/rich_text.h"
+#include "game/menu_navigation.h"
+#include "programs/close_window.h"
+#include "programs/real_school.h"
+
+namespace quimbor {
+namespace {
+
+using namespace std::chrono_literals;
+using Strings = std::vector<std::string>;
+
+// The real game in a real window, with a sound card that is a file.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        EXPECT_TRUE(_screen.Says("\n"));
+        display = ":" + std::to_string(std::stoi(_screen.Output()));
+        school.Enrol(_data.Path());
+        // What the display's own libraries leave behind at exit is not ours to mend.
+        game.emplace(Strings{"env", "DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+                             "SDL_DISKAUDIOFILE=" + SoundFile().string(), "SPDLOG_LEVEL=info",
+                             "LSAN_OPTIONS=detect_leaks=0", kGame, "--window", "--data", _data.Path()});
+    }
+
+    // It must go before its screen and its data do.
+    ~WindowTest() override { game.reset(); }
+
+    std::string Xdotool(Strings command) const {
+        command.insert(command.begin(), {"env", "DISPLAY=" + display, "xdotool"});
+        Process xdotool(command);
+        EXPECT_EQ(xdotool.ExitStatus(), 0) << xdotool.Output();
+        return xdotool.Output();
+    }
+
+    // Like a child, it clicks those places again until something happens.
+    [[nodiscard]] bool ClickUntilItSays(const std::vector<glm::ivec2>& places, const std::string& words) {
+        const auto happened = [&] { return game->Output().find(words, _read) != std::string::npos; };
+        const bool inTime = Eventually([&] {
+            for (const glm::ivec2 place : places) {
+                if (happened()) break;
+                Xdotool({"mousemove", std::to_string(place.x), std::to_string(place.y), "click", "1"});
+                std::this_thread::sleep_for(700ms);
+            }
+            return happened();
+        });
+        _read = game->Output().find(words, _read);
+        return inTime;
+    }
+
+    bool SoundCameOut() const { return ReadFile(SoundFile()).find_first_not_of('\0') != std::string::npos; }
+
+    void ExpectACleanEnd() {
+        EXPECT_EQ(game->ExitStatus(), 0) << game->Output();
+        EXPECT_FALSE(game->HasSaid("[error]")) << game->Output();
+    }
+
+    RealSchool school;
+    std::string display;
+    std::optional<Process> game;
+
+private:
+    std::filesystem::path SoundFile() const { return _data.Path() / "sound.raw"; }
+
+    // How much of the game's log is dealt with.
+    size_t _read = 0;
+    TemporaryFolder _data;
+    Process _screen{Strings{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset 2>/dev/null"}};
+};
+
+// Where to click, learnt by going the same way in the driver.
+struct Route {
+    explicit Route(const RealSchool& school) {
+        const TemporaryFolder data;
+        school.Enrol(data.Path());
+        Driver driver({.catalogue = QUIMBOR_CATALOGUE, .dataFolder = data.Path()});
+        const auto tap = [&](Ref<Node> node, double thenWait) {
+            const Vec2 place = MenuNavigation::OnScreen(node);
+            driver.Tap(place);
+            driver.Wait(thenWait);
+            return glm::ivec2(Screen::FlipY(place));
+        };
+        const auto named = [](const std::string& name) {
+            for (const Ref<RichText>& label : Scene::Get("Names")->GetAllInTree<RichText>()) {
+                if (label->text == name) return label->node;
+            }
+            throw std::runtime_error(name + " has no button");
+        };
+
+        driver.Run(fmt::format("scene {}", Scenes::LoginScene));
+        driver.Wait(3);
+        logIn = {tap(Scene::Get("NamesArrow"), 1), tap(named("Anita Muñoz"), 1), tap(Scene::Get("Cards/gato"), 1),
+                 tap(Scene::Get("Enter"), 15)};
+        world = {tap(Scene::Get("Worlds/World01"), 5)};
+        skipVideo = {tap(Scene::Get("MapButton"), 1), tap(Scene::Get("AcceptBttn"), 5)};
+        activity = {tap(Scene::Get("BttnR01A00"), 0)};
+    }
+
+    std::vector<glm::ivec2> logIn, world, skipVideo, activity;
+};
+
+TEST_F(WindowTest, APupilLogsInByMouseOpensAnActivityHearsItAndClosesTheWindow) {
+    const Route route(school);
+    const auto opening = [](const char* scene) { return fmt::format("Opening the scene {}", scene); };
+    const std::vector<glm::ivec2> nothing = {{5, 360}};
+    ASSERT_TRUE(game->Says(opening(Scenes::QuimborIntro))) << game->Output();
+    ASSERT_TRUE(ClickUntilItSays(nothing, opening(Scenes::LoginScene))) << game->Output();
+    ASSERT_TRUE(ClickUntilItSays(route.logIn, opening(Scenes::MenuScene))) << game->Output();
+    // One token is the rehearsal's.
+    EXPECT_THAT(school.Column("SELECT pupil_id FROM tokens WHERE pupil_id"), testing::SizeIs(testing::Ge(2)));
+
+    ASSERT_TRUE(ClickUntilItSays(route.world, "A00 has started")) << game->Output();
+    ASSERT_TRUE(ClickUntilItSays(route.skipVideo, opening(Scenes::MenuScene))) << game->Output();
+    ASSERT_TRUE(ClickUntilItSays(route.activity, "W01R01A00 has started")) << game->Output();
+    EXPECT_TRUE(Eventually([&] { return SoundCameOut(); }));
+
+    CloseWindow(display, std::stoul(Xdotool({"search", "--name", "^Quimbor$"})));
+    ExpectACleanEnd();
+}
+
+TEST_F(WindowTest, CtrlCEndsItCleanly) {
+    ASSERT_TRUE(game->Says("Opening the scene")) << game->Output();
+    game->Signal(SIGINT);
+    ExpectACleanEnd();
+}
+
+}  // namespace
+}  // namespace quimbor
