@@ -12,6 +12,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Activities = std::vector<int>;
 
+// Far beyond any honest count of stars, and far from overflowing a sum of them.
+constexpr int kLargestEntry = 10'000;
+
 // The activities that count towards a world's stars from the outset. Any other joins once it earns a star.
 const std::array<Activities, Save::kRoads>& ListedActivities(int worldIndex) {
     static const Activities four{0, 1, 2, 3};
@@ -74,7 +77,12 @@ std::optional<Save> Save::FromJson(std::string_view text) {
         });
         save.stars.clear();
         for (const auto& [key, value] : json.at("stars").get_ref<const Json::object_t&>()) {
-            save.stars[key] = value.get<int>();
+            save.stars[key] = std::clamp(value.get<int>(), -1, kLargestEntry);
+        }
+        // The counting relies on these, whatever has happened to the record.
+        for (int w = 0; w < kWorlds; ++w) {
+            save.stars.emplace(WorldEntry(IdAt(w)), -1);
+            save.stars.emplace(KeyCountEntry(IdAt(w)), 0);
         }
         return save;
     } catch (const Json::exception&) {
