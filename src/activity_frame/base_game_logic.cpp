@@ -167,7 +167,8 @@ void IBaseGameLogic::ToWorldMap() {
 
 void IBaseGameLogic::ToNextActivity() {
     const Slot next = Slot::Current().Next();
-    if (next.activity == "Key" && Globals::save->GetRoadKeyState(next.world, next.road) != 0) return ToWorldMap();
+    const SaveManager& progress = SaveManager::Instance();
+    if (next.activity == "Key" && progress.GetRoadKeyState(next.world, next.road) != 0) return ToWorldMap();
     Globals::LoadActivity(next.world, next.road, next.activity);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 
 namespace quimbor {
 namespace {
@@ -10,11 +11,6 @@ namespace {
 constexpr float kMargin = 10;
 constexpr float kHiddenHeight = 1000;
 constexpr Vec3 kOpenBubblePlace{25, 0, 5};
-
-// From a corner of the view to the centre of a button that sits in it.
-Vec2 Inset(Ref<Button> button) {
-    return button->node->Get<Sprite>()->Size() / 2.0f + kMargin;
-}
 
 }  // namespace
 
@@ -43,10 +39,9 @@ void IMenuBar::OnCreate() {
 }
 
 void IMenuBar::Place() {
-    const Vec2 corner = Camera::Main()->View().Size() / 2.0f;
-    node->localPosition.y = _shown ? corner.y : kHiddenHeight;
-    _quibButton->node->localPosition = {Inset(_quibButton).x - corner.x, -Inset(_quibButton).y, 0};
-    _mapButton->node->localPosition = {corner.x - Inset(_mapButton).x, -Inset(_mapButton).y, 0};
+    const Ref<UiRect> rect = node->Get<UiRect>();
+    rect->offset.y = _shown ? 0 : kHiddenHeight;
+    for (const Ref<UiRect>& each : node->GetAllInTree<UiRect>()) each->Place();
 }
 
 void IMenuBar::ShowMenuBar(bool show) {
@@ -55,7 +50,7 @@ void IMenuBar::ShowMenuBar(bool show) {
 }
 
 float IMenuBar::MenuSpace() const {
-    return _quibButton->node->Position().y - Inset(_quibButton).y;
+    return _quibButton->node->Position().y - _quibButton->node->Get<Sprite>()->Size().y / 2 - kMargin;
 }
 
 void IMenuBar::ShowInstructions(bool show) {

@@ -53,7 +53,7 @@ void Globals::LoadMenu(Menus menu) {
 }
 
 void Globals::LoadActivity(std::string world, std::string road, std::string activity) {
-    if (road != "00") save->SaveAdvance(world, road, activity);
+    if (road != "00") SaveManager::Instance().SaveAdvance(world, road, activity);
     currentWorld = std::move(world);
     currentRoad = std::move(road);
     currentActivity = std::move(activity);

@@ -1,8 +1,8 @@
 #include "widgets/drag_helpers.h"
 
-#include "core/utils/pointer.h"
 #include "engine/collision/physics.h"
 #include "engine/input/input.h"
+#include "engine/ui/drag_events.h"
 #include "widgets/notice_board.h"
 
 namespace quimbor {
@@ -57,17 +57,11 @@ void DragDrop::Start() {
             if (self->_coll == other) self->_coll = nullptr;
         };
     }
-}
-
-void DragDrop::Update() {
-    if (Input::Down()) _dragging = Utils::IsInsideRectTransform(node);
-    if (!_dragging) return;
-    if (Input::Up()) {
-        _dragging = false;
-        if (_coll && callback) callback(_coll);
-    } else if (Input::Held()) {
-        node->SetXY(Input::WorldPosition());
-    }
+    const Ref<DragEvents> events = node->GetOrAdd<DragEvents>();
+    events->onDrag = [self](Vec2 pointer) { self->node->SetXY(pointer); };
+    events->onEndDrag = [self](Vec2) {
+        if (self->_coll && self->callback) self->callback(self->_coll);
+    };
 }
 
 void Dragable::Start() {

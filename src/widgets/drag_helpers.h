@@ -31,9 +31,6 @@ protected:
     void Start() override;
 
 private:
-    void Update() override;
-
-    bool _dragging = false;
     Ref<Collider> _coll;
 };
 

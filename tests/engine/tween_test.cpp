@@ -49,9 +49,18 @@ TEST_F(TweenTest, ANewTweenReplacesOneOfItsKindAsItBegins) {
     EXPECT_EQ(completions, 0);
 
     for (const char* name : {"", "", "a", "a", "b"}) Tween::Value(card, 0, 1, [](float) {}, {.name = name});
-    EXPECT_EQ(Tween::Count(card), 4);
-    Tween::StopNamed("a");
     EXPECT_EQ(Tween::Count(card), 3);
+    Tween::StopNamed("a");
+    EXPECT_EQ(Tween::Count(card), 2);
+}
+
+TEST_F(TweenTest, MovesAlongAPathEvenlyAndKeepsItsDepth) {
+    card->localPosition.z = -5;
+    Tween::MoveAlong(card, Curve::FromSvg("M 0 0 H 100 V 300"), {.ease = Ease::Linear});
+    Pass(0.5);
+    EXPECT_LT(glm::distance(card->localPosition, Vec3(100, 100, -5)), 0.1f);
+    Pass(0.5);
+    EXPECT_EQ(card->localPosition, Vec3(100, 300, -5));
 }
 
 TEST_F(TweenTest, ToAndByAddUp) {

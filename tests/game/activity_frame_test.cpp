@@ -92,6 +92,14 @@ TEST_F(ActivityFrameTest, AnActivityEndsOnceAndAMissingClipOnlyLogs) {
     EXPECT_EQ(AdminSesionKVT::Instance()->WaitingResults().size(), 1);
 }
 
+TEST_F(ActivityFrameTest, ASlotWithNoCodeEarnsItsStarsAndSendsNoResult) {
+    const Ref<BareActivity> activity = OpenBare();
+    Slot{"09", "01", "01"}.MakeCurrent();
+    activity->Finish();
+    EXPECT_EQ(Globals::save->GetStars("09", "01", "01"), 1);
+    EXPECT_TRUE(AdminSesionKVT::Instance()->WaitingResults().empty());
+}
+
 TEST_F(ActivityFrameTest, ASlotThatCannotBeLoadedIsNamedAndLeft) {
     Do("open W01R01A09");
     driver->Wait(3);

@@ -81,6 +81,17 @@ TEST_F(SwipeTest, CratesSnapToTheNearestButNeverToAnEnd) {
     EXPECT_FALSE(stall->locked);
 }
 
+TEST_F(SwipeTest, ASlideEndsWithItsPressEvenWhileTheStripIsOff) {
+    MakeStall("SwipeCustomFruit2", "cestas");
+    Press({0, -340});
+    stall->ActivarSwipe(false);
+    Release();
+    stall->ActivarSwipe(true);
+    Press({400, 300});
+    MoveTo({500, 300});
+    EXPECT_THAT(PlaceOf("Uva"), IsAt(0, -210));
+}
+
 TEST_F(SwipeTest, FruitBouncesFurtherFromTheEnds) {
     MakeStall("Swipe", "frutas");
     Slide(600);

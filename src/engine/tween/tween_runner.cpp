@@ -7,7 +7,7 @@ using Status = TweenState::Status;
 
 bool ActOnTheSame(const TweenState& a, const TweenState& b) {
     if (&a == &b || a.kind != b.kind || a.node != b.node) return false;
-    return a.kind != TweenKind::Value || (!a.options.name.empty() && a.options.name == b.options.name);
+    return a.kind != TweenKind::Value || a.options.name == b.options.name;
 }
 
 }  // namespace
