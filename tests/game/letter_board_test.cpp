@@ -64,8 +64,8 @@ TEST_P(Tracing, AWobblyButRightStrokeIsAccepted) {
     EXPECT_EQ(trace->Sections().size(), RPPlayWithVowels().traceIntros.at(GetParam()).size());
     // A steady finger lands exactly on the joints, and never comes closer than that.
     EXPECT_EQ(Write(strokes), "done ");
-    for (unsigned seed = 0; seed < 12; ++seed) {
-        const Hand hand{.wobble = 16, .speed = 2 + 0.7f * seed, .seed = seed};
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        const Hand hand{.wobble = 16, .speed = 2 + 0.4f * seed, .seed = seed};
         EXPECT_EQ(Write(strokes, hand), "done ") << "seed " << seed;
     }
 }
@@ -130,6 +130,16 @@ TEST_F(VowelBoard, ThePawWaitsForPaintAndASecondTapOnAPotRubsOut) {
     pupil.Tap(pupil.At("ActionButton"));
     EXPECT_THAT(pupil.Heard().back().key, testing::EndsWith("eligecolorypinta"));
     EXPECT_FALSE(pupil.Activity<PlayWithCharacter>()->IsModeComplete(COLORING));
+}
+
+TEST_F(VowelBoard, ATapJustOffASmallRegionPaintsIt) {
+    ChooseMode(pupil, COLORING);
+    AwaitTurn(pupil);
+    const Ref<Node> sting = pupil.At("Coloring/Region2");
+    const Rect area = sting->Get<Collider>()->WorldBounds().Flat();
+    pupil.Tap(pupil.At("PaintButtons/Button01"));
+    pupil.TapAt({area.max.x - 10, area.max.y - 5});
+    EXPECT_EQ(sting->Get<Sprite>()->color.ToHex(), "FDD517");
 }
 
 TEST_F(VowelBoard, TheWordIsWrittenInTheFormThatSheTaps) {

@@ -123,12 +123,15 @@ void LetterTrace::FixedUpdate() {
 
 void LetterTrace::StartTrace() {
     _mouseDown = true;
+    _longestStride = 0;
     BeginSection();
 }
 
 void LetterTrace::ContinueTrace(Vec2 finger) {
     const Vec2 from = Cursor();
-    const int steps = 1 + static_cast<int>(glm::distance(from, finger) / kLongestStep);
+    const float stride = glm::distance(from, finger);
+    _longestStride = std::max(_longestStride, stride);
+    const int steps = 1 + static_cast<int>(stride / kLongestStep);
     for (int step = 1; step <= steps && _mouseDown; ++step) {
         MoveCursor(Lerp(from, finger, static_cast<float>(step) / steps));
         Judge();
@@ -148,7 +151,9 @@ float LetterTrace::Reach() const {
     if (isDot || _targetIndex + 1 < _targets.size()) return kReach;
     if (section.endsStroke) return kTipReach;
     const Vec2 onward = _sections.at(_sectionIndex + 1).curve.DirectionAt(0);
-    return glm::dot(section.curve.DirectionAt(1), onward) > 0 ? kReach : kTipReach;
+    if (glm::dot(section.curve.DirectionAt(1), onward) > 0) return kReach;
+    // Between two frames, a quick finger can go half a stride up to the turn and come back unseen.
+    return std::min(kReach, kTipReach + _longestStride / 2);
 }
 
 void LetterTrace::NextPointInSection() {

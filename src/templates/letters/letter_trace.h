@@ -82,6 +82,8 @@ private:
     size_t _targetIndex = 0;
     // The nearest that the finger has come to its target.
     float _lastDistance = 0;
+    // The farthest that it has moved in one frame of this stroke.
+    float _longestStride = 0;
     bool _mouseDown = false;
 };
 

@@ -5,6 +5,25 @@
 #include "engine/scene/scene.h"
 
 namespace quimbor {
+namespace {
+
+// A tap this near the animal still paints, so that a beak or a sting is as easy to hit as a button.
+constexpr float kNearMiss = 30;
+constexpr float kSearchStep = 10;
+constexpr int kSearchDirections = 12;
+
+Ref<Node> PickNear(Vec2 point) {
+    for (float radius = kSearchStep; radius <= kNearMiss; radius += kSearchStep) {
+        for (int direction = 0; direction < kSearchDirections; ++direction) {
+            const float angle = glm::radians(360.0f * direction / kSearchDirections);
+            const Vec2 beside = point + radius * Vec2(std::cos(angle), std::sin(angle));
+            if (const Ref<Collider2D> hit = Physics2D::OverlapPoint(beside)) return hit->node;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 QUIMBOR_COMPONENT(PaintBox);
 
@@ -56,7 +75,8 @@ void PaintBox::Choose(std::optional<size_t> pot) {
 
 void PaintBox::Update() {
     if (!Input::Down()) return;
-    const Ref<Node> region = Physics2D::Pick(Input::Position());
+    Ref<Node> region = Physics2D::Pick(Input::Position());
+    if (!region) region = PickNear(Input::WorldPosition());
     if (region && _picture && region->Parent() == _picture) region->Get<Sprite>()->color = _colorSample->color;
 }
 
