@@ -60,14 +60,6 @@ TEST_F(FacesTest, TheShownSolutionCannotBeHandedInAndTheNextTurnOpensOnRingsAtRe
     EXPECT_EQ(pupil.At("Head/Face/Eyes")->Get<Sprite>()->Name(), eyes->centerElement()->name + "Preview");
 }
 
-TEST_F(FacesTest, ATappedStyleComesToTheFront) {
-    Pupil pupil = Open("W01R01A02");
-    Await(pupil, Activity::GAME);
-    Wear(pupil, "Laughing", "Laughing");
-    pupil.Tap(pupil.At("MouthList")->Child("Angry"));
-    EXPECT_EQ(pupil.At("Head/Face/Mouth")->Get<Sprite>()->Name(), "AngryPreview");
-}
-
 TEST_F(FacesTest, PortraitsIgnoreTapsUntilAllAreDownAndAHintCostsAPoint) {
     Pupil pupil = Open("W01R01A06", Pupil::Skill::Bad);
     const Ref<Node> left = pupil.At("W01R01A06LeftPortrait");

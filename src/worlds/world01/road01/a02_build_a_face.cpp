@@ -70,9 +70,6 @@ private:
         for (const Row& row : kRows) {
             const Ref<IScrollList> list = List(row.name);
             list->OnSnapCallback = [this, &row](Ref<Node>) { OnSnap(row); };
-            list->OnTapCallback = [list](Ref<Node> tapped) {
-                if (tapped && tapped->Parent() == list->node) list->SnapToElement(tapped->SiblingIndex());
-            };
             HighlightCenter(row);
         }
         co_await IBaseGameLogic::LoadGameObjectsScripts();
