@@ -13,13 +13,27 @@ void ITMPCharacterSelector::Declare(Schema& schema) {
     schema.Field("callback", callback);
     schema.Field("targetGameObject", targetGameObject);
     schema.Field("selectFromString", selectFromString);
+    schema.Field("reach", reach);
 }
 
 void ITMPCharacterSelector::Update() {
     if (!Input::Down()) return;
     const Vec2 point = Input::WorldPosition();
+    if (const auto near = CharacterWithinReach(point)) return OnTap(*near);
     if (!Text()->BoxRect().Contains(node->ToLocal({point, node->Position().z}))) return;
     if (const int index = Text()->CharacterAt(point, false); index >= 0) OnTap(index);
+}
+
+std::optional<int> ITMPCharacterSelector::CharacterWithinReach(Vec2 point) const {
+    std::optional<int> nearest;
+    float least = reach;
+    for (int index = 0; index < Text()->CharacterCount(); ++index) {
+        const float distance = glm::distance(point, Text()->CharacterRect(index).Center());
+        if (!Text()->Character(index).visible || distance >= least) continue;
+        nearest = index;
+        least = distance;
+    }
+    return nearest;
 }
 
 void ITMPCharacterSelector::OnTap(int index) {

@@ -14,6 +14,8 @@ public:
     Ref<Node> targetGameObject;
     // When not empty, what is reported is this text's character at the tapped index.
     std::string selectFromString;
+    // However narrow a character is, a tap within this distance of its middle counts for it.
+    float reach = 0;
 
     void Declare(Schema& schema) override;
 
@@ -24,6 +26,7 @@ protected:
 
 private:
     void Update() override;
+    std::optional<int> CharacterWithinReach(Vec2 point) const;
 };
 
 // The same on the banner of five vowel pairs, whose gaps do not answer.

@@ -70,6 +70,23 @@ TEST_P(Tracing, AWobblyButRightStrokeIsAccepted) {
     }
 }
 
+TEST_P(Tracing, AQuickFingerMayPassAJointBetweenTwoFrames) {
+    trace->SetTraceInteractive(true);
+    bool lifted = true;
+    for (const LetterTrace::Section& section : trace->Sections()) {
+        const auto inWorld = [this](Vec2 point) { return Vec2(trace->node->ToWorld({point, 0})); };
+        std::vector<Vec2> points = section.curve.PointsEvery(39);
+        if (lifted) pupil.Press(inWorld(points.front()));
+        // No frame shows the finger on a joint: only a stride before it and a stride after.
+        if (!section.endsStroke) points.pop_back();
+        for (const Vec2 point : points | std::views::drop(1)) pupil.Move(inWorld(point));
+        lifted = section.endsStroke;
+        if (lifted) pupil.Release();
+    }
+    pupil.Wait(0.1);
+    EXPECT_EQ(outcome, "done ");
+}
+
 TEST_P(Tracing, AStrokeMayBeginAtTheCursorsEdge) {
     std::vector<Vec2> points = strokes.front().Points();
     points.insert(points.begin(), points.front() - 42.0f * strokes.front().DirectionAt(0));
@@ -169,7 +186,9 @@ protected:
     void TapVowel(const std::string& vowel) {
         AwaitTurn(pupil);
         const Ref<RichText> banner = Scene::Get("Text01")->Get<RichText>();
-        pupil.TapAt(banner->CharacterRect(static_cast<int>(banner->PlainText().find(vowel))).Center());
+        const Vec2 middle = banner->CharacterRect(static_cast<int>(banner->PlainText().find(vowel))).Center();
+        // Even the narrow "i" answers as a button of 80 would.
+        pupil.TapAt(middle + Vec2(39, 0));
         AwaitTurn(pupil);
     }
 

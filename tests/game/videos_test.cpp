@@ -183,6 +183,13 @@ TEST_F(VideosTest, ARecapReadsEachItemInItsOwnBubble) {
     }
 }
 
+TEST_F(VideosTest, TheAnimalsRecapHasNoStrayCapital) {
+    const Ref<Node> bubble = Open("W02AOutro").At("ExpandableButtons/Item4/ExpandableTextBox");
+    ASSERT_TRUE(driver->WaitUntil([&] { return HeardIn("/outro/").size() == 5; }, 60));
+    EXPECT_EQ(bubble->Child("TextBubbleBody/Text")->Get<RichText>()->PlainText(),
+              "Escuchar palabras y reconocer las vocales que tienen.");
+}
+
 TEST_F(VideosTest, ATapEndsTheRecapsReadingAndTheMapShowsTheNextWorld) {
     Pupil pupil = Open("W01AOutro");
     ASSERT_TRUE(pupil.WaitUntil([&] { return HeardIn("/outro/").size() == 2; }, 30));
