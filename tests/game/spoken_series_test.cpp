@@ -6,6 +6,18 @@ namespace {
 using enum Globals::ACTIVITY_STATES;
 using SpokenSeriesTest = GameTest;
 
+TEST_F(SpokenSeriesTest, CancellingTheExitDialogInTheIntroLeavesTheRowsOff) {
+    Pupil pupil = Open("W01R02A02");
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.At("Flecha")->Get<Sprite>()->visible; }, 30));
+    pupil.Tap(pupil.At("MapButton"));
+    pupil.Wait(1.5);
+    pupil.Tap(pupil.At("CancelBttn"));
+    pupil.Wait(1);
+
+    ASSERT_EQ(pupil.State(), INTRO);
+    for (const auto* row : {"ContainerA", "ContainerB"}) EXPECT_FALSE(pupil.At(row)->Get<Button>()->Enabled());
+}
+
 TEST_F(SpokenSeriesTest, AnAnswerDuringTheSeriesKeepsTheRowsOffUntilTheSecondTry) {
     Pupil bad = Open("W01R02A02", Pupil::Skill::Bad);
     const auto rowsAreOff = [&] { return !bad.At("ContainerA")->Get<Button>()->Enabled(); };
