@@ -61,6 +61,7 @@ public:
 
     // The banner. Its second text lies over the first, and has the selector.
     void ShowTopBanner(bool show) { _topBanner->SetActive(show); }
+    void RenderTopBannerSprite(bool enable) { _topBanner->Child("Sprite")->SetActive(enable); }
     void SetTopBannerTexts(std::string text00, std::string text01);
     void ScaleTopBannerTexts(float scale);
     Ref<ITMPCharacterSelector> CharacterSelector() const;

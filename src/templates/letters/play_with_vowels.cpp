@@ -94,6 +94,7 @@ void PlayWithVowels::ToLetterBoard() {
 
 void PlayWithVowels::PrepareCharacterBoard() {
     PlayWithVowelModes::PrepareCharacterBoard();
+    _characterBoard->RenderTopBannerSprite(false);
     _characterBoard->SetTopBannerTexts(BannerText(Vowels().characters), BannerText(_visited));
 }
 
