@@ -47,6 +47,13 @@ void ForEachField(auto& save, const auto& visit) {
     for (int i = 0; i < Save::kWorlds; ++i) visit("lastActivityWorld" + IdAt(i), save.lastActivityWorld.at(i));
 }
 
+// Copying a deep value would overflow the stack, and a record has only whole numbers.
+bool IsPlausible(int depth, Json::parse_event_t, Json& value) {
+    constexpr int kDeepestNesting = 16;
+    if (depth > kDeepestNesting || value.is_number_float()) throw std::range_error("no record holds this");
+    return true;
+}
+
 }  // namespace
 
 Save::Save() {
@@ -70,7 +77,7 @@ Save::Save() {
 
 std::optional<Save> Save::FromJson(std::string_view text) {
     try {
-        const Json json = Json::parse(text);
+        const Json json = Json::parse(text, IsPlausible);
         Save save;
         ForEachField(save, [&](const std::string& name, auto& field) {
             if (json.contains(name)) json.at(name).get_to(field);
@@ -85,7 +92,7 @@ std::optional<Save> Save::FromJson(std::string_view text) {
             save.stars.emplace(KeyCountEntry(IdAt(w)), 0);
         }
         return save;
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

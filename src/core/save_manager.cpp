@@ -86,7 +86,11 @@ std::optional<Names> SaveManager::GetSaveFilesNames() const {
     const std::string stored = Preferences::GetString(kPupilListKey);
     if (stored.empty()) return std::nullopt;
     try {
-        const Json pupils = Json::parse(StringCipher::DecryptLocal(stored));
+        const auto flatOnly = [](int depth, Json::parse_event_t, Json&) {
+            if (depth > 1) throw std::range_error("it is not the older form");
+            return true;
+        };
+        const Json pupils = Json::parse(StringCipher::DecryptLocal(stored), flatOnly);
         Names names;
         for (const auto& [name, hash] : pupils.get_ref<const Json::object_t&>()) names.push_back(name);
         return names;

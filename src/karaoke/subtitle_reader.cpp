@@ -1,6 +1,7 @@
 #include "karaoke/subtitle_reader.h"
 
 #include <regex>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/log.h"
@@ -160,9 +161,13 @@ std::string Reader::ReadString(const std::filesystem::path& path) {
 }
 
 int Reader::CountWordsModified(std::string_view text) {
-    static const std::regex kWord("[A-Za-z0-9]+");
-    const std::cregex_iterator first(text.data(), text.data() + text.size(), kWord);
-    return static_cast<int>(std::distance(first, std::cregex_iterator()));
+    int words = 0;
+    bool inWord = false;
+    for (const unsigned char byte : text) {
+        const bool wasInWord = std::exchange(inWord, byte < 0x80 && std::isalnum(byte));
+        if (inWord && !wasInWord) ++words;
+    }
+    return words;
 }
 
 Vec2 Reader::NumCaracteresSubtitulos(const Segments& segments, bool conEspaciosEnBlancoContabilizados) {

@@ -21,5 +21,18 @@ TEST(FuzzSeeds, EveryTargetSurvivesItsSeedsWholeAndCutShort) {
     }
 }
 
+// Too long to keep as seeds: each would overflow the stack of a reader that recursed.
+TEST(FuzzSeeds, HugeInputsAreSurvived) {
+    constexpr size_t kHuge = 200'000;
+    const std::string deep = R"({"a":)" + std::string(kHuge, '[') + std::string(kHuge, ']') + R"(,"b":1,"c":2})";
+    const std::pair<std::string, std::string> inputs[] = {
+        {"stored_value", "ana.save\n" + deep},
+        {"stored_value", "sealed udata\n" + deep},
+        {"server_reply", deep},
+        {"subtitle", "[Events]\nFormat: Marked,Start,End,Text\nDialogue: 0,0:00,0:01," + std::string(kHuge / 4, 'a')},
+    };
+    for (const auto& [name, input] : inputs) EXPECT_NO_THROW(FuzzTarget::All().at(name)()->Run(input)) << name;
+}
+
 }  // namespace
 }  // namespace quimbor

@@ -1,0 +1,103 @@
+#include "engine/text/rich_text.h"
+#include "game/game_fixture.h"
+
+namespace quimbor {
+namespace {
+
+using enum Globals::ACTIVITY_STATES;
+
+class BodyRoadTest : public GameTest {
+protected:
+    // At the first turn, in silence.
+    void Begin(const std::string& slot) {
+        pupil.emplace(Open(slot));
+        if (slot == "W01R03A05") {
+            Await(WAIT_FOR_USER);
+            PlayerOf(slot).turn(*pupil);
+        }
+        Await(GAME);
+    }
+
+    void Await(Globals::ACTIVITY_STATES state) {
+        ASSERT_TRUE(pupil->WaitUntil([&] { return pupil->State() == state && !Utils::LiveAudios(); }, 60));
+    }
+
+    bool IsPainted(std::string_view path) const {
+        const Ref<RichText> text = pupil->At(path)->Get<RichText>();
+        return text->Character(0).colors.front() != text->color;
+    }
+
+    std::optional<Pupil> pupil;
+};
+
+TEST_F(BodyRoadTest, TouchingAWordsLettersReadsItAndIsNoAnswer) {
+    Begin("W01R03A01");
+    const Ref<RichText> word = pupil->At("BtnGreen/Txt")->Get<RichText>();
+    pupil->TapAt(word->node->Position());
+    pupil->WaitUntil([] { return !Utils::LiveAudios(); }, 3);
+    EXPECT_EQ(Utils::NormalizeString(pupil->Heard().back().words), Utils::NormalizeString(word->PlainText()));
+    EXPECT_TRUE(IsPainted("BtnGreen/Txt"));
+    EXPECT_EQ(pupil->State(), GAME);
+    pupil->Wait(1);
+    EXPECT_FALSE(IsPainted("BtnGreen/Txt"));
+}
+
+TEST_F(BodyRoadTest, TheWordIsReadAgainOnlyInSilenceAndAnAnswerEndsTheReading) {
+    Begin("W01R03A02");
+    const size_t heard = pupil->Heard().size();
+    pupil->Tap(pupil->At("TextoCuerpo"));
+    pupil->Tap(pupil->At("TextoCuerpo"));
+    EXPECT_EQ(pupil->Heard().size(), heard + 1);
+    PlayerOf("W01R03A02").turn(*pupil);
+    pupil->Wait(0.3);
+    EXPECT_FALSE(IsPainted("TextoCuerpo"));
+}
+
+TEST_F(BodyRoadTest, TheButterflyLandsOnEachAnswerAndHalvesItsWorth) {
+    Begin("W01R03A03");
+    for (int riddle = 0; riddle < 4; ++riddle) {
+        Await(GAME);
+        pupil->TapAt(pupil->At("Nino/Pelo")->Child(0)->Position());
+        ASSERT_TRUE(pupil->WaitUntil([&] { return pupil->Heard().back().key.ends_with("/mariposa"); }, 10));
+        const Vec2 perch = pupil->At("Nino/Mariposa")->Position();
+        Await(GAME);
+        pupil->TapAt(perch);
+        EXPECT_EQ(pupil->Activity()->Score(), 2 * (riddle + 1));
+    }
+}
+
+TEST_F(BodyRoadTest, ARiddleReadAgainDoesNotSilenceTheAnswerThatFollows) {
+    Begin("W01R03A03");
+    pupil->Tap(pupil->At("TextoCuerpo"));
+    pupil->Wait(1);
+    pupil->Tap(pupil->At("TextoCuerpo"));
+    pupil->Wait(3);
+    EXPECT_TRUE(IsPainted("TextoCuerpo/Texto"));
+    Await(GAME);
+    pupil->Wait(0.7);
+    PlayerOf("W01R03A03").turn(*pupil);
+    EXPECT_FALSE(pupil->WaitUntil([] { return !Utils::LiveAudios(); }, 0.3));
+}
+
+TEST_F(BodyRoadTest, OnlyADropOnAnotherWordsBoxCostsAPoint) {
+    Begin("W01R03A05");
+    const Ref<Node> card = pupil->At("Juego/Palabras/Mano");
+    const Vec2 home = card->Position();
+    const auto box = [&](std::string_view word) { return Vec2(pupil->At("Juego/Recuadros")->Child(word)->Position()); };
+    pupil->Tap(card);
+    EXPECT_EQ(pupil->Heard().back().words, "mano");
+    pupil->TapAt(box("Pie"));
+    EXPECT_EQ(pupil->Heard().back().words, "pie");
+
+    for (const Vec2 place : {Vec2(0), box("Cabeza"), box("Mano") + Vec2(90, 0), box("Ojo")}) {
+        pupil->Drag(card, place);
+        pupil->Wait(1.2);
+        Await(GAME);
+        EXPECT_EQ(Vec2(card->Position()), home);
+    }
+    pupil->Drag(card, box("Mano") + Vec2(40, 10));
+    EXPECT_EQ(pupil->Activity()->Score(), 1);
+}
+
+}  // namespace
+}  // namespace quimbor

@@ -1,0 +1,75 @@
+#include <set>
+
+#include "game/game_fixture.h"
+#include "players/jigsaw_player.h"
+#include "templates/stories/jigsaw_puzzle.h"
+
+namespace quimbor {
+namespace {
+
+class JigsawTest : public GameTest {
+protected:
+    void Begin(std::string_view level) {
+        pupil.Wait(0.5);
+        pupil.Tap(pupil.At("Difficulty/RectangleSprite")->Child(level));
+        ASSERT_TRUE(pupil.WaitUntil(CanDrag, 30));
+    }
+
+    static bool CanDrag() { return Scene::FindFirst<IDragDrop2dTK>()->enable; }
+
+    // How far from `expected` the piece comes to rest.
+    float Drop(Ref<Node> piece, Vec2 place, Vec2 expected) {
+        pupil.Drag(piece, place, 0.3);
+        pupil.Wait(1.1);
+        return glm::distance(Vec2(piece->Position()), expected);
+    }
+
+    bool JustHeardAMiss() const { return pupil.Heard().back().key.ends_with("sfx_bad"); }
+
+    Pupil pupil = Open("W01R03A04");
+};
+
+TEST_F(JigsawTest, TheDrawTakesEverySplitAndNoNameTwiceOrRefusesTheTable) {
+    RPJigsawPuzzle table;
+    table.puzzle4Pieces = {"a", "b", "c"};
+    table.puzzle6Pieces = {"V", "W", "X", "Y", "Z"};
+    table.puzzlesToSolve = 4;
+    std::set<long> smallCounts;
+    for (int game = 0; game < 50; ++game) {
+        const Strings drawn = DrawPuzzles(table);
+        EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), 4);
+        smallCounts.insert(std::ranges::count_if(drawn, [](const std::string& name) { return name >= "a"; }));
+    }
+    EXPECT_THAT(smallCounts, testing::ElementsAre(0, 1, 2));
+    table.puzzlesToSolve = 7;
+    EXPECT_THROW(DrawPuzzles(table), std::invalid_argument);
+}
+
+TEST_F(JigsawTest, APieceStaysOnTheTableReturnsFromAMissAndSnapsWhenNear) {
+    Begin("Low");
+    const Ref<Node> piece = TopPiece();
+    const Vec2 table{-420, -20}, socket = SocketOf(piece)->Position();
+    EXPECT_LT(Drop(piece, table, table), 2);
+    EXPECT_LT(Drop(piece, socket + Vec2(45, 0), table), 2);
+    EXPECT_FALSE(JustHeardAMiss());
+    EXPECT_LT(Drop(piece, Scene::Get("SocketPiece1")->Position(), table), 2);
+    EXPECT_TRUE(JustHeardAMiss());
+    EXPECT_EQ(Drop(piece, socket + Vec2(20, 10), socket), 0);
+    EXPECT_EQ(Drop(piece, table, socket), 0);
+}
+
+TEST_F(JigsawTest, EachPuzzleHasAFreshClockAndADropAtTheLastMomentReopensNothing) {
+    Begin("High");
+    pupil.Wait(15);
+    while (const Ref<Node> piece = TopPiece()) Drop(piece, SocketOf(piece)->Position(), {});
+    ASSERT_TRUE(pupil.WaitUntil(CanDrag, 20));
+
+    pupil.Wait(29.2);
+    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    Drop(TopPiece(), SocketOf(TopPiece())->Position(), {});
+    EXPECT_EQ(pupil.Activity()->Score(), 9);
+    EXPECT_FALSE(CanDrag());
+}
+
+}  // namespace
+}  // namespace quimbor
