@@ -45,6 +45,12 @@ GlyphAtlas::Glyph GlyphAtlas::Get(Font font, unsigned id, float pixelsPerEm) {
     return found->second.glyph;
 }
 
+// Scenes share few sizes of letter, and a page takes 8 MB.
+void GlyphAtlas::OnSceneChange() {
+    _entries.clear();
+    _pages.clear();
+}
+
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap, int pixelsPerEm) {
     if (bitmap.coverage.empty()) return {};
     const auto [page, slot] = Reserve(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin);

@@ -25,6 +25,7 @@ public:
 
     Glyph Get(Font font, unsigned id, float pixelsPerEm);
     size_t PageCount() const { return _pages.size(); }
+    void OnSceneChange() override;
 
 private:
     struct Shelf {
