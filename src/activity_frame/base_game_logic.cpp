@@ -61,7 +61,7 @@ void IBaseGameLogic::AbandonSlot(std::string_view reason) {
     Globals::LoadMenu(Globals::Menus::ActivitySelection);
 }
 
-Routine IBaseGameLogic::LoadAssets() {
+Routine<> IBaseGameLogic::LoadAssets() {
     // By the next frame the activity's other components have started, and a subclass has finished its own Start.
     co_await NextFrame();
     try {
@@ -74,7 +74,7 @@ Routine IBaseGameLogic::LoadAssets() {
     co_await WaitForLoad();
 }
 
-Routine IBaseGameLogic::LoadMedia() {
+Routine<> IBaseGameLogic::LoadMedia() {
     _generalAudios["QuibIntro"] = LoadOrReport(actRes->audioQuibIntro);
     _generalAudios["QuibGameObjective"] = LoadOrReport(actRes->audioQuibGameObjective);
     for (const auto& [key, path] : ResourcePathsGenerals::Clips()) _generalAudios[key] = LoadOrReport(path);
@@ -83,7 +83,7 @@ Routine IBaseGameLogic::LoadMedia() {
     co_return;
 }
 
-Routine IBaseGameLogic::LoadGameObjectsScripts() {
+Routine<> IBaseGameLogic::LoadGameObjectsScripts() {
     _audSour = node->GetOrAdd<AudioSource>();
     Globals::SetAudioSource(_audSour);
 
@@ -108,7 +108,7 @@ Routine IBaseGameLogic::LoadGameObjectsScripts() {
     co_return;
 }
 
-Routine IBaseGameLogic::WaitForLoad() {
+Routine<> IBaseGameLogic::WaitForLoad() {
     SetAudioTextInstruction(actRes->textQuibGameObjective, Clip("QuibGameObjective"));
     _scoreScreen->perfectScore = Clips({"QuibGreatWork", "QuibToNextChallenge", "QuibPressFlashingArrow"});
     _scoreScreen->goodScore = Clips({"QuibYouDidIt", "QuibToNextGame", "QuibPressFlashingArrow"});
@@ -117,7 +117,7 @@ Routine IBaseGameLogic::WaitForLoad() {
     co_return;
 }
 
-Routine IBaseGameLogic::StartActivity() {
+Routine<> IBaseGameLogic::StartActivity() {
     if (const Ref<Node> background = RoadBackground()) background->SetActive(false);
     co_await Seconds(2);
     VelmoriaFB::StartActivityTimestamp();
@@ -126,7 +126,7 @@ Routine IBaseGameLogic::StartActivity() {
     Log::Info("{} has started", node->name);
 }
 
-Routine IBaseGameLogic::EndActivity() {
+Routine<> IBaseGameLogic::EndActivity() {
     if (_finished) co_return;
     _state = END;
     _menuBar->ShowMenuBar(false);
@@ -138,7 +138,7 @@ Routine IBaseGameLogic::EndActivity() {
     co_await Until([this] { return _scoreScreen->ScoreComplete(); });
 }
 
-Routine IBaseGameLogic::GameOver() {
+Routine<> IBaseGameLogic::GameOver() {
     _state = END;
     co_await NextFrame();
 }
@@ -244,7 +244,7 @@ float IBaseGameLogic::PlayQuibCongrats() {
     return Play(fmt::format("QuibGood{}", Random::Range(1, 6)));
 }
 
-Routine IBaseGameLogic::Say(Ref<QuimborHeadFront> mascot, std::string key, float pause) {
+Routine<> IBaseGameLogic::Say(Ref<QuimborHeadFront> mascot, std::string key, float pause) {
     mascot->PlayHappyTalk();
     co_await Say(key);
     mascot->PlayHappyShut();
@@ -256,7 +256,7 @@ Wait IBaseGameLogic::Reward(float pause) {
     return Seconds(PlaySFXGood() + pause);
 }
 
-Routine IBaseGameLogic::GoodOutro() {
+Routine<> IBaseGameLogic::GoodOutro() {
     co_await Say("QuibGreatWork");
     co_await Say("QuibToNextGame");
     Play("QuibPressFlashingArrow");
@@ -272,12 +272,12 @@ void IBaseGameLogic::SetAudioTextExitMenu(std::string text, AudioClipRef audio) 
     _exitMenu->exitAudioClip = std::move(audio);
 }
 
-Routine IBaseGameLogic::OpenInstruction() {
+Routine<> IBaseGameLogic::OpenInstruction() {
     _menuBar->ShowInstructions(true);
     co_await Until([this] { return _menuBar->Open() || !_menuBar->InstructionVisible(); });
 }
 
-Routine IBaseGameLogic::GiveInstruction() {
+Routine<> IBaseGameLogic::GiveInstruction() {
     co_await OpenInstruction();
     co_await Silence();
 }

@@ -45,16 +45,16 @@ protected:
     void OnCreate() override;
     void Start() override;
     // Loads the general clips and the table's.
-    virtual Routine LoadMedia();
+    virtual Routine<> LoadMedia();
     // Finds and wires the menu bar, the exit dialog, the score screen and the reward star.
-    virtual Routine LoadGameObjectsScripts();
+    virtual Routine<> LoadGameObjectsScripts();
     // Sets the instruction and the score screen's praise, and starts StartActivity.
-    virtual Routine WaitForLoad();
+    virtual Routine<> WaitForLoad();
     // Takes the loading screen away, two seconds later.
-    virtual Routine StartActivity();
+    virtual Routine<> StartActivity();
     // Sends the result, saves the stars and shows the score screen. Only the first call does anything.
-    virtual Routine EndActivity();
-    virtual Routine GameOver();
+    virtual Routine<> EndActivity();
+    virtual Routine<> GameOver();
     void Finish() { StartRoutine(EndActivity()); }
     // For an activity with an ending of its own: saves the stars of `_score` and counts as finished.
     void SaveStars();
@@ -96,7 +96,7 @@ protected:
     // Plays a clip and waits for its end, and `pause` more.
     Wait Say(const std::string& key, float pause = 0) { return Seconds(Play(key) + pause); }
     // The same, with the mascot's mouth moving.
-    Routine Say(Ref<QuimborHeadFront> mascot, std::string key, float pause = 0);
+    Routine<> Say(Ref<QuimborHeadFront> mascot, std::string key, float pause = 0);
     static Wait Silence() { return While(Utils::LiveAudios); }
     // The reward star with the right-answer sound; waits for the sound, and `pause` more.
     Wait Reward(float pause = 0);
@@ -106,9 +106,9 @@ protected:
     void SetAudioTextInstruction(std::string text, AudioClipRef audio);
     void SetAudioTextExitMenu(std::string text, AudioClipRef audio);
     // Opens the bubble and waits until it is open, which is when its clip starts, or until something has closed it.
-    Routine OpenInstruction();
+    Routine<> OpenInstruction();
     // Opens the bubble and waits until it has been heard.
-    Routine GiveInstruction();
+    Routine<> GiveInstruction();
 
     template <class T = ResourcePathsActivity>
     T& Table() const {
@@ -149,9 +149,9 @@ protected:
 
 private:
     void SetActivityResources();
-    Routine LoadAssets();
+    Routine<> LoadAssets();
     void SendResult();
-    Routine GoodOutro();
+    Routine<> GoodOutro();
 
     bool _finished = false;
 };

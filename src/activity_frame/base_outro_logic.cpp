@@ -35,7 +35,7 @@ void IBaseOutroLogic::Declare(Schema& schema) {
     schema.Field("mascot", _mascot);
 }
 
-Routine IBaseOutroLogic::LoadGameObjectsScripts() {
+Routine<> IBaseOutroLogic::LoadGameObjectsScripts() {
     const std::vector<Ref<Node>> buttons = Instantiate("Prefabs/UI/Outro/ExpandableButtons", node)->Children();
     for (int item = 0; item < std::ssize(Table<ResourcePathsOutro>().outroTexts); ++item) {
         SetUpItem(item, buttons.at(item));
@@ -54,7 +54,7 @@ void IBaseOutroLogic::SetUpItem(int item, Ref<Node> button) {
 }
 
 // Unlike an activity, it opens no record in the usage log.
-Routine IBaseOutroLogic::StartActivity() {
+Routine<> IBaseOutroLogic::StartActivity() {
     _menuBar->EnableInstruction(false);
     co_await Seconds(2);
     _loadingScreen->node->SetActive(false);
@@ -66,11 +66,11 @@ Routine IBaseOutroLogic::StartActivity() {
     _cRoutine = StartRoutine(PlayOutros());
 }
 
-Routine IBaseOutroLogic::PlayOutros() {
+Routine<> IBaseOutroLogic::PlayOutros() {
     for (int item = 0; item < std::ssize(_buttons); ++item) co_await PlayOutroAudio(item);
 }
 
-Routine IBaseOutroLogic::PlayOutroAudio(int item) {
+Routine<> IBaseOutroLogic::PlayOutroAudio(int item) {
     for (const Ref<IExpandableTextBox>& other : _expTextBoxes) other->CollapseTextBubble();
     for (const Ref<Button>& button : _buttons) button->node->Child("Ring")->SetActive(button == _buttons.at(item));
     const Ref<IExpandableTextBox> bubble = _expTextBoxes.at(item);

@@ -24,15 +24,15 @@ public:
     void Declare(Schema& schema) override;
 
 protected:
-    Routine LoadGameObjectsScripts() override;
-    Routine StartActivity() override;
+    Routine<> LoadGameObjectsScripts() override;
+    Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
     void OnHomeButton() override { ToWorldMap(); }
 
 private:
     void SetUpItem(int item, Ref<Node> button);
-    Routine PlayOutros();
-    Routine PlayOutroAudio(int item);
+    Routine<> PlayOutros();
+    Routine<> PlayOutroAudio(int item);
     void OnButtonClicked(int item);
 
     Ref<QuimborHeadFront> _mascot;

@@ -47,12 +47,12 @@ void ILoadingScreen::SetProgress(float progress) {
     _progressBarGraphic->localScale.x = progress;
 }
 
-Routine ILoadingScreen::LoadNextScene() {
+Routine<> ILoadingScreen::LoadNextScene() {
     SetProgress(0);
     co_await Globals::LoadSceneAsync();
 }
 
-Routine ILoadingScreen::AnimateText(Ref<RichText> text) {
+Routine<> ILoadingScreen::AnimateText(Ref<RichText> text) {
     // Every tremble starts from here, so that no letter drifts.
     const std::vector<TextCharacter> atRest(text->Characters().begin(), text->Characters().end());
     if (atRest.empty()) co_return;

@@ -21,7 +21,7 @@ public:
     // From 0 to 1.
     float Progress() const;
     void SetProgress(float progress);
-    Routine LoadNextScene();
+    Routine<> LoadNextScene();
 
     void Declare(Schema& schema) override;
 
@@ -30,7 +30,7 @@ private:
 
     void OnCreate() override;
     void Start() override;
-    Routine AnimateText(Ref<RichText> text);
+    Routine<> AnimateText(Ref<RichText> text);
     Corners Trembled(Corners corners) const;
 
     Ref<Node> _progressBarGraphic;

@@ -45,7 +45,7 @@ void IParticlesStar::Complete() const {
     if (OnCompleteCallback) OnCompleteCallback();
 }
 
-Routine IParticlesStar::HideStar() {
+Routine<> IParticlesStar::HideStar() {
     for (int step = kFadeSteps - 1; step >= 0; --step) {
         _estrella->color.a = static_cast<float>(step) / kFadeSteps;
         co_await Seconds(kFadeStepSeconds);

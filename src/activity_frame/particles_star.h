@@ -19,7 +19,7 @@ public:
 private:
     void OnCreate() override;
     void Complete() const;
-    Routine HideStar();
+    Routine<> HideStar();
 
     Ref<Sprite> _estrella;
 };

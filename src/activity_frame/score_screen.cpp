@@ -36,7 +36,7 @@ void ScoreScreenGameLogic::ScoreCatch(int score) {
 }
 
 // One star: the button that beckons is the one to try again.
-Routine ScoreScreenGameLogic::CPlay9() {
+Routine<> ScoreScreenGameLogic::CPlay9() {
     Open({{-332, -226}});
     co_await Seconds(kBeat);
     Burst(1);
@@ -47,7 +47,7 @@ Routine ScoreScreenGameLogic::CPlay9() {
     Pulse("Replay", 0.3f);
 }
 
-Routine ScoreScreenGameLogic::CPlay14() {
+Routine<> ScoreScreenGameLogic::CPlay14() {
     Open({{-332, -226}, {-3, -126}});
     Fly(1, {-332, -51}, 1);
     co_await Seconds(kBeat);
@@ -61,7 +61,7 @@ Routine ScoreScreenGameLogic::CPlay14() {
     Pulse("Next", 0.2f);
 }
 
-Routine ScoreScreenGameLogic::CPlay16() {
+Routine<> ScoreScreenGameLogic::CPlay16() {
     static constexpr std::array<Vec2, kMostStars> kPlaces{{{-332, -51}, {-7, 56}, {337, -65}}};
     Open({{-332, -226}, {-7, -226}, {335, -235}});
     for (int star = 1; star <= kMostStars; ++star) {
@@ -104,7 +104,7 @@ void ScoreScreenGameLogic::PostScoreScreen() {
     StartRoutine(PlayAudioClips());
 }
 
-Routine ScoreScreenGameLogic::PlayAudioClips() {
+Routine<> ScoreScreenGameLogic::PlayAudioClips() {
     const std::vector<AudioClipRef> praise = _stars == 1 ? badScore : _stars == 2 ? goodScore : perfectScore;
     for (const AudioClipRef& clip : praise) {
         if (clip) co_await Seconds(Globals::PlayClip(clip) + kPauseBetweenClips);

@@ -35,14 +35,14 @@ public:
 private:
     void OnCreate() override;
 
-    Routine CPlay9();
-    Routine CPlay14();
-    Routine CPlay16();
+    Routine<> CPlay9();
+    Routine<> CPlay14();
+    Routine<> CPlay16();
     void Open(const std::vector<Vec2>& starts);
     void Fly(int star, Vec2 place, float seconds);
     void Burst(int star);
     void PostScoreScreen();
-    Routine PlayAudioClips();
+    Routine<> PlayAudioClips();
     void Pulse(std::string_view button, float seconds);
     Ref<Node> Star(int star) const;
 

@@ -60,7 +60,7 @@ void Globals::LoadActivity(std::string world, std::string road, std::string acti
     LoadScene(Scenes::Activity);
 }
 
-Routine Globals::LoadSceneAsync() {
+Routine<> Globals::LoadSceneAsync() {
     _isLoadingScene = true;
     co_await NextFrame();
     _isLoadingScene = false;

@@ -73,7 +73,7 @@ public:
     // Also records in the pupil's progress that the activity was opened, unless it is a world's introduction.
     static void LoadActivity(std::string world = "01", std::string road = "01", std::string activity = "01");
     // Loads again, a frame later, the scene last given to LoadScene.
-    static Routine LoadSceneAsync();
+    static Routine<> LoadSceneAsync();
     static bool IsLoadingScene() { return _isLoadingScene; }
     // A scene is read within one step, so no load is ever seen part of the way.
     static float LoadProgress() { return 0; }

@@ -9,7 +9,7 @@
 namespace quimbor {
 namespace {
 
-Routine CountDown(std::string words, int from) {
+Routine<> CountDown(std::string words, int from) {
     for (; from > 0; --from) {
         Log::Info("{} {}...", words, from);
         co_await Seconds(1);
@@ -19,7 +19,7 @@ Routine CountDown(std::string words, int from) {
 // A bench runs its test before its first frame.
 class Bench : public Component {
 protected:
-    virtual Routine Test() = 0;
+    virtual Routine<> Test() = 0;
     Ref<AudioSource> Source() const { return node->Get<AudioSource>(); }
     Ref<RichText> Text() const { return node->Get<RichText>(); }
 
@@ -29,7 +29,7 @@ private:
 
 // Reads the station's attached subtitle, and again at each press.
 class KaraokeStationTester : public Bench {
-    Routine Test() override {
+    Routine<> Test() override {
         if (!Source()->clip) co_return Log::Warning("No AudioClip!");
         co_await CountDown("Start in", 3);
         const Ref<KaraokeStation> station = node->Get<KaraokeStation>();
@@ -43,7 +43,7 @@ class KaraokeStationTester : public Bench {
 };
 
 class TestKaraokeStationMini : public Bench {
-    Routine Test() override {
+    Routine<> Test() override {
         const Ref<KaraokeStationMini> station = node->Get<KaraokeStationMini>();
         station->karaokeColor = colors::kRed;
         co_await station->StartSubtitlingPerCharacter(Source());
@@ -53,7 +53,7 @@ class TestKaraokeStationMini : public Bench {
 class TestWordByWord : public Bench {
     void Declare(Schema& schema) override { schema.Field("sub", _sub); }
 
-    Routine Test() override {
+    Routine<> Test() override {
         const Ref<KaraokeStation> station = node->Get<KaraokeStation>();
         station->archivoSubtitulo = _sub;
         co_await station->LoadSubtitle();
@@ -67,7 +67,7 @@ class TestWordByWord : public Bench {
 class SimpleKaraokeTester : public Bench {
     void Declare(Schema& schema) override { schema.Field("audioClip", _audioClip); }
 
-    Routine Test() override {
+    Routine<> Test() override {
         co_await CountDown("Karaoke starts in", 3);
         if (Text()->text.empty()) co_return Log::Warning("No text in TMP.");
         if (!_audioClip) co_return Log::Warning("No audio clip.");
@@ -90,18 +90,18 @@ class TestParser : public Bench {
         schema.Message("Start2", &TestParser::Start2);
     }
 
-    Routine Test() override {
+    Routine<> Test() override {
         Text()->align = Align::Justified;
         return Karaoke3001();
     }
 
-    Routine Karaoke3001() {
+    Routine<> Karaoke3001() {
         const Ref<KaraokeStation> station = node->GetOrAdd<KaraokeStation>();
         co_await station->LoadSubtitle(kSpokenStory);
         co_await station->StartSubtitlingPerWord(Source());
     }
 
-    Routine Karaoke3000() {
+    Routine<> Karaoke3000() {
         const Segments segments = Subtitle2TextMeshContainer::LoadSubtitle(kWrittenStory);
         Log::Info("duracionSubtitulosMillis: {}", segments.back().EndTime);
         Log::Info("segmentos: {}", segments.size());
@@ -112,7 +112,7 @@ class TestParser : public Bench {
         co_await station->StartSubtitlingPerWord(Source());
     }
 
-    Routine Star2t() {
+    Routine<> Star2t() {
         Segments segments = Subtitle2TextMeshContainer::LoadSubtitle(kWrittenStory);
         Text()->text = JoinSegments(segments);
         const size_t all = segments.size();
@@ -135,7 +135,7 @@ class TestParser : public Bench {
         Log::Info("textInfo.wordCount {}: {}", number, Text()->WordCount());
     }
 
-    Routine AnimateVertexColors() {
+    Routine<> AnimateVertexColors() {
         Log::Info("textInfo.characterCount : {}", Text()->CharacterCount());
         for (int step = 0;; ++step) {
             const int count = Text()->CharacterCount();
@@ -145,7 +145,7 @@ class TestParser : public Bench {
     }
 
     // Reveals the text a character at a time, for ever.
-    Routine Start2() {
+    Routine<> Start2() {
         Log::Info("totalVisibleCharacters : {}", Text()->CharacterCount());
         while (true) {
             for (int shown = 0; shown <= Text()->CharacterCount(); ++shown) {

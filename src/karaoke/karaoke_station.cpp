@@ -9,7 +9,7 @@ namespace {
 constexpr float kUsualSpeed = 0.8f;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
-Routine Frames(int count) {
+Routine<> Frames(int count) {
     for (int frame = 0; frame < count; ++frame) co_await NextFrame();
 }
 
@@ -66,7 +66,7 @@ std::vector<float> NarratedText::PaintingTimes(const std::vector<WordTiming>& ti
     return times;
 }
 
-Routine NarratedText::PaintAlong(Ref<AudioSource> source, std::vector<WordTiming> timings) {
+Routine<> NarratedText::PaintAlong(Ref<AudioSource> source, std::vector<WordTiming> timings) {
     const int run = _run;
     const std::vector<float> times = PaintingTimes(timings);
     source->Play();
@@ -83,7 +83,7 @@ void KaraokeStation::Declare(Schema& schema) {
     schema.Field("archivoSubtitulo", archivoSubtitulo);
 }
 
-Routine KaraokeStation::LoadSubtitle(std::string subtitlePath) {
+Routine<> KaraokeStation::LoadSubtitle(std::string subtitlePath) {
     _isSubtitleLoaded = false;
     _segmentos.clear();
     const bool attached = Utils::Trim(subtitlePath).empty();
@@ -112,12 +112,12 @@ std::vector<NarratedText::WordTiming> KaraokeStation::Timings(float speed) const
     return timings;
 }
 
-Routine KaraokeStation::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource) {
+Routine<> KaraokeStation::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource) {
     co_await StartRoutine(StartSubtitlingPerCharacter(audioSource, 3));
 }
 
-Routine KaraokeStation::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds,
-                                                    float speed, std::function<void()> OnFinish) {
+Routine<> KaraokeStation::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds,
+                                                      float speed, std::function<void()> OnFinish) {
     // An earlier narration is cut short on this source, and heard out on another.
     if (Painting()) audioSource->Stop();
     co_await While([this] { return Painting(); });
@@ -133,16 +133,16 @@ Routine KaraokeStation::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource
     if (OnFinish) OnFinish();
 }
 
-Routine KaraokeStation::StartSubtitlingPerWord(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds) {
+Routine<> KaraokeStation::StartSubtitlingPerWord(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds) {
     return StartSubtitlingPerCharacter(audioSource, backToNormalColorAfterSeconds, 0);
 }
 
-Routine KaraokeStation::TextBackToNormal(float delay) {
+Routine<> KaraokeStation::TextBackToNormal(float delay) {
     co_await Seconds(delay);
     UndoColoring();
 }
 
-Routine KaraokeStationMini::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource) {
+Routine<> KaraokeStationMini::StartSubtitlingPerCharacter(Ref<AudioSource> audioSource) {
     ++_run;
     co_await Frames(3);
     int letters = 0;

@@ -33,7 +33,7 @@ protected:
     void OnCreate() override;
     // Plays the source's clip and paints until it stops or a later run takes over. Words without a timing stay as they
     // are.
-    Routine PaintAlong(Ref<AudioSource> source, std::vector<WordTiming> timings);
+    Routine<> PaintAlong(Ref<AudioSource> source, std::vector<WordTiming> timings);
 
     // False as soon as a run's routine is stopped, though its clip may play on.
     bool Painting() const { return Time::Frame() <= _paintingUntil; }
@@ -54,17 +54,17 @@ public:
     std::shared_ptr<const TextAsset> archivoSubtitulo;
 
     // Shows the subtitle's words in place of the text. A malformed one throws, and leaves the text as it was.
-    Routine LoadSubtitle(std::string subtitlePath = "");
+    Routine<> LoadSubtitle(std::string subtitlePath = "");
     bool IsSubtitleLoaded() const { return _isSubtitleLoaded; }
 
     // Each plays the source's clip, ends six frames after it, and restores the colour some seconds later. This first
     // run lives on the station, so stopping whoever awaits it leaves it running; the others stop with their handles.
-    Routine StartSubtitlingPerCharacter(Ref<AudioSource> audioSource);
+    Routine<> StartSubtitlingPerCharacter(Ref<AudioSource> audioSource);
     // A word's letters take `speed` of the time in which it is said.
-    Routine StartSubtitlingPerCharacter(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds,
-                                        float speed = 0.8f, std::function<void()> OnFinish = {});
-    Routine StartSubtitlingPerWord(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds = 3);
-    Routine TextBackToNormal(float delay);
+    Routine<> StartSubtitlingPerCharacter(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds,
+                                          float speed = 0.8f, std::function<void()> OnFinish = {});
+    Routine<> StartSubtitlingPerWord(Ref<AudioSource> audioSource, float backToNormalColorAfterSeconds = 3);
+    Routine<> TextBackToNormal(float delay);
 
     void Declare(Schema& schema) override;
 
@@ -79,7 +79,7 @@ private:
 // A narrated text with no subtitle: its letters are spread evenly over the clip. It stays painted until it is undone.
 class KaraokeStationMini : public NarratedText {
 public:
-    Routine StartSubtitlingPerCharacter(Ref<AudioSource> audioSource);
+    Routine<> StartSubtitlingPerCharacter(Ref<AudioSource> audioSource);
 };
 
 }  // namespace quimbor

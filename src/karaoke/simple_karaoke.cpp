@@ -33,7 +33,7 @@ void ProgressKaraoke::UndoColoring() {
     Clear();
 }
 
-Routine ProgressKaraoke::Follow(Ref<AudioSource> source, AudioClipRef clip, std::optional<float> undoAfter) {
+Routine<> ProgressKaraoke::Follow(Ref<AudioSource> source, AudioClipRef clip, std::optional<float> undoAfter) {
     const float length = source->Play(clip);
     // The position goes back to 0 when the clip ends, while a sound laid over it may still be playing.
     for (float reached = 0; length > 0 && source->IsPlaying() && source->Position() >= reached;) {

@@ -17,7 +17,7 @@ public:
     void SetProgress(float progress);
     void UndoColoring();
     // Plays the clip and paints in step with it; with `undoAfter`, it then waits that long and clears itself.
-    Routine Follow(Ref<AudioSource> source, AudioClipRef clip, std::optional<float> undoAfter = {});
+    Routine<> Follow(Ref<AudioSource> source, AudioClipRef clip, std::optional<float> undoAfter = {});
 
     void Declare(Schema& schema) override { schema.Field("karaokeTextColor", karaokeTextColor); }
 

@@ -47,7 +47,7 @@ void Karaoke::PaintWord(int index) {
     ChangeLyrics();
 }
 
-Routine Karaoke::WaitToOriginal(float seconds) {
+Routine<> Karaoke::WaitToOriginal(float seconds) {
     co_await Seconds(seconds);
     ResetLyrics();
 }

@@ -41,7 +41,7 @@ public:
     void ChangeLyrics() { Show(&KaraokeWordModel::lyric); }
     void ChangeLyricsAsProgress() { ChangeLyrics(); }
     void ResetLyrics() { Show(&KaraokeWordModel::name); }
-    Routine WaitToOriginal(float seconds);
+    Routine<> WaitToOriginal(float seconds);
 
     void Declare(Schema& schema) override;
 

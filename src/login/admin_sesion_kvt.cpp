@@ -88,13 +88,13 @@ bool AdminSesionKVT::StoreReceivedPupils(const std::string& body) {
     return pupils.has_value();
 }
 
-Routine AdminSesionKVT::GettingCToken(std::string clienteStr) {
+Routine<> AdminSesionKVT::GettingCToken(std::string clienteStr) {
     if (clienteStr.empty()) co_return;
     _theTokenUsrNameUpdt = TheToken::From(co_await Http::Send(ClientTokenRequest(clienteStr)));
 }
 
-Routine AdminSesionKVT::LeerListaUsuariosDesdeServerHaciaPP(std::function<void(bool)> IsCompleted,
-                                                            std::function<void()> ifAllOk) {
+Routine<> AdminSesionKVT::LeerListaUsuariosDesdeServerHaciaPP(std::function<void(bool)> IsCompleted,
+                                                              std::function<void()> ifAllOk) {
     if (_LeerListaUsuariosDesdeServerHaciaPPRunning) co_return;
     const auto running = _LeerListaUsuariosDesdeServerHaciaPPRunning.Raise();
     co_await GettingCToken(GetCliente());
@@ -144,7 +144,7 @@ void AdminSesionKVT::ChequeoUltimaVersion() {
     StartRoutine(ChequeoUltimaVersionCorutina());
 }
 
-Routine AdminSesionKVT::ChequeoUltimaVersionCorutina() {
+Routine<> AdminSesionKVT::ChequeoUltimaVersionCorutina() {
     const HttpResponse reply = co_await Http::Send(VersionRequest(ProductoActual()));
     const VersionProperties properties = ParseVersionReply(reply.body);
     if (properties.empty()) co_return;

@@ -53,8 +53,8 @@ public:
     bool LogInUserOffline(const std::string& username, const std::string& pass) const override;
     std::optional<std::string> EncontrarNombreDeUsuarioOffline(const std::string& nombreDeUsuario) const;
     // Refreshes the stored pupil list with the school's own token. `IsCompleted` hears whether the server answered.
-    Routine LeerListaUsuariosDesdeServerHaciaPP(std::function<void(bool online)> IsCompleted,
-                                                std::function<void()> ifAllOk = {});
+    Routine<> LeerListaUsuariosDesdeServerHaciaPP(std::function<void(bool online)> IsCompleted,
+                                                  std::function<void()> ifAllOk = {});
     bool NoSeEncontroUsuariosDelAgno() const { return _noSeEncontroUsuariosDelAgno; }
 
     void ChequeoUltimaVersion();
@@ -78,8 +78,8 @@ private:
     void ApplyGameSave() override;
 
     const UserPassCurso* FindPupil(const std::string& username) const;
-    Routine GettingCToken(std::string clienteStr);
-    Routine ChequeoUltimaVersionCorutina();
+    Routine<> GettingCToken(std::string clienteStr);
+    Routine<> ChequeoUltimaVersionCorutina();
 
     InfoProducto infoProducto{"KVT", plataformaActual, Device::AppVersion()};
     std::string escenaLoginAnimal{Scenes::LoginScene};

@@ -26,7 +26,7 @@ public:
 private:
     void Start() override { StartRoutine(Prompt()); }
 
-    Routine Prompt() {
+    Routine<> Prompt() {
         const Ref<AdminSesionKVT> manager = AdminSesionKVT::Instance();
         do {
             co_await Seconds(0.5);

@@ -73,7 +73,7 @@ private:
         Tween::MoveTo(what, {x, y, kDepth}, {.time = seconds});
     }
 
-    Routine CrearAvatar() {
+    Routine<> CrearAvatar() {
         _crear = true;
         Glide(_jugadores, _jugadores->Position().x, -77, 0.5f);
         Glide(_play, 375, kPlayY, 0.5f);
@@ -86,7 +86,7 @@ private:
         Glide(_escena2, 0, 0, 1);
     }
 
-    Routine SeleccionarAvatar() {
+    Routine<> SeleccionarAvatar() {
         if (++_players <= kMostPlayers) {
             Clone(_avatarColorHolder, _jugadores)->SetPosition({kPlayerSpacing * _players, kOffScreen, -1});
         }

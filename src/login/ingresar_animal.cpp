@@ -70,7 +70,7 @@ void IngresarAnimal::Start() {
     StartRoutine(Prepare());
 }
 
-Routine IngresarAnimal::Prepare() {
+Routine<> IngresarAnimal::Prepare() {
     OnConfigLoginInputs(false);
     _waitingSign->SetActive(true);
     if (const std::string school = AdminSesionKVT::GetNombreColegio(); !IsBlank(school))
@@ -178,7 +178,7 @@ void IngresarAnimal::ToggleLoginResult(bool loginResult) {
     _errorFrame->SetActive(true);
 }
 
-Routine IngresarAnimal::LoginLoopCheck() {
+Routine<> IngresarAnimal::LoginLoopCheck() {
     co_await Seconds(1);
     co_await While([] { return AdminSesionKVT::Instance()->IsTareasDespuesDeLoginOnlineRunning(); });
     Globals::LoadMenu(Globals::Menus::WorldSelection);

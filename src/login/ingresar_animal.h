@@ -16,7 +16,7 @@ public:
 
 private:
     void Start() override;
-    Routine Prepare();
+    Routine<> Prepare();
     void TuvoAccesoONline(bool accOnline);
     void PoblarListaUsernamesCursos();
 
@@ -31,7 +31,7 @@ private:
 
     void IngresarAdminSesion();
     void ToggleLoginResult(bool loginResult);
-    Routine LoginLoopCheck();
+    Routine<> LoginLoopCheck();
     void TryAgain();
     void OnConfigLoginInputs(bool active);
 

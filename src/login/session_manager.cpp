@@ -35,7 +35,7 @@ bool SessionManager::LogInUser(std::string username, std::string password, Login
     return true;
 }
 
-Routine SessionManager::LogInUserCorrutina(std::string username, std::string password, LoginCallback onComplete) {
+Routine<> SessionManager::LogInUserCorrutina(std::string username, std::string password, LoginCallback onComplete) {
     const auto running = _isLogInUserCorrutinaRunning.Raise();
     EndSession();
     const HttpResponse reply = co_await Http::Send(LoginRequest(Cliente(), username, password));
@@ -81,7 +81,7 @@ bool SessionManager::Succeeded(const HttpResponse& reply, std::optional<TheToken
 }
 
 // The random waits keep a class that logs in together from asking the server all at once.
-Routine SessionManager::TareasDespuesDeLoginOnline() {
+Routine<> SessionManager::TareasDespuesDeLoginOnline() {
     if (_isTareasDespuesDeLoginOnlineRunning) co_return;
     const auto running = _isTareasDespuesDeLoginOnlineRunning.Raise();
     co_await LeerListaUsuariosDesdeServer();
@@ -93,7 +93,7 @@ Routine SessionManager::TareasDespuesDeLoginOnline() {
     ApplyGameSave();
 }
 
-Routine SessionManager::LeerListaUsuariosDesdeServer() {
+Routine<> SessionManager::LeerListaUsuariosDesdeServer() {
     if (!_theToken) co_return;
     const HttpResponse reply = co_await Http::Send(PupilListRequest(*_theToken, Cliente()));
     if (Succeeded(reply, _theToken)) TakePupilList(reply.body);
@@ -109,7 +109,7 @@ bool SessionManager::TakePupilList(const std::string& body) {
     return true;
 }
 
-Routine SessionManager::LeerGameSave() {
+Routine<> SessionManager::LeerGameSave() {
     if (!_theToken || !IsUserLoggedIn()) co_return;
     const std::string pupil = _usuarioActualmenteLogueado->Nombre();
     const HttpResponse reply = co_await Http::Send(GameSaveRequest(*_theToken, Cliente(), pupil));
@@ -131,7 +131,7 @@ void SessionManager::EnviarResultadosEjerciciosHaciaServerVOID() {
     StartRoutine(EnviarResultadosEjerciciosHaciaServer());
 }
 
-Routine SessionManager::EnviarResultadosEjerciciosHaciaServer() {
+Routine<> SessionManager::EnviarResultadosEjerciciosHaciaServer() {
     if (_isEnviarResultadosEjerciciosHaciaServerRunning) co_return;
     if (Time::RealNow() <= _lastUploadTime + kSecondsBetweenUploads) co_return;
     _lastUploadTime = Time::RealNow();

@@ -38,7 +38,7 @@ public:
     const std::vector<ResultadoEjercicioActividad>& WaitingResults() const { return _waitingResults->Results(); }
 
     // Uploads the waiting results, if a pupil is logged in online and the last attempt was over ten seconds ago.
-    Routine EnviarResultadosEjerciciosHaciaServer();
+    Routine<> EnviarResultadosEjerciciosHaciaServer();
     void EnviarResultadosEjerciciosHaciaServerVOID();
 
 protected:
@@ -73,11 +73,11 @@ protected:
     RunningFlag _isEnviarResultadosEjerciciosHaciaServerRunning;
 
 private:
-    Routine LogInUserCorrutina(std::string username, std::string password, LoginCallback onComplete);
+    Routine<> LogInUserCorrutina(std::string username, std::string password, LoginCallback onComplete);
     void BeginSession(const std::string& username, LoggedInType type);
-    Routine TareasDespuesDeLoginOnline();
-    Routine LeerListaUsuariosDesdeServer();
-    Routine LeerGameSave();
+    Routine<> TareasDespuesDeLoginOnline();
+    Routine<> LeerListaUsuariosDesdeServer();
+    Routine<> LeerGameSave();
 
     std::optional<UsuarioActualmenteLogueado> _usuarioActualmenteLogueado;
     std::optional<TheToken> _theToken;

@@ -23,7 +23,7 @@ void IActivityLoader::Start() {
     StartRoutine(LoadActivity());
 }
 
-Routine IActivityLoader::LoadActivity() {
+Routine<> IActivityLoader::LoadActivity() {
     const Ref<ILoadingScreen> loadingScreen = Scene::Get("LoadingScreen")->Get<ILoadingScreen>();
     // Nothing behind it can be pressed until it is gone.
     Input::SetModal(loadingScreen->node);

@@ -14,7 +14,7 @@ public:
 
 private:
     void Start() override;
-    Routine LoadActivity();
+    Routine<> LoadActivity();
     void TestActivity();
 
     bool _test = false;

@@ -24,7 +24,7 @@ void DragableWorld::Start() {
     StartRoutine(SubStart());
 }
 
-Routine DragableWorld::SubStart() {
+Routine<> DragableWorld::SubStart() {
     co_await Seconds(1);
     Globals::maxZoomFactor = MapSize().y / Globals::screenHeight;
     Scene::Get("Background")->localScale *= Vec3(Vec2(Globals::maxZoomFactor), 1);

@@ -23,7 +23,7 @@ public:
 private:
     void Start() override;
     void Update() override;
-    Routine SubStart();
+    Routine<> SubStart();
     Vec2 MapSize() const { return node->Get<BoxCollider2D>()->WorldBounds().Flat().Size(); }
 
     bool _canUpdate = false;

@@ -48,7 +48,7 @@ private:
         if (_videoClipPlayer->IsPlaying() && AnyPress()) _isVideoClipComplete = true;
     }
 
-    Routine VideoClipPlayback() {
+    Routine<> VideoClipPlayback() {
         _videoClipPlayer->Play();
         StartRoutine(VideoClipState());
         co_await Until([this] { return _isVideoClipComplete; });
@@ -57,7 +57,7 @@ private:
         GoToNextScene();
     }
 
-    Routine VideoClipState() {
+    Routine<> VideoClipState() {
         co_await Seconds(_videoClipPlayer->Length() + 0.5);
         _isVideoClipComplete = true;
     }
@@ -92,7 +92,7 @@ private:
         GoToNextScene();
     }
 
-    Routine Narrate() {
+    Routine<> Narrate() {
         co_await NextFrame();
         const float length = audioSource->Play();
         co_await Seconds(0.4);
@@ -102,7 +102,7 @@ private:
         GoToNextScene();
     }
 
-    Routine RutinaVideo() {
+    Routine<> RutinaVideo() {
         for (size_t i = 0; i < introImgs.size(); ++i) {
             Fade(introTxt.at(i), fadeInTime, TipoFade::FadeIN);
             co_await Fade(introImgs.at(i), fadeInTime, TipoFade::FadeIN);

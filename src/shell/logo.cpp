@@ -12,14 +12,14 @@ constexpr Vec2 kStarHome{285, 12};
 
 QUIMBOR_COMPONENT(Velmoria);
 
-Routine Velmoria::Animate() {
+Routine<> Velmoria::Animate() {
     for (int letter = 0; letter < kLetters; ++letter) StartRoutine(RotateLetter(letter, 0.2f * (letter + 1)));
     StartRoutine(SpiralStar(2));
     StartRoutine(ScaleDot(4));
     co_await AlphaSlogan(5);
 }
 
-Routine Velmoria::RotateLetter(int letterIndex, float delay) {
+Routine<> Velmoria::RotateLetter(int letterIndex, float delay) {
     co_await Seconds(delay);
     const Ref<Node> letter = node->Child(letterIndex);
     // From -180 to 180, so that each angle takes the short way.
@@ -32,7 +32,7 @@ Routine Velmoria::RotateLetter(int letterIndex, float delay) {
     letter->localRotation = FromEuler(Vec3(0));
 }
 
-Routine Velmoria::SpiralStar(float delay) {
+Routine<> Velmoria::SpiralStar(float delay) {
     co_await Seconds(delay);
     const Ref<Node> star = node->Child(kStar);
     const Vec2 away = Vec2(star->localPosition) - kStarHome;
@@ -49,7 +49,7 @@ Routine Velmoria::SpiralStar(float delay) {
     star->localPosition = {kStarHome, -2};
 }
 
-Routine Velmoria::ScaleDot(float delay) {
+Routine<> Velmoria::ScaleDot(float delay) {
     co_await Seconds(delay);
     const Ref<Node> dot = node->Child(kDot);
     while (glm::distance(dot->localScale, Vec3(1)) > 0.1f) {
@@ -59,7 +59,7 @@ Routine Velmoria::ScaleDot(float delay) {
     dot->localScale = Vec3(1);
 }
 
-Routine Velmoria::AlphaSlogan(float delay) {
+Routine<> Velmoria::AlphaSlogan(float delay) {
     co_await Seconds(delay);
     const Ref<Sprite> slogan = node->Child("slogan")->Get<Sprite>();
     for (float alpha = Time::Delta(); alpha < 1; alpha += 0.02f) {

@@ -9,13 +9,13 @@ namespace quimbor {
 class Velmoria : public Component {
 public:
     // Ends a second after the slogan is there.
-    Routine Animate();
+    Routine<> Animate();
 
 private:
-    Routine RotateLetter(int letterIndex, float delay);
-    Routine SpiralStar(float delay);
-    Routine ScaleDot(float delay);
-    Routine AlphaSlogan(float delay);
+    Routine<> RotateLetter(int letterIndex, float delay);
+    Routine<> SpiralStar(float delay);
+    Routine<> ScaleDot(float delay);
+    Routine<> AlphaSlogan(float delay);
 };
 
 }  // namespace quimbor

@@ -43,7 +43,7 @@ void SwipeWorld::Start() {
     StartRoutine(SetReady());
 }
 
-Routine SwipeWorld::SetReady() {
+Routine<> SwipeWorld::SetReady() {
     co_await Until([this] { return std::abs(_roads->localPosition.x - _destX) < 10; });
     _ready = true;
 }

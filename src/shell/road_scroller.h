@@ -21,7 +21,7 @@ public:
 private:
     void Start() override;
     void Update() override;
-    Routine SetReady();
+    Routine<> SetReady();
 
     void CaptureMousePosition();
     void CalculateDeltaPosition();

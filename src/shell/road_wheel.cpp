@@ -62,7 +62,7 @@ void ActivitiesLoader::Start() {
 }
 
 // The wheel slides in; then come the key buttons and the road.
-Routine ActivitiesLoader::ForceWaitForRoadPath() {
+Routine<> ActivitiesLoader::ForceWaitForRoadPath() {
     HideRoads();
     LoadLastRoad();
     const Ref<Node> stand = Scene::Get("CarruselBackground");

@@ -24,7 +24,7 @@ public:
 
 private:
     void Start() override;
-    Routine ForceWaitForRoadPath();
+    Routine<> ForceWaitForRoadPath();
     void AddKeyButton(const std::string& road, float inset);
 
     void OnBeginDrag();

@@ -30,12 +30,12 @@ private:
         StartRoutine(AnimateSplash());
     }
 
-    Routine AnimateSplash() {
+    Routine<> AnimateSplash() {
         co_await SplashAnimation();
         GoToMenu();
     }
 
-    Routine SplashAnimation() {
+    Routine<> SplashAnimation() {
         const Ref<Node> logo = Scene::Get("Velmoria");
         co_await logo->Get<Velmoria>()->Animate();
         co_await FadeVeil(1, 0.1f);
@@ -47,7 +47,7 @@ private:
     }
 
     // Faster and faster, and in one jump once it is near enough.
-    Routine FadeVeil(float alpha, float nearEnough) {
+    Routine<> FadeVeil(float alpha, float nearEnough) {
         for (float timeMod = 0; std::abs(_veil->color.a - alpha) > nearEnough; timeMod += 0.002f) {
             _veil->color.a = Lerp(_veil->color.a, alpha, Time::Delta() + timeMod);
             co_await NextFrame();

@@ -28,7 +28,8 @@ void WelcomeBar::ShowWelcome(std::string text, AudioClipRef clip, float delay) {
     ShowWelcome(std::vector{std::move(text)}, std::vector{std::move(clip)}, delay);
 }
 
-Routine WelcomeBar::ShowAndHideSequence(std::vector<std::string> texts, std::vector<AudioClipRef> clips, float delay) {
+Routine<> WelcomeBar::ShowAndHideSequence(std::vector<std::string> texts, std::vector<AudioClipRef> clips,
+                                          float delay) {
     co_await Seconds(delay);
     co_await Tween::MoveTo(node, _showPos, kSlide);
     co_await Tween::ScaleTo(_whiteBar, {1, 1}, kUnroll);

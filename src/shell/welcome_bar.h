@@ -16,7 +16,7 @@ public:
 
 private:
     void OnCreate() override { node->localPosition = _hidePos; }
-    Routine ShowAndHideSequence(std::vector<std::string> texts, std::vector<AudioClipRef> clips, float delay);
+    Routine<> ShowAndHideSequence(std::vector<std::string> texts, std::vector<AudioClipRef> clips, float delay);
 
     Vec3 _hidePos{0}, _showPos{0};
     Ref<Node> _whiteBar;

@@ -35,7 +35,7 @@ void IWorldSelection::Declare(Schema& schema) {
     schema.Field("padding", _padding);
 }
 
-Routine IWorldSelection::SetReady() {
+Routine<> IWorldSelection::SetReady() {
     _worlds = node->Child("Worlds");
     _worldRect = node->Child("InteractionRectangle");
     Globals::save->UpdateTotalStars();

@@ -18,7 +18,7 @@ private:
     void Start() override { StartRoutine(SetReady()); }
     void Update() override;
 
-    Routine SetReady();
+    Routine<> SetReady();
     void CheckWorldObject(Ref<Node> checkObject);
     void Welcome();
 

@@ -101,7 +101,7 @@ void ITMPMarkCharacterSelector::Match(const std::string& charac) const {
     Report(callback, ToLower(charac));
 }
 
-Routine ITMPMarkCharacterSelector::ShowUnmarkedCharacters() {
+Routine<> ITMPMarkCharacterSelector::ShowUnmarkedCharacters() {
     for (int blink = 0; blink < 6; ++blink) {
         for (const auto& [index, found] : _coloredCharacters) {
             if (!found && index < Text()->CharacterCount())

@@ -51,7 +51,7 @@ public:
     void Match(const std::string& charac) const;
     void Missmatch(const std::string& charac) const { Report(wrongCharCallback, charac); }
     // Blinks what is not found yet, for six seconds.
-    Routine ShowUnmarkedCharacters();
+    Routine<> ShowUnmarkedCharacters();
     void CleanCharacters();
     void ResetMarks() { CleanCharacters(); }
 

@@ -78,14 +78,14 @@ void DrawableCanvas::BrushAt(Vec2 pos) {
     StartRoutine(MergeTextures(kBakeDelay));
 }
 
-Routine DrawableCanvas::MergeTextures(float delay) {
+Routine<> DrawableCanvas::MergeTextures(float delay) {
     co_await Seconds(delay);
     _picture->Replace(_renderCamera->Capture());
     HideBrushes();
     co_await MergeComplete(kBakeDelay);
 }
 
-Routine DrawableCanvas::MergeComplete(float delay) {
+Routine<> DrawableCanvas::MergeComplete(float delay) {
     co_await Seconds(delay);
     _saving = false;
 }

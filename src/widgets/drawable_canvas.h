@@ -45,8 +45,8 @@ protected:
 private:
     void CreateMesh(Ref<Node> canvas, std::shared_ptr<const Texture> texture, Vec3 center);
     void CreateBrushPool();
-    Routine MergeTextures(float delay);
-    Routine MergeComplete(float delay);
+    Routine<> MergeTextures(float delay);
+    Routine<> MergeComplete(float delay);
     void HideBrushes();
 
     Vec2 _size{800, 600};

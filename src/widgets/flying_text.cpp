@@ -25,13 +25,13 @@ void TMPVertexPositionRotationFade::Start() {
     if (startAnimation) StartRoutine(AnimateText(animationDelay));
 }
 
-Routine TMPVertexPositionRotationFade::AnimateText(float delay) {
+Routine<> TMPVertexPositionRotationFade::AnimateText(float delay) {
     _animate = true;
     co_await Seconds(delay);
     StartRoutine(AnimateText());
 }
 
-Routine TMPVertexPositionRotationFade::AnimateText() {
+Routine<> TMPVertexPositionRotationFade::AnimateText() {
     _animate = true;
     co_await Until([this] { return Text()->ActiveAndEnabled() && Text()->CharacterCount() > 0; });
     Text()->ForceLayout();
@@ -45,7 +45,7 @@ Routine TMPVertexPositionRotationFade::AnimateText() {
     co_await Run();
 }
 
-Routine TMPVertexPositionRotationFade::FadeOutText() {
+Routine<> TMPVertexPositionRotationFade::FadeOutText() {
     _animate = true;
     _vertexAnim.clear();
     for (int index = 0; index < Text()->CharacterCount(); ++index) _vertexAnim.push_back({index, 20 / 255.0f});
@@ -74,7 +74,7 @@ std::vector<int> TMPVertexPositionRotationFade::ChooseLetters() const {
     return chosen;
 }
 
-Routine TMPVertexPositionRotationFade::Run() {
+Routine<> TMPVertexPositionRotationFade::Run() {
     while (_animate) {
         std::vector<VertexAnim> remaining;
         for (VertexAnim letter : _vertexAnim) {

@@ -14,10 +14,10 @@ public:
     float animationDelay = 3;
 
     // Starts the flight after a delay.
-    Routine AnimateText(float delay);
+    Routine<> AnimateText(float delay);
     // Both end when the last letter is gone.
-    Routine AnimateText();
-    Routine FadeOutText();
+    Routine<> AnimateText();
+    Routine<> FadeOutText();
     // The letters still on their way vanish at once.
     void StopAnimateText();
     bool Animating() const { return _animate; }
@@ -36,7 +36,7 @@ private:
 
     void Start() override;
     std::vector<int> ChooseLetters() const;
-    Routine Run();
+    Routine<> Run();
     // False once the letter is gone.
     bool Advance(VertexAnim& letter) const;
     Ref<RichText> Text() const { return node->Get<RichText>(); }

@@ -24,7 +24,7 @@ void SwipeCarousel::OnEnable() {
     _setUp = StartRoutine(SetUp());
 }
 
-Routine SwipeCarousel::SetUp() {
+Routine<> SwipeCarousel::SetUp() {
     co_await NextFrame();
     for (int i = 0; i < Strip()->ChildCount(); ++i) {
         Strip()->Child(i)->localPosition = {_layout.padding * i, _layout.itemY, 0};

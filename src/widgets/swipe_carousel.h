@@ -52,7 +52,7 @@ protected:
 private:
     void FixedUpdate() override;
     void Update() override;
-    Routine SetUp();
+    Routine<> SetUp();
     void BeginSlide();
     void EndSlide();
     void Slide();

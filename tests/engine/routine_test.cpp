@@ -3,6 +3,7 @@
 namespace quimbor {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -14,36 +15,58 @@ public:
     void Declare(Schema& schema) override { schema.Message("Say", &Actor::SayLater); }
 
     // Says one character, then one more after each `pause`.
-    Routine Spell(std::string word, double pause) {
+    Routine<> Spell(std::string word, double pause) {
         for (char character : word) {
             said += character;
             co_await Seconds(pause);
         }
     }
-    Routine SayLater(std::string word) {
+    Routine<> SayLater(std::string word) {
         co_await NextFrame();
         said += word;
     }
-    Routine Await(RoutineHandle other) {
+    Routine<> Await(RoutineHandle other) {
         co_await other;
         said += "!";
     }
-    Routine StopItself() {
+    Routine<> StopItself() {
         co_await NextFrame();
         kept.Stop();
         said += "on";
         co_await NextFrame();
         said += "never";
     }
-    Routine Fail() {
+    Routine<> Fail() {
         co_await NextFrame();
         Ref<Node>()->SetActive(true);
     }
-    Routine ChangeScene() {
+    Routine<> ChangeScene() {
         co_await NextFrame();
         Scene::Load("Nowhere");
     }
-    Routine Mark(Ref<Actor> other) {
+    // Answers with a count of letters, one a second.
+    Routine<int> Count(std::string word) {
+        for (size_t i = 0; i < word.size(); ++i) co_await Seconds(1);
+        co_return static_cast<int>(word.size());
+    }
+    Routine<int> Broken() {
+        co_await NextFrame();
+        throw std::runtime_error("broken");
+    }
+    Routine<> Use(Routine<int> count) { said += std::to_string(co_await count); }
+    Routine<bool> Long(std::string word) {
+        co_await NextFrame();
+        co_return word.size() > 1;
+    }
+    Routine<> Guess(std::string word) {
+        if (word.size() < 2) co_await Seconds(0.5);
+        said += co_await Long(word) ? "yes|" : "no|";
+    }
+    Routine<> Both() {
+        co_await WhenAll({StartRoutine(Spell("abc", 0)), StartRoutine(Spell("xyz", 1))});
+        said += "!";
+    }
+    Routine<> Mark(Ref<Actor> other) {
         co_await NextFrame();
         other->said += "x";
     }
@@ -55,7 +78,7 @@ protected:
 };
 
 TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndAZeroWaitIsOneFrame) {
-    const Routine made = actor->Spell("abc", 0);
+    const Routine<> made = actor->Spell("abc", 0);
     EXPECT_EQ(actor->said, "");
     actor->StartRoutine(made);
     EXPECT_EQ(actor->said, "a");
@@ -132,12 +155,51 @@ TEST_F(RoutineTest, AnExceptionEndsItsOwnRoutineAndNamesTheObject) {
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("Actor (")));
 }
 
-TEST_F(RoutineTest, AMemberRoutineEndsWithItsObjectWhoeverRunsIt) {
+TEST_F(RoutineTest, AMemberRoutineEndsWithItsObjectAndWhoeverAwaitsItFailsNamingBoth) {
     const Ref<Actor> other = Scene::Create("Other")->Add<Actor>();
-    actor->StartRoutine(actor->Await(other->Spell("abc", 1)));
+    for (const bool started : {false, true}) {
+        const Routine<> spelling = other->Spell("abc", 1);
+        if (started) other->StartRoutine(spelling);
+        actor->StartRoutine(actor->Await(spelling));
+    }
     Destroy(other->node);
     Pass(5);
     EXPECT_EQ(actor->said, "");
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(AllOf(HasSubstr("Actor ("), HasSubstr("Other (")),
+                                               AllOf(HasSubstr("Actor ("), HasSubstr("Other ("))));
+}
+
+TEST_F(RoutineTest, AValueComesBackToWhoeverAwaitsIt) {
+    actor->StartRoutine(actor->Guess(""));
+    actor->StartRoutine(actor->Guess("ab"));
+    EXPECT_EQ(actor->said, "");
+    Pass(3);
+    EXPECT_EQ(actor->said, "yes|no|");
+}
+
+TEST_F(RoutineTest, ACutShortValueIsAnErrorOfTheOneWaiting) {
+    const Routine<int> count = actor->Count("abc");
+    actor->StartRoutine(count);
+    actor->StartRoutine(actor->Use(count));
+    count.Stop();
+    actor->StartRoutine(count);
+    Pass(5);
+    EXPECT_EQ(actor->said, "3");
+
+    const Routine<int> broken = actor->Broken();
+    actor->StartRoutine(broken);
+    actor->StartRoutine(actor->Use(broken));
+    Pass(1);
+    EXPECT_EQ(actor->said, "3");
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("broken"), HasSubstr("gave no value")));
+}
+
+TEST_F(RoutineTest, WhenAllWaitsForTheLastOfSeveral) {
+    actor->StartRoutine(actor->Both());
+    Step(2);
+    EXPECT_EQ(actor->said, "axbc");
+    Pass(3);
+    EXPECT_EQ(actor->said, "axbcyz!");
 }
 
 TEST_F(RoutineTest, OnlyKeptObjectsResumeOnceASceneChangeIsAskedFor) {

@@ -128,7 +128,7 @@ TEST_F(TweenTest, CallbacksMayStartStopAndThrow) {
 
 TEST_F(TweenTest, AwaitingTellsWhetherItCompleted) {
     struct Mover : Component {
-        Routine Run() {
+        Routine<> Run() {
             outcomes.push_back(co_await Tween::MoveTo(node, {1, 1}, {.name = "first"}));
             outcomes.push_back(co_await Tween::MoveTo(node, {2, 2}));
         }

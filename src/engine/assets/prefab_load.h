@@ -16,7 +16,10 @@ public:
     PrefabRef Result() const { return Assets::Load<Prefab>(_key); }
 
     bool await_ready() const { return Done(); }
-    void await_suspend(std::coroutine_handle<RoutinePromise> waiting) const { waiting.promise().WaitFor(NextFrame()); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiting) const {
+        waiting.promise().WaitFor(NextFrame());
+    }
     PrefabRef await_resume() const { return Result(); }
 
 private:

@@ -31,10 +31,6 @@ struct Network : Service {
 
 }  // namespace
 
-void HttpCall::await_suspend(std::coroutine_handle<RoutinePromise> waiting) const {
-    waiting.promise().WaitFor(Until([response = _response] { return response->has_value(); }));
-}
-
 HttpCall Http::Send(const HttpRequest& request) {
     return HttpCall(TheService<Network>().client.Send(request));
 }

@@ -11,7 +11,10 @@ public:
     explicit HttpCall(PendingResponse response) : _response(std::move(response)) {}
 
     bool await_ready() const { return _response->has_value(); }
-    void await_suspend(std::coroutine_handle<RoutinePromise> waiting) const;
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiting) const {
+        waiting.promise().WaitFor(Until([response = _response] { return response->has_value(); }));
+    }
     HttpResponse await_resume() const { return _response->value(); }
 
 private:

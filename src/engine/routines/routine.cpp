@@ -1,5 +1,7 @@
 #include "engine/routines/routine.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/clock.h"
@@ -18,6 +20,10 @@ double ClockOf(const Wait& wait) {
 
 bool RoutineState::Due() const {
     if (ObjectGone()) return false;
+    if (inner && inner->ObjectGone()) {
+        throw std::logic_error("waited for a routine of " + (innerOwner.empty() ? "an object" : innerOwner) +
+                               ", which was destroyed");
+    }
     if (inner) return inner->status == Status::Nested ? inner->Due() : inner->status == Status::Finished;
     if (Time::Frame() == waitingSince) return false;
     return wait.condition ? wait.condition() : Time::HasReached(wakeTime, ClockOf(wait));
@@ -70,10 +76,21 @@ void RoutineHandle::await_resume() const {
     if (_state && _state->error) std::rethrow_exception(std::exchange(_state->error, {}));
 }
 
-Routine RoutinePromise::get_return_object() {
-    auto state = std::make_shared<RoutineState>(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+Wait WhenAll(std::vector<RoutineHandle> started) {
+    return Until([started = std::move(started)] {
+        return std::ranges::all_of(started,
+                                   [](const RoutineHandle& routine) { return !routine || routine.Finished(); });
+    });
+}
+
+void ThrowNoValue() {
+    throw std::logic_error("the awaited routine was cut short and gave no value");
+}
+
+std::shared_ptr<RoutineState> RoutinePromise::MakeState(std::coroutine_handle<> frame) {
+    auto state = std::make_shared<RoutineState>(frame, *this);
     _state = state.get();
-    return Routine(std::move(state));
+    return state;
 }
 
 void RoutinePromise::unhandled_exception() {
@@ -88,6 +105,8 @@ void RoutinePromise::WaitFor(Wait wait) {
 
 void RoutinePromise::WaitFor(const RoutineHandle& other) {
     _state->inner = other._state;
+    const RoutinePromise& awaited = other._state->promise;
+    _state->innerOwner = awaited._isMember && awaited._self && awaited._self != _self ? awaited._self->Describe() : "";
 }
 
 }  // namespace quimbor

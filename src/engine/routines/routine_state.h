@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/routines/routine.h"
 
@@ -10,17 +11,19 @@ namespace quimbor {
 struct RoutineState {
     enum class Status { Made, Nested, Running, Stopped, Finished };
 
-    explicit RoutineState(std::coroutine_handle<RoutinePromise> frame) : frame(frame) {}
+    RoutineState(std::coroutine_handle<> frame, RoutinePromise& promise) : frame(frame), promise(promise) {}
     RoutineState(const RoutineState&) = delete;
     RoutineState& operator=(const RoutineState&) = delete;
     ~RoutineState() { frame.destroy(); }
 
+    // Throws when what it waits for belongs to an object that has been destroyed.
     bool Due() const;
     // Runs to the next wait. What the routine throws is left in `error`.
     void Resume();
-    bool ObjectGone() const { return frame.promise()._isMember && !frame.promise()._self; }
+    bool ObjectGone() const { return promise._isMember && !promise._self; }
 
-    std::coroutine_handle<RoutinePromise> frame;
+    std::coroutine_handle<> frame;
+    RoutinePromise& promise;
     Status status = Status::Made;
     bool executing = false;
     // Counts starts, so that the scheduler can tell an entry left over from before a stop.
@@ -28,6 +31,8 @@ struct RoutineState {
     std::exception_ptr error;
 
     std::shared_ptr<RoutineState> inner;
+    // Whose routine `inner` is, when it is another object's: by the time that object is gone, it cannot be asked.
+    std::string innerOwner;
     int64_t waitingSince = 0;
     double wakeTime = 0;
     Wait wait;

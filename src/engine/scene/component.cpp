@@ -44,8 +44,12 @@ bool Component::Receive(std::string_view message, const Argument& argument) {
     return receiver != nullptr;
 }
 
+std::string Component::Describe() const {
+    return (node ? node->Path() : std::string("(no node)")) + " (" + TypeName(typeid(*this)) + ")";
+}
+
 void LogCurrentException(const Component* where) {
-    const std::string place = where && where->node ? where->node->Path() + " (" + TypeName(typeid(*where)) + "): " : "";
+    const std::string place = where && where->node ? where->Describe() + ": " : "";
     try {
         throw;
     } catch (const std::exception& error) {

@@ -38,6 +38,8 @@ public:
 
     // Names the fields that scene files may set (and clones copy) and the messages received. Call the base's first.
     virtual void Declare(Schema&) {}
+    // Its node's path and its type.
+    std::string Describe() const override;
 
 protected:
     // Once, when the node is first active, with the whole tree built and its fields set.

@@ -60,6 +60,7 @@ public:
     void SetSiblingIndex(int index);
     // "Root/Child/This"
     std::string Path() const;
+    std::string Describe() const override { return Path(); }
 
     // Children are found whether active or not. Child throws when there is none; FindChild gives none.
     int ChildCount() const { return static_cast<int>(_children.size()); }

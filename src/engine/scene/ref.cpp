@@ -6,6 +6,10 @@
 
 namespace quimbor {
 
+std::string Object::Describe() const {
+    return TypeName(typeid(*this));
+}
+
 std::string TypeName(const std::type_info& type) {
     constexpr std::string_view kNamespace = "quimbor::";
     const std::unique_ptr<char, decltype(&std::free)> readable(

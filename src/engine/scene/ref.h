@@ -15,6 +15,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { MarkDestroyed(); }
 
+    // Where it is and what it is, for messages.
+    virtual std::string Describe() const;
+
 protected:
     void MarkDestroyed() { *_alive = false; }
 

@@ -54,7 +54,7 @@ public:
     void Message(std::string_view name, Result (Self::*method)(Parameter...)) {
         Self& self = static_cast<Self&>(_component);
         _messages.emplace_back(name, [=, &self]([[maybe_unused]] const Argument& argument) -> RoutineHandle {
-            if constexpr (std::same_as<Result, Routine>) {
+            if constexpr (std::same_as<Result, Routine<>>) {
                 return (self.*method)(Unwrap<std::remove_cvref_t<Parameter>>(argument, name)...);
             } else {
                 (self.*method)(Unwrap<std::remove_cvref_t<Parameter>>(argument, name)...);

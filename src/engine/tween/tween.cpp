@@ -191,10 +191,6 @@ void Tween::Stop() const {
     if (Running()) _state->status = TweenState::Status::Stopped;
 }
 
-void Tween::await_suspend(std::coroutine_handle<RoutinePromise> waiting) const {
-    waiting.promise().WaitFor(While([tween = *this] { return tween.Running(); }));
-}
-
 bool Tween::await_resume() const {
     return _state && _state->status == TweenState::Status::Completed;
 }

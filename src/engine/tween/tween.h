@@ -98,7 +98,10 @@ public:
 
     // Awaiting waits until it no longer runs, and gives whether it completed.
     bool await_ready() const { return !Running(); }
-    void await_suspend(std::coroutine_handle<RoutinePromise> waiting) const;
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiting) const {
+        waiting.promise().WaitFor(While([tween = *this] { return tween.Running(); }));
+    }
     bool await_resume() const;
 
 private:

@@ -88,7 +88,7 @@ LetterTrace::Ink LetterTrace::MakeInk() {
     return {ShownCopy(node->Child("PathsLines/Line"))->Get<LineRenderer>(), ShownCopy(marker), ShownCopy(marker)};
 }
 
-Routine LetterTrace::StartAutoTrace() {
+Routine<> LetterTrace::StartAutoTrace() {
     SetTraceInteractive(false);
     ResetTrace();
     for (; _sectionIndex < _sections.size(); ++_sectionIndex) {

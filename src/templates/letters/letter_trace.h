@@ -30,7 +30,7 @@ public:
     void SetTraceAudios(std::vector<AudioClipRef> clips) { _traceAudioClips = std::move(clips); }
 
     // The demonstration: each section takes as long as its clip.
-    Routine StartAutoTrace();
+    Routine<> StartAutoTrace();
     // Wipes the ink and puts the cursor at the letter's start.
     void ResetTrace();
     // Whether a press on the cursor starts a stroke.

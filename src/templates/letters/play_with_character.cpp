@@ -17,7 +17,7 @@ void PlayWithCharacter::Declare(Schema& schema) {
     schema.Message("OnCharacterSelected", &PlayWithCharacter::OnCharacterSelected);
 }
 
-Routine PlayWithCharacter::LoadGameObjectsScripts() {
+Routine<> PlayWithCharacter::LoadGameObjectsScripts() {
     _currentCharacter = Letters().characters;
     _characterBoard = Instantiate(Letters().characterBoard, node)->Get<PlayWithCharacterBoard>();
     _characterBoard->node->name = "PlayWithCharacterBoard";
@@ -74,7 +74,7 @@ void PlayWithCharacter::PrepareCharacterBoard() {
     _characterBoard->SetLeftSquareCharacterVariations(_currentCharacter);
 }
 
-Routine PlayWithCharacter::CharacterIntro() {
+Routine<> PlayWithCharacter::CharacterIntro() {
     ShowWord(Letters().introWord.at(Letter()));
     _characterBoard->ShowBoard();
     _characterBoard->ScaleLeftSquareCharacterTo(1.5f);
@@ -88,7 +88,7 @@ Routine PlayWithCharacter::CharacterIntro() {
     co_await OfferModes();
 }
 
-Routine PlayWithCharacter::OfferModes() {
+Routine<> PlayWithCharacter::OfferModes() {
     _characterBoard->SetModeButonsToNormal();
     _characterBoard->ShowModeButtons(true);
     co_await Instruct("main", "modeSelection");
@@ -106,14 +106,14 @@ void PlayWithCharacter::EnableCurrentCharacterSelector(bool enable) {
     if (_currentCharacterSelector) _currentCharacterSelector->SetEnabled(enable);
 }
 
-void PlayWithCharacter::Perform(Routine sequence) {
+void PlayWithCharacter::Perform(Routine<> sequence) {
     _state = INSTRUCTION;
     _sequence.Stop();
     CloseTurn();
     _sequence = StartRoutine(std::move(sequence));
 }
 
-Routine PlayWithCharacter::Instruct(std::string instruction, std::string clip) {
+Routine<> PlayWithCharacter::Instruct(std::string instruction, std::string clip) {
     SetAudioTextInstruction(Letters().instructions.at(instruction), Clip(clip));
     co_await GiveInstruction();
 }
@@ -133,7 +133,7 @@ void PlayWithCharacter::OnModeSelected(MODE mode) {
     if (mode == TRACE) Perform(TraceIntroSequence());
 }
 
-Routine PlayWithCharacter::ShipIntroSequence() {
+Routine<> PlayWithCharacter::ShipIntroSequence() {
     StartSubActivity();
     _currentIndex = 0;
     _characterBoard->ShowLeftSquareCharacterVariation(true, _currentCharacter.size() > 1);
@@ -150,7 +150,7 @@ void PlayWithCharacter::OnInstructionButton() {
 }
 
 // The bubble's clip only tells that the ship has come.
-Routine PlayWithCharacter::PressShipInstruction() {
+Routine<> PlayWithCharacter::PressShipInstruction() {
     co_await Until(Utils::LiveAudios);
     co_await Silence();
     Play("shipIntroTouchShip");
@@ -169,7 +169,7 @@ void PlayWithCharacter::OnActionButton() {
     Perform(ShipNextWordSequence());
 }
 
-Routine PlayWithCharacter::ShipNextWordSequence() {
+Routine<> PlayWithCharacter::ShipNextWordSequence() {
     _characterBoard->ShowRightSquareShipAnimation(false);
     _characterBoard->EnableActionButton(false, false);
     _characterBoard->EnableNextButton(false, true);
@@ -192,7 +192,7 @@ Routine PlayWithCharacter::ShipNextWordSequence() {
     co_await AfterMode();
 }
 
-Routine PlayWithCharacter::TraceIntroSequence() {
+Routine<> PlayWithCharacter::TraceIntroSequence() {
     StartSubActivity();
     _characterBoard->SetTraceGameObjectActive(true);
     const Ref<LetterTrace> trace = _characterBoard->Trace();
@@ -219,14 +219,14 @@ void PlayWithCharacter::OnTraceCompleted() {
     _sequence = StartRoutine(TraceCompleteSequence());
 }
 
-Routine PlayWithCharacter::TraceCompleteSequence() {
+Routine<> PlayWithCharacter::TraceCompleteSequence() {
     co_await Silence();
     co_await Say("traceIntroFinal", 1);
     CurrentModeCompleted();
     co_await AfterMode();
 }
 
-Routine PlayWithCharacter::KaraokeIntro() {
+Routine<> PlayWithCharacter::KaraokeIntro() {
     co_await BoardAtRest();
     _currentKaraoke = _characterBoard->GetKaraoke();
     _currentKaraoke->SetText(Letters().karaokeText.at(fmt::format("{}", fmt::join(_currentCharacter, ""))));
@@ -244,7 +244,7 @@ void PlayWithCharacter::OnKaraokeSelected(const std::string& buttonSuffix) {
     if (_audSour->clip) _cRoutine = StartRoutine(KaraokeSequence());
 }
 
-Routine PlayWithCharacter::KaraokeSequence() {
+Routine<> PlayWithCharacter::KaraokeSequence() {
     co_await _currentKaraoke->Follow(_audSour, _audSour->clip, 0.5f);
 }
 
@@ -278,13 +278,13 @@ bool PlayWithCharacter::AreAllCharactersCompleted() const {
     return std::ranges::all_of(Letters().characters, isComplete);
 }
 
-Routine PlayWithCharacter::PressAnotherMode() {
+Routine<> PlayWithCharacter::PressAnotherMode() {
     co_await Instruct("pressAnother", "pressButtonsContinuePlaying");
     OpenTurn();
     if (_currentMode == SHIP) _characterBoard->EnableActionButton(true, true);
 }
 
-Routine PlayWithCharacter::AllModesCompleteSequence() {
+Routine<> PlayWithCharacter::AllModesCompleteSequence() {
     _completedCharacter.insert(Letter());
     // The voice speaks of this button, so she sees it before she can press it.
     _characterBoard->EnableToNextActivityButton(false, true);

@@ -23,16 +23,16 @@ public:
     void Declare(Schema& schema) override;
 
 protected:
-    Routine LoadGameObjectsScripts() override;
+    Routine<> LoadGameObjectsScripts() override;
     void EnableInteractions(bool enable) override;
     void OnInstructionButton() override;
 
     // Loads the current letter's clips and trace object, and shuffles its words.
     virtual void LoadCharacterSpritesAudiosPrefabs();
     virtual void PrepareCharacterBoard();
-    virtual Routine CharacterIntro();
+    virtual Routine<> CharacterIntro();
     // The end of an introduction: the mode buttons fan out, and she may choose.
-    Routine OfferModes();
+    Routine<> OfferModes();
 
     virtual void OnCharacterSelected(std::string /*character*/) {}
     // Lays the cleared board out and starts the mode. This one knows SHIP and TRACE.
@@ -46,20 +46,20 @@ protected:
     virtual void OnKaraokeCharacterClick(const std::string& /*character*/) {}
     void ToNextActivityPressed();
 
-    Routine ShipIntroSequence();
-    virtual Routine ShipNextWordSequence();
-    virtual Routine TraceIntroSequence();
-    virtual Routine TraceCompleteSequence();
+    Routine<> ShipIntroSequence();
+    virtual Routine<> ShipNextWordSequence();
+    virtual Routine<> TraceIntroSequence();
+    virtual Routine<> TraceCompleteSequence();
     // Shows the verse, and registers the letters to find in it.
-    virtual Routine KaraokeIntro();
+    virtual Routine<> KaraokeIntro();
     // Plays the audio source's clip, and colours the verse in step.
-    virtual Routine KaraokeSequence();
+    virtual Routine<> KaraokeSequence();
     void CancelKaraokeSequence();
 
     // Closes the turn, ends the sequence before and starts this one.
-    void Perform(Routine sequence);
+    void Perform(Routine<> sequence);
     // Shows one of the table's instructions in the bubble, and waits until its clip has been heard.
-    Routine Instruct(std::string instruction, std::string clip);
+    Routine<> Instruct(std::string instruction, std::string clip);
     Wait BoardAtRest() const;
     void ShowWord(const std::string& word);
 
@@ -68,9 +68,9 @@ protected:
     void StartSubActivity() { _subActivityStart = Time::Calendar(); }
     void SendSubActivityResult();
     // What follows any mode: one of the two below.
-    Routine AfterMode() { return AreAllModesComplete() ? AllModesCompleteSequence() : PressAnotherMode(); }
-    Routine PressAnotherMode();
-    virtual Routine AllModesCompleteSequence();
+    Routine<> AfterMode() { return AreAllModesComplete() ? AllModesCompleteSequence() : PressAnotherMode(); }
+    Routine<> PressAnotherMode();
+    virtual Routine<> AllModesCompleteSequence();
     void EnableCurrentCharacterSelector(bool enable);
 
     RPPlayWithCharacter& Letters() const { return Table<RPPlayWithCharacter>(); }
@@ -93,7 +93,7 @@ protected:
 
 private:
     void WireBoard();
-    Routine PressShipInstruction();
+    Routine<> PressShipInstruction();
     Strings& ShipWords() const { return Letters().wordsByCharacter.at(Letter()); }
 
     RoutineHandle _sequence;

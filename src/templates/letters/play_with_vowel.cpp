@@ -34,7 +34,7 @@ void PlayWithVowelModes::OnActionButton() {
     Play("choseColor");
 }
 
-Routine PlayWithVowelModes::KaraokeSequence() {
+Routine<> PlayWithVowelModes::KaraokeSequence() {
     StartSubActivity();
     _characterBoard->ShowLeftSquareCharacter(true);
     _characterBoard->SetRightSquareSprite(Vowels().spritesPath + Vowels().introWord.at(Letter()), {0, 90}, 0.7f);
@@ -55,7 +55,7 @@ Routine PlayWithVowelModes::KaraokeSequence() {
     co_await AfterMode();
 }
 
-Routine PlayWithVowelModes::ColoringIntroSequence() {
+Routine<> PlayWithVowelModes::ColoringIntroSequence() {
     StartSubActivity();
     _characterBoard->ShowLeftSquareCharacter(true);
     _characterBoard->SetActionButtonToPaw();
@@ -68,7 +68,7 @@ Routine PlayWithVowelModes::ColoringIntroSequence() {
     OpenTurn();
 }
 
-Routine PlayWithVowelModes::ColoringSequence() {
+Routine<> PlayWithVowelModes::ColoringSequence() {
     CurrentModeCompleted();
     co_await Say(fmt::format("animalColored0{}", Random::Range(0, 2)), 2);
     SendSubActivityResult();
@@ -77,7 +77,7 @@ Routine PlayWithVowelModes::ColoringSequence() {
 
 QUIMBOR_COMPONENT(PlayWithVowel);
 
-Routine PlayWithVowel::StartActivity() {
+Routine<> PlayWithVowel::StartActivity() {
     _state = INTRO;
     EnableInteractions(false);
     _activityAudios["modeSelection"] = Clip("QuibGameObjective");

@@ -11,20 +11,20 @@ protected:
     void LoadCharacterSpritesAudiosPrefabs() override;
     void OnModeSelected(MODE mode) override;
     void OnActionButton() override;
-    Routine KaraokeSequence() override;
+    Routine<> KaraokeSequence() override;
 
     RPPlayWithVowels& Vowels() const { return Table<RPPlayWithVowels>(); }
     void NameTheVowelInInstructions();
 
 private:
-    Routine ColoringIntroSequence();
-    Routine ColoringSequence();
+    Routine<> ColoringIntroSequence();
+    Routine<> ColoringSequence();
 };
 
 // The letter board of the table's one vowel. A world's activity sets the codes of its modes.
 class PlayWithVowel : public PlayWithVowelModes {
 protected:
-    Routine StartActivity() override;
+    Routine<> StartActivity() override;
 };
 
 }  // namespace quimbor

@@ -4,7 +4,7 @@ namespace quimbor {
 
 using enum LetterMode;
 
-Routine PlayWithVowels::LoadGameObjectsScripts() {
+Routine<> PlayWithVowels::LoadGameObjectsScripts() {
     _quib = Instantiate(Vowels().quibPrefab, node)->Get<QuimborHeadFront>();
     _quib->node->name = "Quimbor";
     _quib->node->SetPosition(node->Child("MascotPlace")->Position());
@@ -32,7 +32,7 @@ std::string PlayWithVowels::BannerText(const Strings& shown) const {
     return fmt::format("{}", fmt::join(pieces, " "));
 }
 
-Routine PlayWithVowels::StartActivity() {
+Routine<> PlayWithVowels::StartActivity() {
     _state = INTRO;
     EnableInteractions(false);
     co_await IBaseGameLogic::StartActivity();
@@ -46,7 +46,7 @@ Routine PlayWithVowels::StartActivity() {
 }
 
 // One by one they appear, and the mascot looks at each and says it.
-Routine PlayWithVowels::PresentVowels() {
+Routine<> PlayWithVowels::PresentVowels() {
     const Ref<RichText> banner = IntroBanner()->Child("Text01")->Get<RichText>();
     Strings shown;
     for (const std::string& vowel : Vowels().characters) {
@@ -65,7 +65,7 @@ void PlayWithVowels::OnInstructionButton() {
     _cRoutine = StartRoutine(QuibTalkInstruction());
 }
 
-Routine PlayWithVowels::QuibTalkInstruction() {
+Routine<> PlayWithVowels::QuibTalkInstruction() {
     co_await Until(Utils::LiveAudios);
     _quib->PlayHappyTalk();
     co_await Silence();
@@ -104,12 +104,12 @@ void PlayWithVowels::OnModeSelected(MODE mode) {
     PlayWithVowelModes::OnModeSelected(mode);
 }
 
-Routine PlayWithVowels::TraceCompleteSequence() {
+Routine<> PlayWithVowels::TraceCompleteSequence() {
     _characterBoard->ShowTopBanner(true);
     co_await PlayWithVowelModes::TraceCompleteSequence();
 }
 
-Routine PlayWithVowels::AllModesCompleteSequence() {
+Routine<> PlayWithVowels::AllModesCompleteSequence() {
     _completedCharacter.insert(Letter());
     if (AreAllCharactersCompleted()) {
         co_await PlayWithVowelModes::AllModesCompleteSequence();

@@ -11,18 +11,18 @@ public:
     bool IsCharacterComplete(const std::string& vowel) const { return _completedCharacter.contains(vowel); }
 
 protected:
-    Routine LoadGameObjectsScripts() override;
-    Routine StartActivity() override;
+    Routine<> LoadGameObjectsScripts() override;
+    Routine<> StartActivity() override;
     void OnInstructionButton() override;
     void OnCharacterSelected(std::string vowel) override;
     void OnModeSelected(MODE mode) override;
     void PrepareCharacterBoard() override;
-    Routine TraceCompleteSequence() override;
-    Routine AllModesCompleteSequence() override;
+    Routine<> TraceCompleteSequence() override;
+    Routine<> AllModesCompleteSequence() override;
 
 private:
-    Routine PresentVowels();
-    Routine QuibTalkInstruction();
+    Routine<> PresentVowels();
+    Routine<> QuibTalkInstruction();
     void ToLetterBoard();
     void ListenTo(Ref<ITMPCharacterSelector> selector);
     // All five vowels, of which only those given can be seen.

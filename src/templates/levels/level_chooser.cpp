@@ -12,7 +12,7 @@ void LevelChooser::Declare(Schema& schema) {
     schema.Message("High", &LevelChooser::High);
 }
 
-Routine LevelChooser::Ask(AudioClipRef question) {
+Routine<> LevelChooser::Ask(AudioClipRef question) {
     _question = std::move(question);
     _chosen = Globals::DIFFICULTY::NONE;
     node->SetActive(true);

@@ -13,7 +13,7 @@ namespace quimbor {
 class LevelChooser : public Component {
 public:
     // Reads the question aloud, and waits until she has chosen.
-    Routine Ask(AudioClipRef question);
+    Routine<> Ask(AudioClipRef question);
     Globals::DIFFICULTY Chosen() const { return _chosen; }
 
     void Declare(Schema& schema) override;

@@ -2,19 +2,19 @@
 
 namespace quimbor {
 
-Routine ActivityMovie::LoadMedia() {
+Routine<> ActivityMovie::LoadMedia() {
     _moviePlayer = LoadVideo("Plane", Table<ResourcePathsMovie>().introMovie);
     co_await VideoActivity::LoadMedia();
 }
 
-Routine ActivityMovie::WaitForLoad() {
+Routine<> ActivityMovie::WaitForLoad() {
     co_await VideoActivity::WaitForLoad();
     // There is nothing to praise, only the way on.
     const auto invitation = Clips({"QuibToNextChallenge", "QuibPressFlashingArrow"});
     _scoreScreen->perfectScore = _scoreScreen->goodScore = _scoreScreen->badScore = invitation;
 }
 
-Routine ActivityMovie::StartActivity() {
+Routine<> ActivityMovie::StartActivity() {
     _score = Globals::maxScore;
     co_await VideoActivity::StartActivity();
     co_await Seconds(1);

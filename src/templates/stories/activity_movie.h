@@ -8,9 +8,9 @@ namespace quimbor {
 // The child watches the video of a ResourcePathsMovie, and that earns three stars.
 class ActivityMovie : public VideoActivity {
 protected:
-    Routine LoadMedia() override;
-    Routine WaitForLoad() override;
-    Routine StartActivity() override;
+    Routine<> LoadMedia() override;
+    Routine<> WaitForLoad() override;
+    Routine<> StartActivity() override;
 };
 
 }  // namespace quimbor

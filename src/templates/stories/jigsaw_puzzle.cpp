@@ -59,12 +59,12 @@ Strings DrawPuzzles(const RPJigsawPuzzle& table) {
     return chosen;
 }
 
-Routine ActivityJigsawPuzzle::LoadMedia() {
+Routine<> ActivityJigsawPuzzle::LoadMedia() {
     LoadClip("SelectDifficulty", Table<RPJigsawPuzzle>().audioSelectDifficulty);
     co_await IBaseGameLogic::LoadMedia();
 }
 
-Routine ActivityJigsawPuzzle::LoadGameObjectsScripts() {
+Routine<> ActivityJigsawPuzzle::LoadGameObjectsScripts() {
     const auto& table = Table<RPJigsawPuzzle>();
     _selectedPuzzles = DrawPuzzles(table);
     _clock = node->Child("Timer")->Get<StageClock>();
@@ -83,7 +83,7 @@ Routine ActivityJigsawPuzzle::LoadGameObjectsScripts() {
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
-Routine ActivityJigsawPuzzle::StartActivity() {
+Routine<> ActivityJigsawPuzzle::StartActivity() {
     _state = INTRO;
     _score = Globals::maxScore;
     _menuBar->EnableQuibButton(false, false);
@@ -96,7 +96,7 @@ Routine ActivityJigsawPuzzle::StartActivity() {
     co_await IntroSequence();
 }
 
-Routine ActivityJigsawPuzzle::IntroSequence() {
+Routine<> ActivityJigsawPuzzle::IntroSequence() {
     _state = INTRO;
     if (_difficulty == Globals::DIFFICULTY::HIGH) _clock->Wind(kSecondsPerPuzzle);
     _menuBar->EnableQuibButton(false, true);
@@ -173,18 +173,18 @@ void ActivityJigsawPuzzle::PlacePiece(Ref<Node> piece, Ref<Node> socket) {
     StartRoutine(MovePiece(piece, {Vec2(socket->localPosition), kPlacedDepth}));
 }
 
-Routine ActivityJigsawPuzzle::MovePiece(Ref<Node> piece, Vec3 localPlace) {
+Routine<> ActivityJigsawPuzzle::MovePiece(Ref<Node> piece, Vec3 localPlace) {
     co_await Tween::MoveTo(piece, localPlace, {.local = true});
     // Time may have run out meanwhile.
     if (_state != END) co_await DropMoveComplete();
 }
 
-Routine ActivityJigsawPuzzle::DropMoveComplete() {
+Routine<> ActivityJigsawPuzzle::DropMoveComplete() {
     if (BoardComplete()) co_return co_await ToNextPuzzle();
     EnableInteractions(true);
 }
 
-Routine ActivityJigsawPuzzle::ToNextPuzzle() {
+Routine<> ActivityJigsawPuzzle::ToNextPuzzle() {
     ++_progress;
     NextPuzzles();
     co_return;
@@ -198,7 +198,7 @@ void ActivityJigsawPuzzle::Update() {
     Finish();
 }
 
-Routine ActivityJigsawPuzzle::EndActivity() {
+Routine<> ActivityJigsawPuzzle::EndActivity() {
     _state = END;
     EnableInteractions(false);
     co_await Seconds(1.5f);

@@ -16,15 +16,15 @@ Strings DrawPuzzles(const RPJigsawPuzzle& table);
 // On the high level each puzzle has thirty seconds, and running out of them ends the game with one star.
 class ActivityJigsawPuzzle : public IBaseGameLogic {
 protected:
-    Routine LoadMedia() override;
-    Routine LoadGameObjectsScripts() override;
-    Routine StartActivity() override;
-    Routine EndActivity() override;
+    Routine<> LoadMedia() override;
+    Routine<> LoadGameObjectsScripts() override;
+    Routine<> StartActivity() override;
+    Routine<> EndActivity() override;
     void EnableInteractions(bool enable) override;
     void Update() override;
 
     // Follows a finished puzzle.
-    virtual Routine ToNextPuzzle();
+    virtual Routine<> ToNextPuzzle();
     // Shows the current puzzle's board, with its pieces scattered on both sides.
     virtual void StartPuzzle();
     // Gives the piece its picture and lets it be dragged.
@@ -33,7 +33,7 @@ protected:
     virtual void OnDragStart(Ref<Node> drag);
     virtual void OnDrop(Ref<Node> drop, const DropList& hits);
     // When a piece has reached its socket, or is back where it was picked up.
-    virtual Routine DropMoveComplete();
+    virtual Routine<> DropMoveComplete();
 
     const std::string& Puzzle() const { return _selectedPuzzles.at(_progress); }
     bool IsPuzzle4Pieces(const std::string& puzzle) const;
@@ -47,11 +47,11 @@ protected:
     Ref<Node> _quib;
 
 private:
-    Routine IntroSequence();
+    Routine<> IntroSequence();
     void NextPuzzles();
     void SetUpPiece(int index);
     void PlacePiece(Ref<Node> piece, Ref<Node> socket);
-    Routine MovePiece(Ref<Node> piece, Vec3 localPlace);
+    Routine<> MovePiece(Ref<Node> piece, Vec3 localPlace);
 
     Ref<Node> _puzzle4, _puzzle6;
     Ref<StageClock> _clock;

@@ -8,7 +8,7 @@ constexpr int kKeysPerWorld = 3;
 
 }  // namespace
 
-Routine RoadKeyVideo::LoadMedia() {
+Routine<> RoadKeyVideo::LoadMedia() {
     const auto& table = Table<RPKeyMovie>();
     const int keysWon = Globals::save->GetRoadKeys(Globals::currentWorld);
     const int pair = keysWon >= 0 && keysWon < kKeysPerWorld ? keysWon : 0;
@@ -17,7 +17,7 @@ Routine RoadKeyVideo::LoadMedia() {
     co_await VideoActivity::LoadMedia();
 }
 
-Routine RoadKeyVideo::StartActivity() {
+Routine<> RoadKeyVideo::StartActivity() {
     SetAudioTextExitMenu(Table<RPKeyMovie>().textExitMenu, nullptr);
     co_await VideoActivity::StartActivity();
     co_await Show(_moviePlayer);
@@ -62,7 +62,7 @@ Ref<VideoPlayer> ActivityKeyMovie::LoadPlayer(Video video, const std::string& pa
 }
 
 // A video that stands still counts as finished too, so that the child is never left waiting.
-Routine ActivityKeyMovie::MovieState(Ref<VideoPlayer> player) {
+Routine<> ActivityKeyMovie::MovieState(Ref<VideoPlayer> player) {
     constexpr double kWatchedShare = 0.997;
     constexpr float kLockTimer = 0.3f;
     float currentLockTime = 0;

@@ -28,8 +28,8 @@ protected:
     // A player that holds the video at that path. The final one must lie in front of the road's.
     virtual Ref<VideoPlayer> LoadPlayer(Video video, const std::string& path) = 0;
 
-    Routine LoadMedia() override;
-    Routine StartActivity() override;
+    Routine<> LoadMedia() override;
+    Routine<> StartActivity() override;
     void OnAcceptExitButton() override;
 
 private:
@@ -52,7 +52,7 @@ protected:
 
 private:
     Ref<VideoPlayer> LoadPlayer(Video video, const std::string& path) override;
-    Routine MovieState(Ref<VideoPlayer> player) override;
+    Routine<> MovieState(Ref<VideoPlayer> player) override;
 };
 
 // A road key whose videos are objects, each with its own player and clip.

@@ -7,7 +7,7 @@ namespace {
 constexpr float kAsideX = -300;
 
 // Each frame one of the node's vectors covers a part of what is left of its way, until it is within `arrival`.
-Routine EaseTo(Ref<Node> node, Vec3 Node::* vector, Vec3 target, float speed, float arrival) {
+Routine<> EaseTo(Ref<Node> node, Vec3 Node::* vector, Vec3 target, float speed, float arrival) {
     Utils::RenderGameObjectAndChilds(node, true);
     while (glm::distance((*node).*vector, target) > arrival) {
         (*node).*vector = Lerp((*node).*vector, target, speed * Time::Delta());
@@ -18,7 +18,7 @@ Routine EaseTo(Ref<Node> node, Vec3 Node::* vector, Vec3 target, float speed, fl
 
 }  // namespace
 
-Routine TaleSwipe::TaleIntro() {
+Routine<> TaleSwipe::TaleIntro() {
     _state = INTRO;
     co_await Say(_quibScript, "QuibIntro");
     co_await OpenInstruction();
@@ -34,7 +34,7 @@ Routine TaleSwipe::TaleIntro() {
     OpenFirstPage();
 }
 
-Routine TaleSwipe::SlideTogether(std::vector<Slide> slides, float arrival) {
+Routine<> TaleSwipe::SlideTogether(std::vector<Slide> slides, float arrival) {
     const auto arrived = [arrival](const Slide& slide) {
         return std::abs(slide.node->Position().x - slide.x) <= arrival;
     };
@@ -55,7 +55,7 @@ float TaleSwipe::BookClearance() const {
     return 2.5f * _BG->Get<Renderer>()->WorldBounds().Size().y;
 }
 
-Routine TaleSwipe::AskForOption(std::string questionClip) {
+Routine<> TaleSwipe::AskForOption(std::string questionClip) {
     SetAudioTextInstruction(Table<RPTaleSwipe>().introInstruction, Clip(questionClip));
     co_await OpenInstruction();
     co_await TalkUntilSilence();
@@ -72,12 +72,12 @@ void TaleSwipe::OnQuibIntroInstruction() {
     _cRoutine = StartRoutine(PlayIntroInstruction());
 }
 
-Routine TaleSwipe::PlayIntroInstruction() {
+Routine<> TaleSwipe::PlayIntroInstruction() {
     co_await Until(Utils::LiveAudios);
     co_await TalkUntilSilence();
 }
 
-Routine TaleSwipe::OnOptionSelected(Ref<Node> btn) {
+Routine<> TaleSwipe::OnOptionSelected(Ref<Node> btn) {
     StopInstructionCoroutinesKaraokes();
     _quibScript->PlayHappyShut();
     co_await NextFrame();
@@ -89,7 +89,7 @@ Routine TaleSwipe::OnOptionSelected(Ref<Node> btn) {
     EnableInteractions(false);
 }
 
-Routine TaleSwipe::SayWithRest(std::string key, float restStart, float restLength) {
+Routine<> TaleSwipe::SayWithRest(std::string key, float restStart, float restLength) {
     Play(key);
     _quibScript->PlayHappyTalk();
     co_await Seconds(restStart);
@@ -98,28 +98,28 @@ Routine TaleSwipe::SayWithRest(std::string key, float restStart, float restLengt
     co_await TalkUntilSilence();
 }
 
-Routine TaleSwipe::TalkUntilSilence() {
+Routine<> TaleSwipe::TalkUntilSilence() {
     _quibScript->PlayHappyTalk();
     co_await Silence();
     _quibScript->PlayHappyShut();
 }
 
-Routine TaleSwipe::StepAside() {
+Routine<> TaleSwipe::StepAside() {
     const Vec3 from = _quib->Position();
     co_await MoveQuib({kAsideX, from.y, from.z}, 2 * std::abs(from.x - kAsideX));
 }
 
-Routine TaleSwipe::MoveQuib(Vec3 targetPos, float speed) {
+Routine<> TaleSwipe::MoveQuib(Vec3 targetPos, float speed) {
     const float distance = glm::distance(_quib->Position(), targetPos);
     if (distance > 0) co_await Tween::MoveTo(_quib, targetPos, {.time = distance / speed, .ease = Ease::Linear});
 }
 
-Routine TaleSwipe::ScaleIntroGameObject(Vec3 targetScale, std::string gameObjectName, float speed, float delay) {
+Routine<> TaleSwipe::ScaleIntroGameObject(Vec3 targetScale, std::string gameObjectName, float speed, float delay) {
     if (delay > 0) co_await Seconds(delay);
     co_await EaseTo(Intro()->Child(gameObjectName), &Node::localScale, targetScale, speed, 0.01f);
 }
 
-Routine TaleSwipe::MoveIntroGameObject(Vec3 targetPos, std::string gameObjectName, float speed) {
+Routine<> TaleSwipe::MoveIntroGameObject(Vec3 targetPos, std::string gameObjectName, float speed) {
     return EaseTo(Intro()->Child(gameObjectName), &Node::localPosition, targetPos, speed, 0.1f);
 }
 

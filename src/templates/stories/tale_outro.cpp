@@ -19,7 +19,7 @@ void TaleSwipe::OnNextButtonPressed() {
     Finish();
 }
 
-Routine TaleSwipe::EndActivity() {
+Routine<> TaleSwipe::EndActivity() {
     OutroState();
     co_await TaleOtro();
     const Strings& lines = Table<RPTaleSwipe>().audiosOutros;
@@ -40,7 +40,7 @@ void TaleSwipe::OutroState() {
 }
 
 // Quimbor and the book come back from the right.
-Routine TaleSwipe::TaleOtro() {
+Routine<> TaleSwipe::TaleOtro() {
     const float right = Camera::Main()->View().max.x;
     _quib->SetActive(true);
     Utils::X(_quib, right + QuibClearance());

@@ -101,7 +101,7 @@ void TaleSwipe::OnPageInPlace() {
     EnableInteractions(true);
 }
 
-Routine TaleSwipe::PlayKaraoke() {
+Routine<> TaleSwipe::PlayKaraoke() {
     const std::string number = Utils::AddSerialSuffix(_currentPageIndex, 2);
     if (const Ref<Node> text = CurrentPage()->FindChild("Texto")) {
         _audSour->clip = Clip("taleAudioClip" + number);

@@ -35,7 +35,7 @@ void TaleSwipe::Declare(Schema& schema) {
     schema.Message("OnNextButtonPressed", &TaleSwipe::OnNextButtonPressed);
 }
 
-Routine TaleSwipe::LoadMedia() {
+Routine<> TaleSwipe::LoadMedia() {
     const auto& table = Table<RPTaleSwipe>();
     for (int page = 0; const std::string& name : table.textAudioClips) {
         LoadClip(fmt::format("taleAudioClip{:02}", page++), table.audiosPath + name);
@@ -49,7 +49,7 @@ Routine TaleSwipe::LoadMedia() {
     co_await IBaseGameLogic::LoadMedia();
 }
 
-Routine TaleSwipe::LoadGameObjectsScripts() {
+Routine<> TaleSwipe::LoadGameObjectsScripts() {
     const auto& table = Table<RPTaleSwipe>();
     _BG = InstantiateAs("BookBackground", "Prefabs/Background/BookBackground");
     Utils::X(_BG, Camera::Main()->View().min.x);
@@ -62,7 +62,7 @@ Routine TaleSwipe::LoadGameObjectsScripts() {
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
-Routine TaleSwipe::LoadPages() {
+Routine<> TaleSwipe::LoadPages() {
     _taleGameObject = InstantiateAs("TaleGameObject", Table<RPTaleSwipe>().taleGameObject);
     _talePages = _taleGameObject->Children();
     for (const Ref<Node>& page : _talePages) {
@@ -107,7 +107,7 @@ void TaleSwipe::LoadButtons() {
     _homeButton->node->SetXY({view.Center().x, view.min.y + inset.y});
 }
 
-Routine TaleSwipe::StartActivity() {
+Routine<> TaleSwipe::StartActivity() {
     _state = INTRO;
     _score = Globals::maxScore;
     _menuBar->EnableQuibButton(false);

@@ -23,38 +23,38 @@ public:
 
 protected:
     // Loading and input (tale_swipe.cpp).
-    Routine LoadMedia() override;
-    Routine LoadGameObjectsScripts() override;
-    Routine StartActivity() override;
+    Routine<> LoadMedia() override;
+    Routine<> LoadGameObjectsScripts() override;
+    Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
     // Before the pages (tale_intro.cpp).
-    virtual Routine TaleIntro();
+    virtual Routine<> TaleIntro();
     virtual void OnQuibIntroInstruction();
-    virtual Routine OnOptionSelected(Ref<Node> btn);
+    virtual Routine<> OnOptionSelected(Ref<Node> btn);
     // Asks the table's question with that clip, and waits until `_optionSelected` names the child's choice.
-    Routine AskForOption(std::string questionClip);
+    Routine<> AskForOption(std::string questionClip);
     // Quimbor says a clip that has a silence in it, and closes his mouth meanwhile.
-    Routine SayWithRest(std::string key, float restStart, float restLength);
-    Routine TalkUntilSilence();
+    Routine<> SayWithRest(std::string key, float restStart, float restLength);
+    Routine<> TalkUntilSilence();
     // He makes room for the options, in half a second.
-    Routine StepAside();
-    Routine MoveQuib(Vec3 targetPos, float speed);
+    Routine<> StepAside();
+    Routine<> MoveQuib(Vec3 targetPos, float speed);
     // Both show that child of "Intro", and ease it to a local scale or position.
-    Routine ScaleIntroGameObject(Vec3 targetScale, std::string gameObjectName, float speed, float delay = 0);
-    Routine MoveIntroGameObject(Vec3 targetPos, std::string gameObjectName, float speed);
+    Routine<> ScaleIntroGameObject(Vec3 targetScale, std::string gameObjectName, float speed, float delay = 0);
+    Routine<> MoveIntroGameObject(Vec3 targetPos, std::string gameObjectName, float speed);
     Ref<Node> Intro() const { return node->Child("Intro"); }
 
     // The pages (tale_pages.cpp).
     void Update() override;
-    virtual Routine PlayKaraoke();
+    virtual Routine<> PlayKaraoke();
     virtual void ScrollScreen();
     virtual void CaptureInitialPosition();
     virtual void SetDestinationPositions();
     Ref<Node> CurrentPage() const { return _talePages.at(_currentPageIndex); }
 
     // After the pages (tale_outro.cpp).
-    Routine EndActivity() override;
+    Routine<> EndActivity() override;
     void OutroState();
     void ShowNavegationButtons(bool show);
 
@@ -80,17 +80,17 @@ private:
         float x;
     };
 
-    Routine LoadPages();
+    Routine<> LoadPages();
     void LoadQuib();
     void PrepareOptions();
     void LoadButtons();
 
     // Gathers speed, until each is within `arrival` of its place.
-    static Routine SlideTogether(std::vector<Slide> slides, float arrival);
+    static Routine<> SlideTogether(std::vector<Slide> slides, float arrival);
     // How far beyond the screen's edge each is out of sight.
     float QuibClearance() const;
     float BookClearance() const;
-    Routine PlayIntroInstruction();
+    Routine<> PlayIntroInstruction();
 
     static float OffScreenX();
     void OpenFirstPage();
@@ -107,7 +107,7 @@ private:
     void ShowQuibSwipeHint(bool show);
 
     void OnNextButtonPressed();
-    Routine TaleOtro();
+    Routine<> TaleOtro();
 
     std::vector<Color> _talePageColors;
     Ref<Node> _swipeRect;

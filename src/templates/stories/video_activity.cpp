@@ -9,7 +9,7 @@ void VideoActivity::Start() {
     IBaseGameLogic::Start();
 }
 
-Routine VideoActivity::StartActivity() {
+Routine<> VideoActivity::StartActivity() {
     _menuBar->EnableQuibButton(false, false);
     _moviePlayer->Prepare();
     co_await IBaseGameLogic::StartActivity();
@@ -21,14 +21,14 @@ Ref<VideoPlayer> VideoActivity::LoadVideo(std::string_view screen, const std::st
     return player;
 }
 
-Routine VideoActivity::Show(Ref<VideoPlayer> player) {
+Routine<> VideoActivity::Show(Ref<VideoPlayer> player) {
     player->audioSource = _audSour;
     player->Play();
     co_await MovieState(player);
     player->Stop();
 }
 
-Routine VideoActivity::MovieState(Ref<VideoPlayer> player) {
+Routine<> VideoActivity::MovieState(Ref<VideoPlayer> player) {
     co_await Seconds(static_cast<float>(player->Length()) + 0.5f);
 }
 

@@ -2,12 +2,12 @@
 
 namespace quimbor {
 
-Routine WorldIntroVideo::LoadMedia() {
+Routine<> WorldIntroVideo::LoadMedia() {
     _moviePlayer = LoadVideo("Plane", Table<ResourcePathsWorldIntroVideo>().introMovie);
     co_await VideoActivity::LoadMedia();
 }
 
-Routine WorldIntroVideo::StartActivity() {
+Routine<> WorldIntroVideo::StartActivity() {
     SetAudioTextExitMenu(Table<ResourcePathsWorldIntroVideo>().textExitMenu, nullptr);
     co_await VideoActivity::StartActivity();
     co_await Seconds(1);
@@ -20,7 +20,7 @@ void WorldIntroVideo::OnAcceptExitButton() {
     StartRoutine(ToActivitySelection());
 }
 
-Routine WorldIntroVideo::ToActivitySelection() {
+Routine<> WorldIntroVideo::ToActivitySelection() {
     Globals::save->SetIntroStars(Globals::currentWorld);
     co_await Seconds(1);
     SetReturnRoad("01");

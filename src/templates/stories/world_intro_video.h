@@ -9,12 +9,12 @@ namespace quimbor {
 // leads to its first road.
 class WorldIntroVideo : public VideoActivity {
 protected:
-    Routine LoadMedia() override;
-    Routine StartActivity() override;
+    Routine<> LoadMedia() override;
+    Routine<> StartActivity() override;
     void OnAcceptExitButton() override;
 
 private:
-    Routine ToActivitySelection();
+    Routine<> ToActivitySelection();
 };
 
 }  // namespace quimbor

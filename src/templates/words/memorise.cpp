@@ -29,7 +29,7 @@ void Memorise::Declare(Schema& schema) {
     schema.Message("CompareCards", &Memorise::CompareCards);
 }
 
-Routine Memorise::LoadMedia() {
+Routine<> Memorise::LoadMedia() {
     const auto& table = Table<RPMemorise>();
     LoadClip("SelectDifficulty", table.audioSelectDifficulty);
     LoadClip("Untimed", table.audioInstLow);
@@ -38,7 +38,7 @@ Routine Memorise::LoadMedia() {
     co_await IBaseGameLogic::LoadMedia();
 }
 
-Routine Memorise::LoadGameObjectsScripts() {
+Routine<> Memorise::LoadGameObjectsScripts() {
     const auto& table = Table<RPMemorise>();
     _cards = node->Child("Cards")->GetInEachChild<MemoryCard>();
     _difficultyScreen = Instantiate(table.difficultyPrefab, node)->Get<LevelChooser>();
@@ -52,7 +52,7 @@ Routine Memorise::LoadGameObjectsScripts() {
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
-Routine Memorise::StartActivity() {
+Routine<> Memorise::StartActivity() {
     _state = WAIT_FOR_USER;
     _scoreScreen->perfectScore = Clips({"outro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
     _menuBar->EnableQuibButton(false, false);
@@ -68,7 +68,7 @@ Routine Memorise::StartActivity() {
     Progress();
 }
 
-Routine Memorise::ChooseLevel() {
+Routine<> Memorise::ChooseLevel() {
     co_await _difficultyScreen->Ask(Clip("SelectDifficulty"));
     _difficulty = _difficultyScreen->Chosen();
 
@@ -80,7 +80,7 @@ Routine Memorise::ChooseLevel() {
     }
 }
 
-Routine Memorise::IntroSequence() {
+Routine<> Memorise::IntroSequence() {
     co_await Say(_quib, "QuibIntro");
     co_await OpenInstruction();
     _quib->PlayHappyTalk();
@@ -134,7 +134,7 @@ void Memorise::EnableInteractions(bool enable) {
     IBaseGameLogic::EnableInteractions(enable);
 }
 
-Routine Memorise::CompareCards(Ref<Node> pressed) {
+Routine<> Memorise::CompareCards(Ref<Node> pressed) {
     CloseTurn();
     const Ref<MemoryCard> card = pressed->Get<MemoryCard>();
     const RoutineHandle turning = card->TurnOver();
@@ -149,14 +149,14 @@ Routine Memorise::CompareCards(Ref<Node> pressed) {
     _cRoutine = StartRoutine(Match(card->word));
 }
 
-Routine Memorise::Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second) {
+Routine<> Memorise::Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second) {
     co_await Seconds(PlaySFXBad());
     first->TurnOver();
     co_await second->TurnOver();
     OpenTurn();
 }
 
-Routine Memorise::Match(std::string word) {
+Routine<> Memorise::Match(std::string word) {
     _state = SKIP;
     if (++_progress == _progressLimit) _particles->Play();
     co_await Seconds(PlaySFXGood());
@@ -166,7 +166,7 @@ Routine Memorise::Match(std::string word) {
 }
 
 // To the next pair, the next stage or the end.
-Routine Memorise::GoOn(float pauseBeforeStage) {
+Routine<> Memorise::GoOn(float pauseBeforeStage) {
     if (_progress < _progressLimit) co_return OpenTurn();
     if (++_phase == std::ssize(kStages)) {
         _score = Globals::maxScore;

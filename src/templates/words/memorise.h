@@ -15,13 +15,13 @@ public:
     void Declare(Schema& schema) override;
 
 protected:
-    Routine LoadMedia() override;
-    Routine LoadGameObjectsScripts() override;
-    Routine StartActivity() override;
+    Routine<> LoadMedia() override;
+    Routine<> LoadGameObjectsScripts() override;
+    Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
     // Follows the choice of level, with the mascot in view.
-    virtual Routine IntroSequence();
+    virtual Routine<> IntroSequence();
     // Lays out the next stage and opens its first turn.
     virtual void Progress();
     // Deals `_progressLimit` words, each to two cards.
@@ -29,7 +29,7 @@ protected:
     // Puts the word on the fronts of its two cards.
     virtual void SetPair(const std::string& word, Ref<Node> front, Ref<Node> otherFront) = 0;
     // The show of a found pair, during which the clock stands still.
-    virtual Routine CorrectAnimation(std::string word) = 0;
+    virtual Routine<> CorrectAnimation(std::string word) = 0;
     // Clears away a show that a tap has cut short.
     virtual void Skip() {}
 
@@ -41,12 +41,12 @@ protected:
 
 private:
     void Update() override;
-    Routine ChooseLevel();
+    Routine<> ChooseLevel();
     void LayOutCards();
-    Routine CompareCards(Ref<Node> pressed);
-    Routine Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second);
-    Routine Match(std::string word);
-    Routine GoOn(float pauseBeforeStage);
+    Routine<> CompareCards(Ref<Node> pressed);
+    Routine<> Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second);
+    Routine<> Match(std::string word);
+    Routine<> GoOn(float pauseBeforeStage);
     void TimeOut();
 
     std::vector<Ref<MemoryCard>> _cards;

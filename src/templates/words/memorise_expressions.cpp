@@ -9,7 +9,7 @@ void MemoriseExpressions::Declare(Schema& schema) {
     schema.Field("text", _txtExpression);
 }
 
-Routine MemoriseExpressions::LoadMedia() {
+Routine<> MemoriseExpressions::LoadMedia() {
     const auto& world = WorldTable<RPWorld01>();
     const StringMap voices = {{"Bored", world.kidBored},    {"Disgust", world.kidDisgust},
                               {"Scared", world.kidScared},  {"Sleeping", world.kidSleeping},
@@ -27,7 +27,7 @@ void MemoriseExpressions::SetPair(const std::string& word, Ref<Node> front, Ref<
     }
 }
 
-Routine MemoriseExpressions::CorrectAnimation(std::string word) {
+Routine<> MemoriseExpressions::CorrectAnimation(std::string word) {
     const auto& table = Table<RPMemoriseExpressions>();
     const std::string& expression = table.expressions.at(word);
     _expression->SetActive(true);

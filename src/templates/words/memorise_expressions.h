@@ -12,12 +12,12 @@ public:
     void Declare(Schema& schema) override;
 
 protected:
-    Routine LoadMedia() override;
+    Routine<> LoadMedia() override;
     // Writes the exclamation on both cards.
     void SetPair(const std::string& word, Ref<Node> front, Ref<Node> otherFront) override;
 
 private:
-    Routine CorrectAnimation(std::string word) override;
+    Routine<> CorrectAnimation(std::string word) override;
     void Skip() override;
 
     Ref<Node> _expression;

@@ -12,7 +12,7 @@ void MemoryCard::LayFaceDown() {
 }
 
 // Edge on and back again, which looks like half a turn and leaves nothing mirrored.
-Routine MemoryCard::Turn() {
+Routine<> MemoryCard::Turn() {
     const TweenOptions quarterTurn{.time = 0.1f, .ease = Ease::Linear};
     _faceUp = !_faceUp;
     co_await Tween::RotateTo(node, {0, 90, 0}, quarterTurn);

@@ -18,7 +18,7 @@ public:
     RoutineHandle TurnOver() { return StartRoutine(Turn()); }
 
 private:
-    Routine Turn();
+    Routine<> Turn();
 
     bool _faceUp = false;
 };

@@ -8,7 +8,7 @@ void SynonymAntonym::Declare(Schema& schema) {
     schema.Message("OnClickPawButton", &SynonymAntonym::OnClickPawButton);
 }
 
-Routine SynonymAntonym::LoadMedia() {
+Routine<> SynonymAntonym::LoadMedia() {
     const auto& table = Table<RPSynonymAntonym>();
     LoadClip("hint", table.audiosPath + "hint");
     LoadClip("is", table.audiosPath + "is");
@@ -16,7 +16,7 @@ Routine SynonymAntonym::LoadMedia() {
     co_await IBaseGameLogic::LoadMedia();
 }
 
-Routine SynonymAntonym::LoadGameObjectsScripts() {
+Routine<> SynonymAntonym::LoadGameObjectsScripts() {
     const auto& table = Table<RPSynonymAntonym>();
     _machine = Instantiate(table.prefabMachine, node);
     _quib = Instantiate(table.prefabQuib, node);
@@ -33,7 +33,7 @@ Routine SynonymAntonym::LoadGameObjectsScripts() {
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
-Routine SynonymAntonym::StartActivity() {
+Routine<> SynonymAntonym::StartActivity() {
     _state = INTRO;
     EnableInteractions(false);
     _scoreScreen->perfectScore = Clips({"outro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
@@ -46,7 +46,7 @@ Routine SynonymAntonym::StartActivity() {
     co_await NextWord();
 }
 
-Routine SynonymAntonym::IntroSequence() {
+Routine<> SynonymAntonym::IntroSequence() {
     co_await Seconds(1);
     _quibMouth->Play("HappyTalk");
     co_await Say("QuibIntro", 0.2f);
@@ -60,7 +60,7 @@ Routine SynonymAntonym::IntroSequence() {
     co_await Seconds(1.5f);
 }
 
-Routine SynonymAntonym::NextWord() {
+Routine<> SynonymAntonym::NextWord() {
     if (_progress == _progressLimit) co_return Finish();
 
     _posiblePoints = 2;
@@ -94,14 +94,14 @@ void SynonymAntonym::SetKaraokesTexts(const Strings& words) {
 }
 
 // From a random element, so that where it stops tells nothing.
-Routine SynonymAntonym::Spin() {
+Routine<> SynonymAntonym::Spin() {
     _scrollList->enable = true;
     _scrollList->SnapToElement(Random::Range(0, _scrollList->elementCount()));
     _scrollList->AddSpeed({0, Random::Range(90.0f, 100.0f)});
     co_await Seconds(1.5f);
 }
 
-Routine SynonymAntonym::OnClickPawButton() {
+Routine<> SynonymAntonym::OnClickPawButton() {
     CloseTurn();
     // A drum that still turns would freeze between two words.
     if (_scrollList->motion) _scrollList->SnapToElement(_scrollList->centerIndex());
@@ -117,14 +117,14 @@ Routine SynonymAntonym::OnClickPawButton() {
     co_await NextWord();
 }
 
-Routine SynonymAntonym::CorrectSequence() {
+Routine<> SynonymAntonym::CorrectSequence() {
     _state = CORRECT;
     _score += _posiblePoints;
     co_await Reward(0.5f);
     co_await CorrectMiddle();
 }
 
-Routine SynonymAntonym::HintSequence() {
+Routine<> SynonymAntonym::HintSequence() {
     _state = HINT;
     co_await Seconds(PlaySFXBad() + 0.5f);
     co_await HintBeginning();
@@ -134,11 +134,11 @@ Routine SynonymAntonym::HintSequence() {
     OpenTurn();
 }
 
-Routine SynonymAntonym::HintBeginning() {
+Routine<> SynonymAntonym::HintBeginning() {
     co_await Say("hint");
 }
 
-Routine SynonymAntonym::AutoCompleteSequence() {
+Routine<> SynonymAntonym::AutoCompleteSequence() {
     _state = AUTO_COMPLETE;
     co_await Seconds(PlaySFXBad() + 0.5f);
     _scrollList->SnapToElement(0);
@@ -147,7 +147,7 @@ Routine SynonymAntonym::AutoCompleteSequence() {
     co_await AutoCompleteEnd();
 }
 
-Routine SynonymAntonym::AutoCompleteEnd() {
+Routine<> SynonymAntonym::AutoCompleteEnd() {
     co_await Seconds(3);
     CleanAllKaraokes();
 }
@@ -157,7 +157,7 @@ void SynonymAntonym::OnTapCallback(Place place) {
     _cRoutine = StartRoutine(ReadWord(place, 0.8f));
 }
 
-Routine SynonymAntonym::ReadWord(Place place, float cleanDelay) {
+Routine<> SynonymAntonym::ReadWord(Place place, float cleanDelay) {
     co_await KaraokeOf(place)->Follow(_audSour, Clip(ClipOf(_words.at(place))), cleanDelay);
 }
 

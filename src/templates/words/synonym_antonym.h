@@ -18,15 +18,15 @@ public:
     void Declare(Schema& schema) override;
 
 protected:
-    Routine LoadMedia() override;
-    Routine LoadGameObjectsScripts() override;
-    Routine StartActivity() override;
+    Routine<> LoadMedia() override;
+    Routine<> LoadGameObjectsScripts() override;
+    Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
     void StopInstructionCoroutinesKaraokes() override;
 
     // The mascot speaks and leaves, the machine slides in, and the instruction is given.
-    virtual Routine IntroSequence();
-    virtual Routine NextWord();
+    virtual Routine<> IntroSequence();
+    virtual Routine<> NextWord();
     // Two different words, neither of them the match.
     virtual Strings DrawDecoys(const std::string& correctWord) const;
     // For the four places, in order.
@@ -35,16 +35,16 @@ protected:
     virtual std::string ClipOf(const std::string& word) const { return word; }
 
     // After the reward.
-    virtual Routine CorrectMiddle() { co_return; }
-    virtual Routine HintBeginning();
-    virtual Routine HintMiddle() { co_return; }
+    virtual Routine<> CorrectMiddle() { co_return; }
+    virtual Routine<> HintBeginning();
+    virtual Routine<> HintMiddle() { co_return; }
     // After the drum has turned to the match.
-    virtual Routine AutoCompleteEnd();
+    virtual Routine<> AutoCompleteEnd();
     // The child has tapped a word.
     virtual void OnTapCallback(Place place);
 
     // Reads the word there aloud and colours it; the colour goes `cleanDelay` seconds later.
-    Routine ReadWord(Place place, float cleanDelay = 0);
+    Routine<> ReadWord(Place place, float cleanDelay = 0);
     void CleanAllKaraokes();
     Ref<Node> Panel(Place place) const;
     Ref<ISimpleKaraokeTMP> KaraokeOf(Place place) const;
@@ -58,11 +58,11 @@ protected:
 
 private:
     void OnClickLeftGO() { OnTapCallback(Asked); }
-    Routine OnClickPawButton();
-    Routine CorrectSequence();
-    Routine HintSequence();
-    Routine AutoCompleteSequence();
-    Routine Spin();
+    Routine<> OnClickPawButton();
+    Routine<> CorrectSequence();
+    Routine<> HintSequence();
+    Routine<> AutoCompleteSequence();
+    Routine<> Spin();
     void ColorFrames();
 
     // The words to ask, in this run's order.

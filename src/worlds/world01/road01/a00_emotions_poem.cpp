@@ -31,12 +31,12 @@ constexpr Feeling kFeelings[] = {
 // Quimbor acts out anger, sorrow and fright on a large card, and the child picks the one that she imagines. Whichever
 // it is, the poem about a boy's feelings follows.
 class W01R01A00 : public TaleSwipe {
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         co_await TaleSwipe::LoadGameObjectsScripts();
         _quibScript->LoadBody(Table<RPTaleSwipe>().quibSpriteBody);
     }
 
-    Routine TaleIntro() override {
+    Routine<> TaleIntro() override {
         co_await SayWithRest("intro00", 3.6f, 0.9f);
         co_await Seconds(1);
         co_await StepAside();
@@ -55,7 +55,7 @@ class W01R01A00 : public TaleSwipe {
     }
 
     // The card grows out of the option's place, acts, and shrinks back to become the option.
-    Routine ExpressionAnimation(Feeling feeling) {
+    Routine<> ExpressionAnimation(Feeling feeling) {
         const Ref<Node> option = Intro()->Child(feeling.name);
         LayCardOn(option);
         Face()->Play(option->name + "Play");
@@ -79,7 +79,7 @@ class W01R01A00 : public TaleSwipe {
         Card()->Child("Text")->Get<RichText>()->text = option->Child("Text")->Get<RichText>()->text;
     }
 
-    Routine MoveCard(Vec2 place, float scale) {
+    Routine<> MoveCard(Vec2 place, float scale) {
         const RoutineHandle growth = StartRoutine(ScaleIntroGameObject({scale, scale, 1}, Card()->name, 5));
         co_await MoveIntroGameObject({place, Card()->localPosition.z}, Card()->name, 5);
         co_await growth;

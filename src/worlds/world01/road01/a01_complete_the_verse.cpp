@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _dragDropScript = node->Get<IDragDrop2dTK>();
         _dragDropScript->OnDragStartCallback = [this](Ref<Node> card) { OnDragStart(card); };
         _dragDropScript->OnDropCallback = [this](Ref<Node> card, const DropList& hits) { OnDrop(card, hits); };
@@ -81,7 +81,7 @@ private:
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         EnableInteractions(false);
         _scoreScreen->perfectScore = Clips({"QuibOutro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
@@ -103,7 +103,7 @@ private:
     void OnInstructionButton() override { StopReading(); }
 
     // Quimbor leans in from the bottom left corner.
-    Routine Greet() {
+    Routine<> Greet() {
         const Ref<Node> quib = node->Child("Quimbor");
         const auto mascot = quib->Get<QuimborHeadFront>();
         mascot->LoadBody(Table<RPW01R01A01>().quibSpriteBody);
@@ -140,17 +140,17 @@ private:
         if (versesLeft == 1) picture->Get<SpriteAnimator>()->Play();
     }
 
-    Routine PlayKaraokes() {
+    Routine<> PlayKaraokes() {
         co_await ReadAloud(_textRectangle, "verse_" + Verse().word);
         for (const Ref<Node>& card : _drags) co_await ReadAloud(card, WordOn(card));
     }
 
-    Routine ReadAloud(Ref<Node> holder, const std::string& clipKey) {
+    Routine<> ReadAloud(Ref<Node> holder, const std::string& clipKey) {
         return KaraokeOf(holder)->Follow(_audSour, Clip(clipKey), 0.8f);
     }
 
     // What the child has tapped is read once more, with the paw off meanwhile.
-    Routine ReadAgain(Ref<Node> holder, std::string clipKey) {
+    Routine<> ReadAgain(Ref<Node> holder, std::string clipKey) {
         _menuBar->EnableQuibButton(false);
         co_await ReadAloud(holder, clipKey);
         _menuBar->EnableQuibButton(true);
@@ -191,7 +191,7 @@ private:
         }
     }
 
-    Routine CorrectSequence() {
+    Routine<> CorrectSequence() {
         _state = CORRECT;
         KaraokeOf(_textRectangle)->SetText(Verse().Whole());
         _score += _posiblePoints;
@@ -202,7 +202,7 @@ private:
         NextVerse();
     }
 
-    Routine IncorrectSequence() {
+    Routine<> IncorrectSequence() {
         _state = ERROR;
         --_posiblePoints;
         co_await Seconds(PlaySFXBad() + 0.5f);

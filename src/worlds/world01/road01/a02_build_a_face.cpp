@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _head = node->Child("Head")->Get<ExpressionFace>();
         _pawButton = node->Child("PawButton");
         for (const Row& row : kRows) {
@@ -75,7 +75,7 @@ private:
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         EnableInteractions(false);
         Utils::ShuffleArray(Expressions());
@@ -94,7 +94,7 @@ private:
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    Routine Greet() {
+    Routine<> Greet() {
         const Ref<Node> quib = node->Child("Quib");
         const Ref<SpriteAnimator> mouth = quib->Child("Nose/Mouth")->Get<SpriteAnimator>();
         mouth->Play("HappyTalk");
@@ -103,7 +103,7 @@ private:
         Tween::MoveTo(quib, {quib->Position().x, -1100}, {.time = 2});
     }
 
-    Routine BringInTheEasel() {
+    Routine<> BringInTheEasel() {
         Tween::MoveTo(_head->node, {kFaceX, _head->node->Position().y});
         Tween::MoveTo(_pawButton, {kFaceX, kPawY});
         Tween lastRow;
@@ -117,7 +117,7 @@ private:
     }
 
     // The paw pulses from the moment when the instruction names it.
-    Routine ExplainThePaw() {
+    Routine<> ExplainThePaw() {
         const Tween pulse =
             Tween::ScaleTo(_pawButton, 1.2f, {.time = 0.3f, .delay = 5, .ease = Ease::Linear, .loop = Loop::PingPong});
         co_await Seconds(PlayObjectiveAudio() + 0.5f);
@@ -125,7 +125,7 @@ private:
         Tween::ScaleTo(_pawButton, 1, {.time = 0.3f, .ease = Ease::Linear});
     }
 
-    Routine NextFace() {
+    Routine<> NextFace() {
         co_await Silence();
         if (_progress >= _progressLimit) {
             Finish();
@@ -172,14 +172,14 @@ private:
                Utils::ArrayContains(Asked().acceptableMouths, Selected("Mouth"));
     }
 
-    Routine CorrectAnswer() {
+    Routine<> CorrectAnswer() {
         _state = CORRECT;
         _score += _posiblePoints;
         co_await Reward();
         co_await ActOutAndGoOn(0);
     }
 
-    Routine IncorrectAnswer() {
+    Routine<> IncorrectAnswer() {
         _state = ERROR;
         ++_errorCount;
         co_await Seconds(PlaySFXBad() + 0.5f);
@@ -191,14 +191,14 @@ private:
         }
     }
 
-    Routine AutoComplete() {
+    Routine<> AutoComplete() {
         _state = AUTO_COMPLETE;
         _head->Preview(Asked().name);
         co_await Say("answer_" + Asked().name, 1.5f);
         co_await ActOutAndGoOn(3);
     }
 
-    Routine ActOutAndGoOn(float pause) {
+    Routine<> ActOutAndGoOn(float pause) {
         _head->Act(Asked().name);
         co_await Say("child_" + Asked().name, pause);
         ++_progress;

@@ -29,7 +29,7 @@ struct RPW01R01A03 : RPSynonymAntonym {
 // The word machine with words for feelings, said of a girl or of a boy. The hint puts a face over every word and reads
 // the drum's three in turn.
 class W01R01A03 : public SynonymAntonym {
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         co_await SynonymAntonym::LoadGameObjectsScripts();
         for (const Place place : kPlaces) Instantiate(Table<RPW01R01A03>().prefabHint, Panel(place));
     }
@@ -46,7 +46,7 @@ class W01R01A03 : public SynonymAntonym {
 
     std::string ClipOf(const std::string& word) const override { return word + Suffix(); }
 
-    Routine CorrectMiddle() override {
+    Routine<> CorrectMiddle() override {
         co_await ReadThePair();
         co_await Seconds(3);
         const bool hinted = _posiblePoints < 2;
@@ -55,12 +55,12 @@ class W01R01A03 : public SynonymAntonym {
         co_await Seconds(1.1f);
     }
 
-    Routine HintBeginning() override {
+    Routine<> HintBeginning() override {
         MoveScaleHintFaces(true);
         co_await SynonymAntonym::HintBeginning();
     }
 
-    Routine HintMiddle() override {
+    Routine<> HintMiddle() override {
         for (int read = 0; read < _scrollList->elementCount(); ++read) {
             co_await ReadWord(Selected(), 0.8f);
             co_await Seconds(0.5f);
@@ -68,13 +68,13 @@ class W01R01A03 : public SynonymAntonym {
         }
     }
 
-    Routine AutoCompleteEnd() override {
+    Routine<> AutoCompleteEnd() override {
         MoveScaleHintFaces(false);
         co_await ReadThePair();
         co_await SynonymAntonym::AutoCompleteEnd();
     }
 
-    Routine ReadThePair() {
+    Routine<> ReadThePair() {
         co_await ReadWord(Asked);
         co_await Seconds(0.2f);
         co_await Say("is");

@@ -8,7 +8,7 @@ using RPW01R01A05 = RPMemoriseExpressions;
 
 // Memory pairs whose cards show only the exclamations. The mascot peeps over the screen's edge before he speaks.
 class W01R01A05 : public MemoriseExpressions {
-    Routine IntroSequence() override {
+    Routine<> IntroSequence() override {
         const Ref<Node> mascot = _quib->node;
         mascot->localScale = {1.5f, 1.5f, 1};
         const float bottom = Camera::Main()->View().min.y;

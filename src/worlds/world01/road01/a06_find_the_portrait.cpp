@@ -57,19 +57,19 @@ public:
     }
 
 private:
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _portraits = node->GetAllInTree<IExpresions>();
         _hintFrame = node->Child(node->name + "HintFrame");
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine WaitForLoad() override {
+    Routine<> WaitForLoad() override {
         co_await IBaseGameLogic::WaitForLoad();
         _scoreScreen->perfectScore = Clips({"quibGoodOutro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
         _scoreScreen->goodScore = Clips({"quibGoodOutro", "QuibToNextGame", "QuibPressFlashingArrow"});
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         EnableInteractions(false);
         Utils::ShuffleArray(Expressions());
@@ -87,7 +87,7 @@ private:
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    Routine FloatByAsleep() {
+    Routine<> FloatByAsleep() {
         const Ref<Node> quib = node->Child("QuibIntro");
         const float outside = (Camera::Main()->View().Size().x + quib->Get<Sprite>()->Size().x) / 2;
         Utils::X(quib, -outside);
@@ -102,7 +102,7 @@ private:
         quib->SetActive(false);
     }
 
-    Routine NextExpression() {
+    Routine<> NextExpression() {
         if (_progress >= _progressLimit) {
             Finish();
             co_return;
@@ -138,19 +138,19 @@ private:
     }
 
     template <int portraitIndex>
-    Routine CheckAnswer() {
+    Routine<> CheckAnswer() {
         CloseTurn();
         return portraitIndex == _answer ? CorrectAnswer() : IncorrectAnswer();
     }
 
-    Routine CorrectAnswer() {
+    Routine<> CorrectAnswer() {
         _state = CORRECT;
         _score += _posiblePoints;
         co_await Reward();
         co_await EndTurn();
     }
 
-    Routine IncorrectAnswer() {
+    Routine<> IncorrectAnswer() {
         --_posiblePoints;
         _state = _posiblePoints > 0 ? HINT : AUTO_COMPLETE;
         co_await Seconds(PlaySFXBad());
@@ -163,7 +163,7 @@ private:
         }
     }
 
-    Routine ShowHint() {
+    Routine<> ShowHint() {
         const std::string expression = Asked().name == "Happy" ? "Laughing" : Asked().name;
         const TweenOptions swing{.time = Play("hint") + 1, .ease = Ease::InOutBack};
         HintFace()->Preview(expression);
@@ -177,7 +177,7 @@ private:
         co_await Tween::MoveTo(_hintFrame, {0, kAboveTheScreen}, swing);
     }
 
-    Routine AutoComplete() {
+    Routine<> AutoComplete() {
         const Ref<Node> answer = _portraits.at(_answer)->node;
         for (int column = 0; column < kPortraits; ++column) {
             if (column != _answer) MovePortrait(column, kAboveTheScreen, kQuick);
@@ -189,7 +189,7 @@ private:
         co_await MovePortraits(0, kQuick);
     }
 
-    Routine EndTurn() {
+    Routine<> EndTurn() {
         ++_progress;
         co_await MovePortraits(kAboveTheScreen, kSwing);
         StartRoutine(NextExpression());

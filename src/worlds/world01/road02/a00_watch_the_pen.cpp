@@ -19,7 +19,7 @@ class W01R02A00 : public IBaseGameLogic {
     static constexpr Vec3 kArmTargetEnd{730, -350, 80};
     static constexpr float kArmTurnPerFrame = 90;
 
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _cursor = node->Child("Cursor");
         _quibArm = node->Child("QuibArm");
         _quibArmTarget = node->Child("QuibArmTarget");
@@ -35,7 +35,7 @@ class W01R02A00 : public IBaseGameLogic {
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _menuBar->EnableQuibButton(false, false);
         co_await IBaseGameLogic::StartActivity();
         _scoreScreen->perfectScore = Clips({"QuibPressFlashingArrow"});
@@ -53,20 +53,20 @@ class W01R02A00 : public IBaseGameLogic {
         co_await Reward();
     }
 
-    Routine Greet() {
+    Routine<> Greet() {
         co_await Glide(_quib->node, UpTheView(0.25f), 2);
         co_await Say(_quib, "QuibIntro", 1);
         co_await Glide(_quib->node, BelowTheView(_quib->node->Child("Head"), 1.1f), 1);
         _quib->node->SetActive(false);
     }
 
-    Routine TakeThePen() {
+    Routine<> TakeThePen() {
         _quibArm->SetParent(_cursor);
         Glide(_quibBackhead, UpTheView(0), 1);
         co_await Glide(_quibArm, _cursor->Position(), 1);
     }
 
-    Routine Draw() {
+    Routine<> Draw() {
         const AudioClipRef song = Clip("QuibGameObjective");
         Glide(_quibArmTarget, kArmTargetEnd, song->Length());
         const Curve path = Curve::Through(MarksOf(node->Child("Path")));

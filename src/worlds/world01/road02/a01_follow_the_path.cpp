@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _exercise = node->Child("Exercises");
         _drag = _exercise->Child("Drag");
         _drop = _exercise->Child("DropZone");
@@ -105,7 +105,7 @@ private:
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _score = Globals::maxScore;
         EnableInteractions(false);
         co_await IBaseGameLogic::StartActivity();
@@ -127,23 +127,23 @@ private:
         EnableInteractions(true);
     }
 
-    Routine SpeakInstruction() {
+    Routine<> SpeakInstruction() {
         co_await OpenInstruction();
         co_await MoveMouthUntilSilence();
     }
 
-    Routine MoveMouthUntilSilence() {
+    Routine<> MoveMouthUntilSilence() {
         _quibMouth->Play("HappyTalk");
         co_await Silence();
         _quibMouth->Play("HappyShut");
     }
 
     template <int Index>
-    Routine OnExercise() {
+    Routine<> OnExercise() {
         return GoToExercise(Index);
     }
 
-    Routine GoToExercise(int index) {
+    Routine<> GoToExercise(int index) {
         CloseTurn();
         _state = AUDIO_VO;
         _currentExercise = index;
@@ -213,7 +213,7 @@ private:
         PlaySFXBad();
     }
 
-    Routine GoalReached() {
+    Routine<> GoalReached() {
         LetGo();
         _state = CORRECT;
         EnableInteractions(false);
@@ -232,7 +232,7 @@ private:
     }
 
     // She need not wait for this: choosing a path cuts it short.
-    Routine SelectAnotherExercise() {
+    Routine<> SelectAnotherExercise() {
         co_await Seconds(1);
         PlayQuibCongrats();
         co_await MoveMouthUntilSilence();

@@ -26,7 +26,7 @@ private:
     static constexpr float kIntroRowY = -10, kRowAY = 70, kRowBY = -210;
     static constexpr float kEnlarged = 1.5f;
 
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _quib = node->Child("Quimbor")->Get<QuimborHeadFront>();
         _containerA = node->Child("ContainerA");
         _containerB = node->Child("ContainerB");
@@ -38,7 +38,7 @@ private:
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         EnableInteractions(false);
         _progressLimit = kGroups;
@@ -61,7 +61,7 @@ private:
     }
 
     // The waits follow the words of the opening clip.
-    Routine IntroSequence() {
+    Routine<> IntroSequence() {
         StartRoutine(Say(_quib, "QuibIntro"));
         co_await Seconds(2.7f);
         Resize(_audioLeftButton, kEnlarged);
@@ -101,7 +101,7 @@ private:
     }
 
     // The rows already take a press, which ends this routine.
-    Routine SpeakSeries() {
+    Routine<> SpeakSeries() {
         _state = AUDIO_VO;
         EnableInteractions(true);
         co_await Say(_quib, Current().key);
@@ -125,16 +125,16 @@ private:
         }
     }
 
-    Routine OnOptionA() { return Answer(_containerA); }
-    Routine OnOptionB() { return Answer(_containerB); }
+    Routine<> OnOptionA() { return Answer(_containerA); }
+    Routine<> OnOptionB() { return Answer(_containerB); }
 
-    Routine Answer(Ref<Node> row) {
+    Routine<> Answer(Ref<Node> row) {
         CloseTurn();
         _quib->PlayHappyShut();
         return row == _rightRow ? CorrectSequence() : IncorrectSequence(row);
     }
 
-    Routine CorrectSequence() {
+    Routine<> CorrectSequence() {
         _state = CORRECT;
         _score += _posiblePoints;
         co_await Reward();
@@ -143,7 +143,7 @@ private:
         NextGroup();
     }
 
-    Routine IncorrectSequence(Ref<Node> wrongRow) {
+    Routine<> IncorrectSequence(Ref<Node> wrongRow) {
         _state = ERROR;
         --_posiblePoints;
         co_await Seconds(PlaySFXBad() + 0.5f);
@@ -158,7 +158,7 @@ private:
         NextGroup();
     }
 
-    Routine ShowAnswer() {
+    Routine<> ShowAnswer() {
         Tween::MoveTo(_rightRow, {_rightRow->Position().x, 0}, {.time = 0.6f, .ease = Ease::InCubic});
         co_await Seconds(0.75f);
         StartRoutine(Say(_quib, Current().key));
@@ -167,7 +167,7 @@ private:
         co_await Seconds(0.5f);
     }
 
-    static Routine Blink(Ref<Sprite> picture, float seconds) {
+    static Routine<> Blink(Ref<Sprite> picture, float seconds) {
         const auto fade = [picture](float alpha) { picture->color.a = alpha; };
         const Tween blink =
             Tween::Value(picture->node, 0, 1, fade, {.time = 0.4f, .ease = Ease::Linear, .loop = Loop::Repeat});
@@ -176,17 +176,17 @@ private:
         picture->color = colors::kWhite;
     }
 
-    Routine RepetirAudio() { return SayOnce(_audioButton, Current().key); }
-    Routine AudioIzq() { return NameSide(_audioLeftButton, "QuibIzq"); }
-    Routine AudioDer() { return NameSide(_audioRightButton, "QuibDer"); }
+    Routine<> RepetirAudio() { return SayOnce(_audioButton, Current().key); }
+    Routine<> AudioIzq() { return NameSide(_audioLeftButton, "QuibIzq"); }
+    Routine<> AudioDer() { return NameSide(_audioRightButton, "QuibDer"); }
 
-    Routine NameSide(Ref<Node> button, std::string clip) {
+    Routine<> NameSide(Ref<Node> button, std::string clip) {
         Utils::StopLiveAudios();
         return SayOnce(button, std::move(clip));
     }
 
     // The button rests while its clip lasts, and stays off if the turn has ended meanwhile.
-    Routine SayOnce(Ref<Node> button, std::string clip) {
+    Routine<> SayOnce(Ref<Node> button, std::string clip) {
         button->Get<Button>()->SetEnabled(false);
         co_await Say(clip);
         button->Get<Button>()->SetEnabled(_state == GAME);

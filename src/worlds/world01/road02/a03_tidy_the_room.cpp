@@ -43,7 +43,7 @@ class W01R02A03 : public IBaseGameLogic {
     // Behind the T-shirt and the front of the box.
     static constexpr int kPlacedSort = 0;
 
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _dragDrop = node->Get<IDragDrop2dTK>();
         _dragDrop->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
         _dragDrop->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
@@ -51,7 +51,7 @@ class W01R02A03 : public IBaseGameLogic {
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _scoreScreen->perfectScore = Clips({"LoLograste", "QuibToNextChallenge", "QuibPressFlashingArrow"});
         _progressLimit = std::ssize(Orders());
@@ -71,7 +71,7 @@ class W01R02A03 : public IBaseGameLogic {
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    Routine NextObject() {
+    Routine<> NextObject() {
         if (_progress >= _progressLimit) co_return Finish();
         _posiblePoints = 2;
         _dropZone->SetPosition(Current().position);
@@ -91,7 +91,7 @@ class W01R02A03 : public IBaseGameLogic {
         StartRoutine(right ? Correct() : Incorrect(drop));
     }
 
-    Routine Correct() {
+    Routine<> Correct() {
         _state = CORRECT;
         _score += _posiblePoints;
         PutAway();
@@ -100,7 +100,7 @@ class W01R02A03 : public IBaseGameLogic {
         co_await NextObject();
     }
 
-    Routine Incorrect(Ref<Node> drop) {
+    Routine<> Incorrect(Ref<Node> drop) {
         _state = ERROR;
         --_posiblePoints;
         co_await Seconds(PlaySFXBad() + 0.5f);

@@ -81,14 +81,14 @@ Vec3 Mirrored(Vec3 position) {
 class W01R02A04 : public IBaseGameLogic {
     using Resources = RPW01R02A04;
 
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _dragDrop = node->Get<IDragDrop2dTK>();
         _dragDrop->OnDragStartCallback = [this](Ref<Node> drag) { OnDraggingStart(drag); };
         _dragDrop->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDropDraggables(drop, hits); };
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _scoreScreen->perfectScore = Clips({"LoLograste", "QuibToNextChallenge", "QuibPressFlashingArrow"});
         co_await IBaseGameLogic::StartActivity();
@@ -132,7 +132,7 @@ class W01R02A04 : public IBaseGameLogic {
     }
 
     // They vanish one by one, each with a pop.
-    Routine StopAnimals() {
+    Routine<> StopAnimals() {
         for (const Intruder& intruder : kIntruders) {
             const Ref<Node> animal = node->Child(intruder.name);
             animal->Get<Sprite>()->visible = false;
@@ -214,7 +214,7 @@ class W01R02A04 : public IBaseGameLogic {
         if (_progress == Resources::kTree) Figures().at(Resources::kBird).position.x = position.x;
     }
 
-    Routine CorrectSequence() {
+    Routine<> CorrectSequence() {
         _state = CORRECT;
         _score += _posiblePoints;
         co_await Seconds(PlaySFXGood());
@@ -223,7 +223,7 @@ class W01R02A04 : public IBaseGameLogic {
         ProgressActivity();
     }
 
-    Routine ReturnSequence(Ref<Node> drop) {
+    Routine<> ReturnSequence(Ref<Node> drop) {
         _state = ERROR;
         DragPiece::Of(drop)->GlideHome();
         co_await Seconds(1);

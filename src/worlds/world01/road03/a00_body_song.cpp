@@ -14,9 +14,9 @@ class W01R03A00 : public ActivityMovie {};
 
 // The same song, which ends with its last picture and is followed by the usual praise.
 class W01R03A00GameLogic : public ActivityMovie {
-    Routine WaitForLoad() override { co_await IBaseGameLogic::WaitForLoad(); }
+    Routine<> WaitForLoad() override { co_await IBaseGameLogic::WaitForLoad(); }
 
-    Routine MovieState(Ref<VideoPlayer> player) override {
+    Routine<> MovieState(Ref<VideoPlayer> player) override {
         co_await Until([player] { return player->Position() >= 0.999 * player->Length(); });
         co_await NextFrame();
     }

@@ -16,13 +16,13 @@ struct RPW01R03A01 : RPBodyQuiz {
 // The child sees a body part and picks its name among four. Touching a word's letters reads it aloud; touching the
 // rest of its button answers.
 class W01R03A01 : public BodyQuiz {
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _imagePlace = node->Child("ImgPlaceholder")->Get<Sprite>();
         _txtCenter = node->Child("ImgPlaceholder/txtPart")->Get<RichText>();
         co_await BodyQuiz::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _pauseBeforeNext = 0.5f;
         _repeatsDecoys = false;

@@ -16,7 +16,7 @@ struct RPW01R03A02 : RPBodyQuiz {
 // The name of a body part is read aloud, its letters lighting up with the voice, and the child picks its picture among
 // four. Touching the word reads it again.
 class W01R03A02 : public BodyQuiz {
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         const Ref<Node> word = node->Child("TextoCuerpo");
         word->Get<Collider>()->onPress = [this] { OnWordPressed(); };
         _karaoke = word->Get<ISimpleKaraokeTMP>();
@@ -24,7 +24,7 @@ class W01R03A02 : public BodyQuiz {
         co_await BodyQuiz::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         EnableInteractions(false);
         co_await BodyQuiz::StartActivity();

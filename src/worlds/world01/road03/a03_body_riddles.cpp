@@ -48,7 +48,7 @@ struct RPW01R03A03 : ResourcePathsActivity {
 class W01R03A03 : public IBaseGameLogic {
     using Riddle = RPW01R03A03::Riddle;
 
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _figure = node->Child("Nino");
         for (const Ref<Collider>& spot : _figure->GetAllInTree<Collider>()) {
             spot->onPress = [this, part = spot->node->Parent()] { OnPartPressed(part); };
@@ -63,7 +63,7 @@ class W01R03A03 : public IBaseGameLogic {
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _scoreScreen->perfectScore = Clips({"loLograste", "QuibToNextChallenge", "QuibPressFlashingArrow"});
         _scoreScreen->goodScore = Clips({"loLograste", "QuibToNextGame", "QuibPressFlashingArrow"});
@@ -83,7 +83,7 @@ class W01R03A03 : public IBaseGameLogic {
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    Routine NextBodyPart() {
+    Routine<> NextBodyPart() {
         if (_progress >= _progressLimit) co_return Finish();
         _state = AUDIO_VO;
         _posiblePoints = 4;
@@ -94,7 +94,7 @@ class W01R03A03 : public IBaseGameLogic {
         OpenTurn();
     }
 
-    Routine PlayKaraoke() {
+    Routine<> PlayKaraoke() {
         co_await _riddle->LoadSubtitle(Table<RPW01R03A03>().pathSubtitulos + Current().clip);
         _karaokeAS->clip = Clip(Current().clip);
         _mascot->PlayHappyTalk();
@@ -125,21 +125,21 @@ class W01R03A03 : public IBaseGameLogic {
         }
     }
 
-    Routine Correct() {
+    Routine<> Correct() {
         _state = CORRECT;
         _score += _posiblePoints;
         co_await Reward();
         co_await ShowPart(Current().praise);
     }
 
-    Routine Incorrect() {
+    Routine<> Incorrect() {
         _state = ERROR;
         co_await Seconds(PlaySFXBad() + 0.5f);
         co_await ShowPart(Current().answer);
     }
 
     // The answer is ringed while it is named, and the next riddle follows.
-    Routine ShowPart(std::string clip) {
+    Routine<> ShowPart(std::string clip) {
         const Ref<Renderer> ring = _figure->Child(Current().part)->Get<Renderer>();
         ring->visible = true;
         co_await Say(_mascot, clip, 1);
@@ -148,7 +148,7 @@ class W01R03A03 : public IBaseGameLogic {
         co_await NextBodyPart();
     }
 
-    Routine WatchButterfly() {
+    Routine<> WatchButterfly() {
         constexpr float kOutOfSight = 100;
         const Rect view = Camera::Main()->View();
         const Vec2 origin = _figure->Position();

@@ -42,13 +42,13 @@ struct RPW01R03A04 : RPJigsawPuzzle {
 // Eight jigsaws of body parts, with a column for each syllable. When one is finished its syllables appear along the
 // bottom row as they are said, and then all together with the whole word.
 class W01R03A04 : public ActivityJigsawPuzzle {
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _scoreScreen->perfectScore = Clips({"loLograste", "QuibToNextChallenge", "QuibPressFlashingArrow"});
         _scoreScreen->goodScore = Clips({"loLograste", "QuibToNextGame", "QuibPressFlashingArrow"});
         co_await ActivityJigsawPuzzle::StartActivity();
     }
 
-    Routine ToNextPuzzle() override {
+    Routine<> ToNextPuzzle() override {
         co_await While([] { return Tween::Count() > 0; });
         co_await Seconds(1);
         for (int i = 0; i < std::ssize(Syllables()); ++i) {

@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _kidSelection = node->Child("SeleccionNinho");
         _game = node->Child("Juego");
         _DDScript = node->Get<IDragDrop2dTK>();
@@ -58,7 +58,7 @@ private:
         _progressLimit = std::ssize(cards);
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _scoreScreen->perfectScore = Clips({"QuibGreat", "pasasteLaPrueba", "QuibPressFlashingArrow"});
         _scoreScreen->goodScore = Clips({"pasasteLaPrueba", "QuibPressFlashingArrow"});
@@ -81,7 +81,7 @@ private:
     void BoySelected() { StartRoutine(ToGameState("nino")); }
     void GirlSelected() { StartRoutine(ToGameState("nina")); }
 
-    Routine ToGameState(std::string kid) {
+    Routine<> ToGameState(std::string kid) {
         CloseTurn();
         _kidSelection->SetActive(false);
         _game->SetActive(true);
@@ -113,7 +113,7 @@ private:
     }
 
     // Costs nothing. A card that has hardly moved was only tapped, and says its word.
-    Routine ReturnDragToPosition(Ref<Node> card) {
+    Routine<> ReturnDragToPosition(Ref<Node> card) {
         const Ref<DragPiece> piece = DragPiece::Of(card);
         if (IsNear(card, piece->home)) {
             Play(card->name);
@@ -125,7 +125,7 @@ private:
         EnableInteractions(true);
     }
 
-    Routine Correct(Ref<Node> card) {
+    Routine<> Correct(Ref<Node> card) {
         _state = CORRECT;
         _score += _tries.at(card->name);
         FillBox(card);
@@ -134,7 +134,7 @@ private:
         NextWord();
     }
 
-    Routine Incorrect(Ref<Node> card) {
+    Routine<> Incorrect(Ref<Node> card) {
         _state = ERROR;
         const float missSound = PlaySFXBad();
         if (--_tries.at(card->name) == 0) co_return co_await AutoComplete(card);
@@ -144,7 +144,7 @@ private:
         OpenTurn();
     }
 
-    Routine AutoComplete(Ref<Node> card) {
+    Routine<> AutoComplete(Ref<Node> card) {
         _state = AUTO_COMPLETE;
         Tween::MoveTo(card, Vec2(BoxOf(card)->Position()), {.ease = Ease::Linear});
         co_await Seconds(1.5f);

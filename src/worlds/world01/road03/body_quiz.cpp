@@ -12,7 +12,7 @@ std::string BodyPartClip(const std::string& word) {
     return "Sounds/World01/Road03/Activity01/" + (word == "Dientes" ? "diente" : Utils::NormalizeString(word));
 }
 
-Routine BodyQuiz::LoadGameObjectsScripts() {
+Routine<> BodyQuiz::LoadGameObjectsScripts() {
     for (const auto* name : {"BtnBlue", "BtnGreen", "BtnOrange", "BtnYellow"}) {
         const Ref<Node> button = _buttons.emplace_back(node->Child(name));
         button->Get<Collider>()->onPress = [this, button] { OnButtonPressed(button); };
@@ -25,7 +25,7 @@ void BodyQuiz::EnableInteractions(bool enable) {
     IBaseGameLogic::EnableInteractions(enable);
 }
 
-Routine BodyQuiz::Introduce() {
+Routine<> BodyQuiz::Introduce() {
     _progressLimit = 8;
     Utils::ShuffleArray(Table<RPBodyQuiz>().bodyParts);
     co_await Say(node->Child("Quimbor")->Get<QuimborHeadFront>(), "QuibIntro", 0.5f);
@@ -59,7 +59,7 @@ void BodyQuiz::Answer(const std::string& word) {
     StartRoutine(word == Word() ? Correct() : Incorrect());
 }
 
-Routine BodyQuiz::Correct() {
+Routine<> BodyQuiz::Correct() {
     _state = CORRECT;
     _score += _posiblePoints;
     co_await Reward(0.5f);
@@ -68,7 +68,7 @@ Routine BodyQuiz::Correct() {
     NextBodyPart();
 }
 
-Routine BodyQuiz::Incorrect() {
+Routine<> BodyQuiz::Incorrect() {
     _state = ERROR;
     --_posiblePoints;
     co_await Seconds(PlaySFXBad() + 0.5f);

@@ -24,11 +24,11 @@ protected:
     virtual void ShowAnswer() = 0;
     virtual void OnButtonPressed(Ref<Node> button) = 0;
 
-    Routine LoadGameObjectsScripts() override;
+    Routine<> LoadGameObjectsScripts() override;
     void EnableInteractions(bool enable) override;
 
     // The mascot's opening, the instruction and the first question.
-    Routine Introduce();
+    Routine<> Introduce();
     void Answer(const std::string& word);
     const std::string& Word() const { return Table<RPBodyQuiz>().bodyParts.at(_progress); }
 
@@ -41,8 +41,8 @@ protected:
 private:
     void NextBodyPart();
     Strings DrawChoices() const;
-    Routine Correct();
-    Routine Incorrect();
+    Routine<> Correct();
+    Routine<> Incorrect();
 
     Strings _choices;
 };

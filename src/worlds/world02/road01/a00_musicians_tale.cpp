@@ -23,7 +23,7 @@ struct RPW02R01A00 : RPTaleSwipe {
 // The child picks one of three instruments and hears it played, which reminds Quimbor of the tale of the town
 // musicians.
 class W02R01A00 : public TaleSwipe {
-    Routine TaleIntro() override {
+    Routine<> TaleIntro() override {
         co_await SayWithRest("intro00", 1.2f, 0.5f);
         co_await Seconds(1);
         co_await ShowInstruments();
@@ -38,7 +38,7 @@ class W02R01A00 : public TaleSwipe {
         co_await TaleSwipe::TaleIntro();
     }
 
-    Routine ShowInstruments() {
+    Routine<> ShowInstruments() {
         StartRoutine(StepAside());
         for (float delay = 0.5f; const char* instrument : kInstruments) {
             StartRoutine(ScaleIntroGameObject(Vec3(1), instrument, 2.5f, delay));
@@ -48,7 +48,7 @@ class W02R01A00 : public TaleSwipe {
         co_await Seconds(1);
     }
 
-    Routine PlayChosenInstrument() {
+    Routine<> PlayChosenInstrument() {
         _quibScript->StartEyeTracking(Intro()->Child(_optionSelected));
         StartRoutine(ScaleIntroGameObject({1.5f, 1.5f, 1}, _optionSelected, 5));
         co_await MoveIntroGameObject(Vec3(0), _optionSelected, 5);

@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         // Half of the points are a gift: the four exercises add at most eight.
         _score = 8;
@@ -59,14 +59,14 @@ private:
         }
     }
 
-    Routine CharacterButtonPressed(Ref<Node> button) {
+    Routine<> CharacterButtonPressed(Ref<Node> button) {
         CloseTurn();
         const std::string animal = button->Get<Sprite>()->Name();
         HideCharacterButton(animal);
         co_await (animal == Sought() ? CorrecSequence() : ErroSequence(animal));
     }
 
-    Routine CorrecSequence() {
+    Routine<> CorrecSequence() {
         _state = CORRECT;
         _score += _posiblePoints;
         const Ref<Node> figure = ShowCharacter(Sought());
@@ -77,7 +77,7 @@ private:
         co_await Advance(3);
     }
 
-    Routine ErroSequence(std::string pressed) {
+    Routine<> ErroSequence(std::string pressed) {
         _state = ERROR;
         --_posiblePoints;
         co_await Seconds(PlaySFXBad() + 0.2f);
@@ -91,7 +91,7 @@ private:
         co_await Advance(2);
     }
 
-    Routine Advance(float lastPause) {
+    Routine<> Advance(float lastPause) {
         if (++_progress < _progressLimit) co_return NextCharacter();
         co_await Seconds(lastPause);
         Finish();

@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _progressLimit = std::ssize(Song());
         Utils::ShuffleArray(Song());
@@ -56,7 +56,7 @@ private:
         EnableInteractions(true);
     }
 
-    Routine PlayButtonPressed() {
+    Routine<> PlayButtonPressed() {
         CloseTurn();
         _state = AUDIO_VO;
         SetAudioTextInstruction(Table<RPW02R01A02>().textYourTurn, Clip("yourTurn"));
@@ -64,7 +64,7 @@ private:
         co_await NextSequence();
     }
 
-    Routine NextSequence() {
+    Routine<> NextSequence() {
         for (int voice = 0; voice <= _progress; ++voice) {
             co_await Sing(Animal(voice), 0.2f);
             co_await Seconds(0.5f);
@@ -75,7 +75,7 @@ private:
         _menuBar->ShowInstructions(true);
     }
 
-    Routine Sing(Ref<Node> animal, float linger) {
+    Routine<> Sing(Ref<Node> animal, float linger) {
         ResetAllButtonsColors();
         Light(animal, true);
         animal->Child("Sprite")->localScale = Vec3(1.15f);
@@ -95,7 +95,7 @@ private:
         StartRoutine(CorrecSequence());
     }
 
-    Routine CorrecSequence() {
+    Routine<> CorrecSequence() {
         _state = CORRECT;
         _score += _posiblePoints;
         co_await Silence();
@@ -106,7 +106,7 @@ private:
         Finish();
     }
 
-    Routine ErrorSequence() {
+    Routine<> ErrorSequence() {
         _state = ERROR;
         ResetAllButtonsColors();
         co_await Seconds(PlaySFXBad() + 0.2f);

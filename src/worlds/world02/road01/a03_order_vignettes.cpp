@@ -35,7 +35,7 @@ struct RPW02R01A03 : ResourcePathsActivity {
 // Four times the child drags three pictures of the musicians' tale into the order in which they happened; a tap on one
 // tells it. After a miss one picture goes to its frame by itself, and after another they all do.
 class W02R01A03 : public IBaseGameLogic {
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         activityCode = CodigoActividadKVT::MW02R01A02;
         _dragDropScript = node->Get<IDragDrop2dTK>();
         _dragDropScript->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
@@ -47,7 +47,7 @@ class W02R01A03 : public IBaseGameLogic {
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         Utils::ShuffleArray(Table<RPW02R01A03>().sequenceOrder);
         co_await IBaseGameLogic::StartActivity();
@@ -97,7 +97,7 @@ class W02R01A03 : public IBaseGameLogic {
         piece->GlideHome();
     }
 
-    Routine CorrectSequence() {
+    Routine<> CorrectSequence() {
         EnableInteractions(false);
         _state = CORRECT;
         _score += _posiblePoints;
@@ -108,7 +108,7 @@ class W02R01A03 : public IBaseGameLogic {
         NextSequence();
     }
 
-    Routine ErrorSequence() {
+    Routine<> ErrorSequence() {
         EnableInteractions(false);
         _state = ERROR;
         _posiblePoints -= 2;
@@ -117,14 +117,14 @@ class W02R01A03 : public IBaseGameLogic {
         co_await (_posiblePoints > 0 && Unplaced().size() > 1 ? AutoCompleteOne() : AutoCompleteAll());
     }
 
-    Routine AutoCompleteOne() {
+    Routine<> AutoCompleteOne() {
         co_await Say("QuibHint", 0.2f);
         co_await FlyToFrame(Random::Pick(Unplaced()));
         co_await Seconds(0.9);
         OpenTurn();
     }
 
-    Routine AutoCompleteAll() {
+    Routine<> AutoCompleteAll() {
         co_await Say("autoCompleteFeedBack", 0.2f);
         for (const Ref<Sprite>& vignette : Unplaced()) {
             co_await FlyToFrame(vignette);
@@ -135,7 +135,7 @@ class W02R01A03 : public IBaseGameLogic {
         NextSequence();
     }
 
-    Routine FlyToFrame(Ref<Sprite> vignette) {
+    Routine<> FlyToFrame(Ref<Sprite> vignette) {
         DragPiece::Of(vignette->node)->Lift();
         const Vec2 place = FrameOf(vignette)->node->Position();
         co_await Tween::MoveTo(vignette->node, place, {.time = 0.5f, .ease = Ease::Linear});

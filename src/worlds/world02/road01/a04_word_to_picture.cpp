@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         activityCode = CodigoActividadKVT::MW02R01A03;
         Utils::ShuffleArray(Table<RPW02R01A04>().words);
@@ -109,7 +109,7 @@ private:
 
     void PlayCurrentKaraoke() { _cRoutine = StartRoutine(_karaoke->Follow(_audSour, Clip(Word()), 0.5f)); }
 
-    Routine CorrectSequence() {
+    Routine<> CorrectSequence() {
         _state = CORRECT;
         _score += _posiblePoints;
         co_await Reward(0.2f);
@@ -118,7 +118,7 @@ private:
         NextWord();
     }
 
-    Routine ErrorSequence() {
+    Routine<> ErrorSequence() {
         _state = ERROR;
         --_posiblePoints;
         co_await Seconds(PlaySFXBad());

@@ -11,7 +11,7 @@ struct RPW02R02A00A : RPPlayWithVowels {
 
 // The letter board of the vowel "a". Each of its modes sends a result of its own.
 class W02R02A00A : public PlayWithVowel {
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         co_await PlayWithVowel::LoadGameObjectsScripts();
         using enum CodigoActividadKVT;
         activityCode = MW02R02A00;
@@ -24,7 +24,7 @@ class W02R02A00A : public PlayWithVowel {
 
 // The board of all five vowels. It has no slot of its own, so it brings its table.
 class W02R02A00 : public PlayWithVowels {
-    Routine LoadMedia() override {
+    Routine<> LoadMedia() override {
         actRes = std::make_unique<RPW02R02A00>();
         LoadClip("modeSelection", Vowels().audiosCharacterPath + "Vowels/pincha_los_botones");
         co_await PlayWithVowels::LoadMedia();

@@ -39,7 +39,7 @@ void W02R02A01::Declare(Schema& schema) {
     schema.Message("SelectedText", &W02R02A01::SelectedText);
 }
 
-Routine W02R02A01::StartActivity() {
+Routine<> W02R02A01::StartActivity() {
     _state = INTRO;
     _progressLimit = Rules().progressLimit;
     _letterSpinner->targetObject = node;
@@ -81,12 +81,12 @@ void W02R02A01::CheckSpinnerButtons() {
     }
 }
 
-Routine W02R02A01::SelectedText(std::string text) {
+Routine<> W02R02A01::SelectedText(std::string text) {
     CloseTurn();
     co_await (text == _currentText ? CorrectSequence() : ErrorSequence());
 }
 
-Routine W02R02A01::CorrectSequence() {
+Routine<> W02R02A01::CorrectSequence() {
     _state = CORRECT;
     _score += _posiblePoints;
     co_await Reward(0.2f);
@@ -96,7 +96,7 @@ Routine W02R02A01::CorrectSequence() {
     NextText();
 }
 
-Routine W02R02A01::ErrorSequence() {
+Routine<> W02R02A01::ErrorSequence() {
     _state = ERROR;
     _posiblePoints -= Rules().errorPenalty;
     co_await Seconds(PlaySFXBad() + 0.2f);

@@ -26,14 +26,14 @@ public:
     void Declare(Schema& schema) override;
 
 private:
-    Routine StartActivity() override;
+    Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
     void NextText();
     void CheckSpinnerButtons();
-    Routine SelectedText(std::string text);
-    Routine CorrectSequence();
-    Routine ErrorSequence();
+    Routine<> SelectedText(std::string text);
+    Routine<> CorrectSequence();
+    Routine<> ErrorSequence();
 
     const RPW02R02A01& Rules() const { return Table<RPW02R02A01>(); }
 

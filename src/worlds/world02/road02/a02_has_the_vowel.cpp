@@ -47,7 +47,7 @@ void W02R02A02::Declare(Schema& schema) {
     schema.Message("VocalPressed", &W02R02A02::VocalPressed);
 }
 
-Routine W02R02A02::StartActivity() {
+Routine<> W02R02A02::StartActivity() {
     _state = INTRO;
     _progressLimit = 8;
     EnableInteractions(false);
@@ -72,7 +72,7 @@ void W02R02A02::EnableInteractions(bool enable) {
     IBaseGameLogic::EnableInteractions(open);
 }
 
-Routine W02R02A02::NextWord() {
+Routine<> W02R02A02::NextWord() {
     if (_progress >= _progressLimit) co_return Finish();
     const auto& table = Table<RPW02R02A02>();
     _currentVowel = _progress == 0 ? table.vowels.back() : Random::Pick(table.vowels);
@@ -93,14 +93,14 @@ void W02R02A02::Replay(const std::string& key) {
     Play(key);
 }
 
-Routine W02R02A02::Answer(bool yes) {
+Routine<> W02R02A02::Answer(bool yes) {
     CloseTurn();
     co_await (yes == WordHasVowel() ? CorrectSequence() : ErrorSequence());
     ++_progress;
     co_await NextWord();
 }
 
-Routine W02R02A02::CorrectSequence() {
+Routine<> W02R02A02::CorrectSequence() {
     _state = CORRECT;
     _score += _posiblePoints;
     co_await Reward(0.2f);
@@ -110,7 +110,7 @@ Routine W02R02A02::CorrectSequence() {
     co_await Seconds(3);
 }
 
-Routine W02R02A02::ErrorSequence() {
+Routine<> W02R02A02::ErrorSequence() {
     _state = ERROR;
     co_await Seconds(PlaySFXBad() + 0.2f);
     co_await ShowHint();
@@ -127,7 +127,7 @@ void W02R02A02::ShowObject() {
 }
 
 // The highlight opens, and then the word is written on it.
-Routine W02R02A02::ShowHint() {
+Routine<> W02R02A02::ShowHint() {
     Tween::ScaleTo(_hintRectangle, {1.5f, 1}, {.ease = Ease::OutBack});
     co_await Seconds(1.5f);
     _wordText->visible = true;

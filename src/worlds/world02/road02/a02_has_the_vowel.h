@@ -24,21 +24,21 @@ public:
     void Declare(Schema& schema) override;
 
 private:
-    Routine StartActivity() override;
+    Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
-    Routine NextWord();
-    Routine YesPressed() { return Answer(true); }
-    Routine NoPressed() { return Answer(false); }
+    Routine<> NextWord();
+    Routine<> YesPressed() { return Answer(true); }
+    Routine<> NoPressed() { return Answer(false); }
     void ObjectPressed() { Replay(_currentWord); }
     void VocalPressed() { Replay(_currentVowel); }
     void Replay(const std::string& key);
-    Routine Answer(bool yes);
-    Routine CorrectSequence();
-    Routine ErrorSequence();
+    Routine<> Answer(bool yes);
+    Routine<> CorrectSequence();
+    Routine<> ErrorSequence();
 
     void ShowObject();
-    Routine ShowHint();
+    Routine<> ShowHint();
     void HideHint();
     bool WordHasVowel() const { return _currentWord.find(_currentVowel) != std::string::npos; }
 

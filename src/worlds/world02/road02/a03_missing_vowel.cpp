@@ -48,7 +48,7 @@ void W02R02A03::Declare(Schema& schema) {
     schema.Message("OnHintTextClick", &W02R02A03::OnHintTextClick);
 }
 
-Routine W02R02A03::LoadGameObjectsScripts() {
+Routine<> W02R02A03::LoadGameObjectsScripts() {
     _dragDropScript = node->Get<IDragDrop2dTK>();
     _dragDropScript->OnDragStartCallback = [this](Ref<Node> card) {
         StopInstructionCoroutinesKaraokes();
@@ -62,7 +62,7 @@ Routine W02R02A03::LoadGameObjectsScripts() {
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
-Routine W02R02A03::StartActivity() {
+Routine<> W02R02A03::StartActivity() {
     _state = INTRO;
     _progressLimit = 8;
     ShowDrags(false);
@@ -81,7 +81,7 @@ void W02R02A03::EnableInteractions(bool enable) {
     IBaseGameLogic::EnableInteractions(enable);
 }
 
-Routine W02R02A03::NextWord() {
+Routine<> W02R02A03::NextWord() {
     if (_progress >= _progressLimit) co_return Finish();
     _posiblePoints = 2;
     _errorCount = 0;
@@ -122,7 +122,7 @@ void W02R02A03::OnHintTextClick() {
     ObjectPressed();
 }
 
-Routine W02R02A03::CorrectSequence() {
+Routine<> W02R02A03::CorrectSequence() {
     _state = CORRECT;
     _score += _posiblePoints;
     ShowDrags(false);
@@ -140,7 +140,7 @@ Routine W02R02A03::CorrectSequence() {
     co_await NextWord();
 }
 
-Routine W02R02A03::ErrorSequence() {
+Routine<> W02R02A03::ErrorSequence() {
     _state = ERROR;
     const bool firstMiss = ++_errorCount == 1;
     if (!firstMiss) --_posiblePoints;
@@ -159,14 +159,14 @@ Routine W02R02A03::ErrorSequence() {
     OpenTurn();
 }
 
-Routine W02R02A03::ShowSolution() {
+Routine<> W02R02A03::ShowSolution() {
     StartRoutine(VowelSolutionLoop(node->Child("Loop" + _currentVowel), 0.2f, 6));
     co_await Say(_currentWord, 2.5f);
     ++_progress;
     co_await NextWord();
 }
 
-Routine W02R02A03::VowelSolutionLoop(Ref<Node> target, float frequency, int loops) {
+Routine<> W02R02A03::VowelSolutionLoop(Ref<Node> target, float frequency, int loops) {
     const Ref<Renderer> vowel = target->Get<Renderer>();
     for (int blink = 0; blink <= loops; ++blink) {
         co_await Seconds(frequency);

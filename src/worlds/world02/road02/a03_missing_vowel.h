@@ -33,18 +33,18 @@ public:
     void Declare(Schema& schema) override;
 
 private:
-    Routine LoadGameObjectsScripts() override;
-    Routine StartActivity() override;
+    Routine<> LoadGameObjectsScripts() override;
+    Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
-    Routine NextWord();
+    Routine<> NextWord();
     void OnDrop(Ref<Node> card, const DropList& dropZones);
     void ObjectPressed();
     void OnHintTextClick();
-    Routine CorrectSequence();
-    Routine ErrorSequence();
-    Routine ShowSolution();
-    Routine VowelSolutionLoop(Ref<Node> target, float frequency, int loops);
+    Routine<> CorrectSequence();
+    Routine<> ErrorSequence();
+    Routine<> ShowSolution();
+    Routine<> VowelSolutionLoop(Ref<Node> target, float frequency, int loops);
 
     void TransformVowelInWordToDropZoneAtIndex(int index);
     void ShowDrags(bool show);

@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    Routine LoadGameObjectsScripts() override {
+    Routine<> LoadGameObjectsScripts() override {
         _DDScript = node->Get<IDragDrop2dTK>();
         _DDScript->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
         _DDScript->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
@@ -96,7 +96,7 @@ private:
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _progressLimit = 8;
         ShowDraggables(false);
@@ -119,7 +119,7 @@ private:
         IBaseGameLogic::StopInstructionCoroutinesKaraokes();
     }
 
-    Routine NextWord() {
+    Routine<> NextWord() {
         if (_progress >= _progressLimit) co_return Finish();
         _posiblePoints = 2;
         _currentWord = Table<RPW02R02A04>().words.at(_progress);
@@ -163,7 +163,7 @@ private:
         Play(_currentWord);
     }
 
-    Routine CorrectSequence() {
+    Routine<> CorrectSequence() {
         _state = CORRECT;
         _score += _posiblePoints;
         _dropZone->text = Written(ShownWord());
@@ -173,7 +173,7 @@ private:
         co_await ReadWordAndAdvance();
     }
 
-    Routine ErrorSequence() {
+    Routine<> ErrorSequence() {
         _state = ERROR;
         --_posiblePoints;
         co_await Seconds(PlaySFXBad());
@@ -182,7 +182,7 @@ private:
         OpenTurn();
     }
 
-    Routine ReadWordAndAdvance() {
+    Routine<> ReadWordAndAdvance() {
         co_await Say(_currentWord, 0.75f);
         co_await HighlightVowels(_dropZone, ShownWord());
         co_await Say(_currentWord, 0.75f);
@@ -191,7 +191,7 @@ private:
     }
 
     // The ring goes from vowel to vowel as each is sounded, and fills any gap that it comes to.
-    Routine HighlightVowels(Ref<RichText> label, std::string word) {
+    Routine<> HighlightVowels(Ref<RichText> label, std::string word) {
         const Strings letters = LettersOf(word);
         for (int i = 0; i < std::ssize(letters); ++i) {
             if (!IsVowel(letters.at(i))) continue;

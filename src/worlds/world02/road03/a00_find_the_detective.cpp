@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         const auto& table = Table<RPW02R03A00>();
         _menuBar->EnableQuibButton(false, false);
         _quib->LoadBody(table.quibSpriteBody);
@@ -42,7 +42,7 @@ private:
         co_await Outro();
     }
 
-    Routine Outro() {
+    Routine<> Outro() {
         _quib->node->SetActive(true);
         _quibMonoRender->visible = false;
         const Tween flight = Tween::MoveTo(_magGlass, {-1000, -1000}, {.time = 10, .local = true});

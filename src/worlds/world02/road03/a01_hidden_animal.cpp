@@ -74,7 +74,7 @@ private:
     enum Phase { kGuessAnimal, kGuessCover };
     static constexpr float kNameOffset = 105;
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _progressLimit = 8;
         EnableInteractions(false);
@@ -106,7 +106,7 @@ private:
         for (int place = 0; const Ref<Node>& button : Buttons()) Face(button)->SetSprite("btn_" + keys.at(place++));
     }
 
-    Routine OnButtonPressed(Ref<Node> button) {
+    Routine<> OnButtonPressed(Ref<Node> button) {
         CloseTurn();
         const bool right = IsRight(button);
         _state = right ? CORRECT : ERROR;
@@ -118,7 +118,7 @@ private:
         }
     }
 
-    Routine CorrectSequencePhase00() {
+    Routine<> CorrectSequencePhase00() {
         ShowVeil(false);
         co_await Seconds(PlaySFXGood() + 0.5f);
         co_await Seconds(PlayQuibCongrats() + 0.5f);
@@ -126,13 +126,13 @@ private:
         co_await NextCover();
     }
 
-    Routine ErrorSequencePhase00() {
+    Routine<> ErrorSequencePhase00() {
         co_await Seconds(PlaySFXBad());
         co_await Say("QuibTryAgain");
         OpenTurn();
     }
 
-    Routine NextCover() {
+    Routine<> NextCover() {
         _phase = kGuessCover;
         for (const Ref<Node>& button : Buttons()) Face(button)->SetSprite("small_square");
         Random::Shuffle(_covers);
@@ -148,14 +148,14 @@ private:
         OpenTurn();
     }
 
-    Routine CorrectSequencePhase01() {
+    Routine<> CorrectSequencePhase01() {
         _score += _posiblePoints;
         co_await Reward(0.5f);
         co_await Say(Random::Pick(Table<RPW02R03A01>().congrats));
         co_await TellCoverAndAdvance();
     }
 
-    Routine ErrorSequencePhase01() {
+    Routine<> ErrorSequencePhase01() {
         --_posiblePoints;
         co_await Seconds(PlaySFXBad());
         ShowCloseUp(true);
@@ -168,7 +168,7 @@ private:
         co_await TellCoverAndAdvance();
     }
 
-    Routine TellCoverAndAdvance() {
+    Routine<> TellCoverAndAdvance() {
         co_await Say(Animal().key, 3);
         ShowCloseUp(false);
         HideButtonsHighlights();

@@ -81,7 +81,7 @@ private:
     static constexpr float kUndoDelay = 0.5f;
 
     // The run's animals come first, and the example after them.
-    Routine LoadMedia() override {
+    Routine<> LoadMedia() override {
         _progressLimit = 8;
         Random::Shuffle(Rhymes());
         for (const Rhyme& rhyme : Rhymes() | std::views::take(_progressLimit + 1)) {
@@ -90,7 +90,7 @@ private:
         co_await IBaseGameLogic::LoadMedia();
     }
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         EnableInteractions(false);
         const Ref<IDragDrop2dTK> dragDrop = node->Get<IDragDrop2dTK>();
@@ -109,7 +109,7 @@ private:
         co_await NextAnimal();
     }
 
-    Routine NextAnimal() {
+    Routine<> NextAnimal() {
         _posiblePoints = 2;
         _question->SetText(Current().Question());
         _animalSprite->SetSprite(Current().animal.File());
@@ -155,7 +155,7 @@ private:
         piece->GlideHome(1);
     }
 
-    Routine CorrectSequence() {
+    Routine<> CorrectSequence() {
         _state = CORRECT;
         _score += _posiblePoints;
         _question->SetText(Current().Answer());
@@ -169,7 +169,7 @@ private:
         FeedbackSequenceComplete();
     }
 
-    Routine IncorrectSequence() {
+    Routine<> IncorrectSequence() {
         _state = ERROR;
         --_posiblePoints;
         co_await Seconds(PlaySFXBad());
@@ -188,7 +188,7 @@ private:
         FeedbackSequenceComplete();
     }
 
-    Routine FlickerAround(Ref<Node> plate) {
+    Routine<> FlickerAround(Ref<Node> plate) {
         const Ref<Node> border = receptorArrastrableBorde;
         const TweenOptions half = {.time = 0.35f, .ease = Ease::Linear};
         border->SetXY(plate->Position());
@@ -202,20 +202,20 @@ private:
 
     void FeedbackSequenceComplete() { StartRoutine(++_progress < _progressLimit ? NextAnimal() : TheFinale()); }
 
-    Routine TheFinale() {
+    Routine<> TheFinale() {
         _state = END;
         co_await Seconds(0.8f);
         co_await Say("outro", 0.8f);
         Finish();
     }
 
-    Routine ReadAloud(Ref<ISimpleKaraokeTMP> text, const std::string& clip) {
+    Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> text, const std::string& clip) {
         return text->Follow(_audSour, Clip(clip), kUndoDelay);
     }
-    Routine ReadPlate(Ref<Node> plate) { return ReadAloud(Label(plate), Label(plate)->Text()); }
+    Routine<> ReadPlate(Ref<Node> plate) { return ReadAloud(Label(plate), Label(plate)->Text()); }
 
     // Reading paints over the red endings, so the sentence is written afresh.
-    Routine ReadMarkedSentence(std::string clip) {
+    Routine<> ReadMarkedSentence(std::string clip) {
         co_await ReadAloud(_question, clip);
         _question->SetText(_question->Text());
     }

@@ -71,7 +71,7 @@ private:
     static constexpr float kUndoDelay = 0.8f;
     static constexpr float kSlowestFlicker = 0.3f;
 
-    Routine StartActivity() override {
+    Routine<> StartActivity() override {
         _state = INTRO;
         _progressLimit = 8;
         EnableInteractions(false);
@@ -91,7 +91,7 @@ private:
         NextAnimal();
     }
 
-    Routine PointOutThePaw() {
+    Routine<> PointOutThePaw() {
         co_await OpenInstruction();
         co_await Seconds(2.1f);
         const Tween pulse = Tween::ScaleTo(_pawButton->node, 1.5f, {.loop = Loop::PingPong});
@@ -123,7 +123,7 @@ private:
         } while (!_usedNames.emplace(_halves.front().RightLabel()->Text(), _halves.back().RightLabel()->Text()).second);
     }
 
-    Routine RandomAnimalSequence() {
+    Routine<> RandomAnimalSequence() {
         Play("machineSFXStart");
         for (const PetHalf& half : _halves) half.ring->AddSpeed(Vec2(Random::Range(50.0f, 100.0f)));
         for (float wait = Time::Delta(); wait <= kSlowestFlicker;) {
@@ -151,7 +151,7 @@ private:
         _cRoutine = StartRoutine(ReadAloud(label));
     }
 
-    Routine OnPawButtonPressed() {
+    Routine<> OnPawButtonPressed() {
         CloseTurn();
         // A ring that is still coasting stops at the name that is judged.
         for (const PetHalf& half : _halves) {
@@ -164,7 +164,7 @@ private:
         }
     }
 
-    Routine CorrecSequence() {
+    Routine<> CorrecSequence() {
         _state = CORRECT;
         _score += _posiblePoints;
         co_await Reward();
@@ -172,14 +172,14 @@ private:
         co_await NameThePet();
     }
 
-    Routine IncorrectSequence() {
+    Routine<> IncorrectSequence() {
         _state = ERROR;
         co_await Seconds(PlaySFXBad());
         co_await Say("error");
         OpenTurn();
     }
 
-    Routine AutoCompleteSequence() {
+    Routine<> AutoCompleteSequence() {
         _state = AUTO_COMPLETE;
         co_await Seconds(PlaySFXBad());
         for (const PetHalf& half : _halves) {
@@ -190,7 +190,7 @@ private:
     }
 
     // The two names meet in the middle and are read as one.
-    Routine NameThePet() {
+    Routine<> NameThePet() {
         for (const PetHalf& half : _halves) half.AlignRightLabel(half.inward);
         for (const PetHalf& half : _halves) {
             co_await ReadAloud(half.RightLabel());
@@ -201,7 +201,9 @@ private:
         NextAnimal();
     }
 
-    Routine ReadAloud(Ref<ISimpleKaraokeTMP> label) { return label->Follow(_audSour, Clip(label->Text()), kUndoDelay); }
+    Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> label) {
+        return label->Follow(_audSour, Clip(label->Text()), kUndoDelay);
+    }
 
     void EnableInteractions(bool enable) override {
         enable = enable && _state == GAME;
