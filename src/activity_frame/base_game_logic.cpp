@@ -198,6 +198,32 @@ void IBaseGameLogic::CloseTurn() {
     EnableInteractions(false);
 }
 
+void IBaseGameLogic::BeginTurn(int points, int penalty) {
+    _posiblePoints = points;
+    _minusPoints = penalty;
+    _errorCount = 0;
+}
+
+Routine<> IBaseGameLogic::Right(float pause) {
+    _state = CORRECT;
+    _score += _posiblePoints;
+    co_await Reward(pause);
+}
+
+Routine<bool> IBaseGameLogic::Miss(float pause, std::optional<int> penalty) {
+    _state = ERROR;
+    ++_errorCount;
+    _posiblePoints = std::max(0, _posiblePoints - penalty.value_or(_minusPoints));
+    co_await Seconds(PlaySFXBad() + pause);
+    co_return _posiblePoints > 0;
+}
+
+Routine<> IBaseGameLogic::NextOrFinish(float lastPause) {
+    if (++_progress < _progressLimit) co_return NextTurn();
+    co_await Seconds(lastPause);
+    Finish();
+}
+
 void IBaseGameLogic::OnHomeButton() {
     _prevState = std::exchange(_state, PAUSE);
     Scene::Hold(node);

@@ -70,6 +70,28 @@ protected:
     // She has answered: silence, and no more input.
     void CloseTurn();
 
+    // The turn: one question, worth `points`, of which each miss takes `penalty`. An activity sets up its question in
+    // NextTurn and reads its answer like this:
+    //     if (right) { co_await Right(); co_return co_await NextOrFinish(); }
+    //     if (co_await Miss()) co_return OpenTurn();
+    //     co_await ShowAnswer();
+    //     co_await NextOrFinish();
+    void BeginTurn(int points = 2, int penalty = 1);
+    // The question's points go to the score, with the reward star and the right-answer sound; then `pause` more.
+    Routine<> Right(float pause = 0);
+    // Takes the penalty (or `penalty`, where one miss costs other than the rest) and plays the gentle wrong sound,
+    // then `pause` more. True while the question can still earn a point, so she may try again.
+    Routine<bool> Miss(float pause = 0, std::optional<int> penalty = {});
+    // The answer, shown when she may try no more.
+    virtual Routine<> ShowAnswer() { co_return; }
+    // Counts the question done, and asks the next with NextTurn, or after `lastPause` finishes the activity.
+    Routine<> NextOrFinish(float lastPause = 0);
+    // Sets up the next question and opens the turn.
+    virtual void NextTurn() {}
+    // What the current question can still earn, and how many misses it has had.
+    int TurnPoints() const { return _posiblePoints; }
+    int TurnMisses() const { return _errorCount; }
+
     // The activity is held still behind the exit dialog and sees none of its presses, so it need not switch anything.
     virtual void OnHomeButton();
     virtual void OnAcceptExitButton() { ToWorldMap(); }
@@ -91,6 +113,8 @@ protected:
     float PlayIntroAudio() { return Play("QuibIntro"); }
     float PlayObjectiveAudio() { return Play("QuibGameObjective"); }
     float PlayQuibCongrats();
+    // The mascot's praise, and `pause` more.
+    Wait Praise(float pause = 0) { return Seconds(PlayQuibCongrats() + pause); }
     float PlaySFXGood() { return Play("sfxGood"); }
     float PlaySFXBad() { return Play("sfxBad"); }
     // Plays a clip and waits for its end, and `pause` more.
@@ -131,9 +155,9 @@ protected:
     int _phase = 0;
     int _progress = 0;
     int _progressLimit = 0;
-    // What the current exercise can still earn.
+    // What the current question can still earn, and what a miss takes. Kept by the turn.
     int _posiblePoints = 2;
-    int _minusPoints = 0;
+    int _minusPoints = 1;
     int _score = 0;
     int _errorCount = 0;
     // The long routine that an answer cuts short: an intro, an instruction, a hint.

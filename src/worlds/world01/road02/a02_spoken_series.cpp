@@ -158,7 +158,7 @@ private:
         NextGroup();
     }
 
-    Routine<> ShowAnswer() {
+    Routine<> ShowAnswer() override {
         Tween::MoveTo(_rightRow, {_rightRow->Position().x, 0}, {.time = 0.6f, .ease = Ease::InCubic});
         co_await Seconds(0.75f);
         StartRoutine(Say(_quib, Current().key));

@@ -42,7 +42,7 @@ class W01R03A01 : public BodyQuiz {
         for (size_t i = 0; i < choices.size(); ++i) KaraokeOf(_buttons.at(i))->SetText(choices.at(i));
     }
 
-    void ShowAnswer() override {
+    void RevealAnswer() override {
         _imagePlace->SetSprite("Esfera");
         _txtCenter->visible = true;
         Tween::ScaleBy(_imagePlace->node, 1.5f);

@@ -39,7 +39,7 @@ class W01R03A02 : public BodyQuiz {
         ReadWord();
     }
 
-    void ShowAnswer() override {
+    void RevealAnswer() override {
         _imgBodyError->Child("ImgCorrecta")->Get<Sprite>()->SetSprite(Word());
         _imgBodyError->localScale = Vec3(1);
         _imgBodyError->SetActive(true);

@@ -33,12 +33,11 @@ Routine<> BodyQuiz::Introduce() {
     co_await Seconds(1);
     EnableButtons(true);
     for (const Ref<Node>& button : _buttons) button->SetActive(true);
-    NextBodyPart();
+    NextTurn();
 }
 
-void BodyQuiz::NextBodyPart() {
-    if (_progress >= _progressLimit) return Finish();
-    _posiblePoints = 2;
+void BodyQuiz::NextTurn() {
+    BeginTurn();
     _choices = DrawChoices();
     ShowQuestion(_choices);
     OpenTurn();
@@ -56,30 +55,27 @@ Strings BodyQuiz::DrawChoices() const {
 
 void BodyQuiz::Answer(const std::string& word) {
     CloseTurn();
-    StartRoutine(word == Word() ? Correct() : Incorrect());
+    StartRoutine(word == Word() ? OnRight() : OnMiss());
 }
 
-Routine<> BodyQuiz::Correct() {
-    _state = CORRECT;
-    _score += _posiblePoints;
-    co_await Reward(0.5f);
-    co_await Seconds(PlayQuibCongrats() + _pauseBeforeNext);
-    ++_progress;
-    NextBodyPart();
+Routine<> BodyQuiz::OnRight() {
+    co_await Right(0.5f);
+    co_await Praise(_pauseBeforeNext);
+    co_await NextOrFinish();
 }
 
-Routine<> BodyQuiz::Incorrect() {
-    _state = ERROR;
-    --_posiblePoints;
-    co_await Seconds(PlaySFXBad() + 0.5f);
-    if (_posiblePoints > 0) {
+Routine<> BodyQuiz::OnMiss() {
+    if (co_await Miss(0.5f)) {
         co_await Say("QuibTryAgain");
         co_return OpenTurn();
     }
-    ShowAnswer();
+    co_await ShowAnswer();
+    co_await NextOrFinish();
+}
+
+Routine<> BodyQuiz::ShowAnswer() {
+    RevealAnswer();
     co_await Say(Word(), 3);
-    ++_progress;
-    NextBodyPart();
 }
 
 }  // namespace quimbor

@@ -21,7 +21,8 @@ class BodyQuiz : public IBaseGameLogic {
 protected:
     // The right word is among the choices, which go with `_buttons` in order.
     virtual void ShowQuestion(const Strings& choices) = 0;
-    virtual void ShowAnswer() = 0;
+    // How the answer looks once she may try no more; then its name is read.
+    virtual void RevealAnswer() = 0;
     virtual void OnButtonPressed(Ref<Node> button) = 0;
 
     Routine<> LoadGameObjectsScripts() override;
@@ -39,10 +40,11 @@ protected:
     bool _repeatsDecoys = true;
 
 private:
-    void NextBodyPart();
+    void NextTurn() override;
     Strings DrawChoices() const;
-    Routine<> Correct();
-    Routine<> Incorrect();
+    Routine<> OnRight();
+    Routine<> OnMiss();
+    Routine<> ShowAnswer() override;
 
     Strings _choices;
 };

@@ -40,11 +40,11 @@ private:
 
         co_await Say(_mascot, "QuibIntro");
         co_await GiveInstruction();
-        NextCharacter();
+        NextTurn();
     }
 
-    void NextCharacter() {
-        _posiblePoints = 2;
+    void NextTurn() override {
+        BeginTurn();
         RandomizeCharactersButtons();
         OpenTurn();
     }
@@ -63,38 +63,32 @@ private:
         CloseTurn();
         const std::string animal = button->Get<Sprite>()->Name();
         HideCharacterButton(animal);
-        co_await (animal == Sought() ? CorrecSequence() : ErroSequence(animal));
+        co_await (animal == Sought() ? OnRight() : OnMiss(animal));
     }
 
-    Routine<> CorrecSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
+    Routine<> OnRight() {
         const Ref<Node> figure = ShowCharacter(Sought());
-        co_await Reward(0.2f);
-        co_await Seconds(PlayQuibCongrats() + 0.5f);
+        co_await Right(0.2f);
+        co_await Praise(0.5f);
         Tween::ScaleFrom(figure->Child("Sprite"), 1.2f, {.time = 2});
         co_await Say(Sought());
-        co_await Advance(3);
+        co_await NextOrFinish(3);
     }
 
-    Routine<> ErroSequence(std::string pressed) {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad() + 0.2f);
+    // The mascot names the animal that she picked, so that she hears why it is not the one.
+    Routine<> OnMiss(std::string pressed) {
+        const bool again = co_await Miss(0.2f);
         co_await Say(_mascot, pressed, 0.5f);
-        if (_posiblePoints > 0) co_return OpenTurn();
+        if (again) co_return OpenTurn();
+        co_await ShowAnswer();
+        co_await NextOrFinish(2);
+    }
 
+    Routine<> ShowAnswer() override {
         for (const std::string& decoy : _characterDecoys) HideCharacterButton(decoy);
         co_await Say(Sought(), 0.5f);
         HideCharacterButton(Sought());
         ShowCharacter(Sought());
-        co_await Advance(2);
-    }
-
-    Routine<> Advance(float lastPause) {
-        if (++_progress < _progressLimit) co_return NextCharacter();
-        co_await Seconds(lastPause);
-        Finish();
     }
 
     void EnableInteractions(bool enable) override {
