@@ -260,19 +260,35 @@ void IBaseGameLogic::LoadClip(const std::string& key, const std::string& path) {
     _activityAudios[key] = LoadOrReport(path);
 }
 
-float IBaseGameLogic::PlayAudioClip(const AudioClipRef& clip, bool stopOtherAudios, float volume) {
-    if (clip) return Globals::PlayClip(clip, stopOtherAudios, volume);
+Sound IBaseGameLogic::StartClip(const AudioClipRef& clip, bool stopOtherAudios, float volume) {
+    if (clip) return Globals::StartClip(clip, stopOtherAudios, volume);
     Log::Error("{} played a clip that is missing", node->name);
-    return 0;
+    return {};
+}
+
+Wait IBaseGameLogic::Silence() const {
+    return While([sources = std::vector<Ref<AudioSource>>(), activity = node, voices = _audSour,
+                  bubble = _menuBar ? _menuBar->node->Get<AudioSource>() : nullptr]() mutable {
+        if (!activity) return false;
+        sources = activity->GetAllInTree<AudioSource>();
+        sources.push_back(voices);
+        sources.push_back(bubble);
+        return std::ranges::any_of(sources,
+                                   [](const Ref<AudioSource>& source) { return source && source->IsPlaying(); });
+    });
 }
 
 float IBaseGameLogic::PlayQuibCongrats() {
     return Play(fmt::format("QuibGood{}", Random::Range(1, 6)));
 }
 
-Routine<> IBaseGameLogic::Say(Ref<QuimborHeadFront> mascot, std::string key, float pause) {
+Routine<> IBaseGameLogic::Say(Ref<QuimborHeadFront> mascot, const std::string& key, float pause) {
     mascot->PlayHappyTalk();
-    co_await Say(key);
+    return MouthWhile(mascot, StartClip(Clip(key)), pause);
+}
+
+Routine<> IBaseGameLogic::MouthWhile(Ref<QuimborHeadFront> mascot, Sound sound, float pause) {
+    co_await sound.Ended();
     mascot->PlayHappyShut();
     if (pause > 0) co_await Seconds(pause);
 }

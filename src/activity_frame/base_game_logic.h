@@ -35,6 +35,9 @@ public:
     virtual void ToWorldMap();
     void ToNextActivity();
 
+    // Closes the bubble, stops `_cRoutine` and silences everything: the child has begun to answer.
+    virtual void StopInstructionCoroutinesKaraokes();
+
     // Logs why the current slot cannot be played, and goes back to its road.
     static void AbandonSlot(std::string_view reason);
 
@@ -62,8 +65,6 @@ protected:
     // A subclass adds its own input to the base's, which is the paw.
     virtual void EnableInteractions(bool enable);
     virtual void EnableButtons(bool enable) { _menuBar->EnableButtons(enable); }
-    // Closes the bubble, stops `_cRoutine` and silences everything.
-    virtual void StopInstructionCoroutinesKaraokes();
     void CancelInstruction();
     // The child may answer.
     void OpenTurn();
@@ -108,8 +109,12 @@ protected:
     void LoadClip(const std::string& key, const std::string& path);
 
     // Each starts a clip over whatever else is sounding, and gives its length in seconds.
-    float PlayAudioClip(const AudioClipRef& clip, bool stopOtherAudios = false, float volume = 1);
+    float PlayAudioClip(const AudioClipRef& clip, bool stopOtherAudios = false, float volume = 1) {
+        return StartClip(clip, stopOtherAudios, volume).Length();
+    }
     float Play(const std::string& key, float volume = 1) { return PlayAudioClip(Clip(key), false, volume); }
+    // The same, as a sound that can be waited for. A missing clip is logged and gives a sound that has ended.
+    Sound StartClip(const AudioClipRef& clip, bool stopOtherAudios = false, float volume = 1);
     float PlayIntroAudio() { return Play("QuibIntro"); }
     float PlayObjectiveAudio() { return Play("QuibGameObjective"); }
     float PlayQuibCongrats();
@@ -117,11 +122,12 @@ protected:
     Wait Praise(float pause = 0) { return Seconds(PlayQuibCongrats() + pause); }
     float PlaySFXGood() { return Play("sfxGood"); }
     float PlaySFXBad() { return Play("sfxBad"); }
-    // Plays a clip and waits for its end, and `pause` more.
-    Wait Say(const std::string& key, float pause = 0) { return Seconds(Play(key) + pause); }
+    // Starts a clip at the call and waits until it has ended or been stopped, and `pause` more.
+    Wait Say(const std::string& key, float pause = 0) { return StartClip(Clip(key)).Ended(pause); }
     // The same, with the mascot's mouth moving.
-    Routine<> Say(Ref<QuimborHeadFront> mascot, std::string key, float pause = 0);
-    static Wait Silence() { return While(Utils::LiveAudios); }
+    Routine<> Say(Ref<QuimborHeadFront> mascot, const std::string& key, float pause = 0);
+    // Waits until the activity's own sources have fallen silent: its voice, the instruction's, and any in its tree.
+    Wait Silence() const;
     // The reward star with the right-answer sound; waits for the sound, and `pause` more.
     Wait Reward(float pause = 0);
     void GoodOutroStart() { StartRoutine(GoodOutro()); }
@@ -176,6 +182,7 @@ private:
     Routine<> LoadAssets();
     void SendResult();
     Routine<> GoodOutro();
+    Routine<> MouthWhile(Ref<QuimborHeadFront> mascot, Sound sound, float pause);
 
     bool _finished = false;
 };

@@ -1,5 +1,6 @@
 #include "activity_frame/score_screen.h"
 
+#include "activity_frame/attention.h"
 #include "core/globals.h"
 #include "core/utils/objects.h"
 #include "engine/render/camera.h"
@@ -116,7 +117,7 @@ void ScoreScreenGameLogic::EnableButtons(bool enable) {
 }
 
 void ScoreScreenGameLogic::Pulse(std::string_view button, float seconds) {
-    Tween::ScaleTo(node->Child(button), Vec3(1.2f), {.time = seconds, .ease = Ease::Linear, .loop = Loop::PingPong});
+    quimbor::Pulse(node->Child(button), {.half = seconds});
 }
 
 void ScoreScreenGameLogic::Replay() {

@@ -67,11 +67,11 @@ Routine<> Globals::LoadSceneAsync() {
     Scene::Load(_nextScene);
 }
 
-float Globals::PlayClip(const AudioClipRef& clip, bool stopAudios, float volume) {
+Sound Globals::StartClip(const AudioClipRef& clip, bool stopAudios, float volume) {
     if (!clip) throw std::invalid_argument("there is no clip to play");
     if (stopAudios) Audio::StopAll();
     const bool usable = _audioSource && _audioSource->ActiveAndEnabled();
-    return (usable ? _audioSource : SpareSource())->PlayOneShot(clip, volume);
+    return (usable ? _audioSource : SpareSource())->StartOneShot(clip, volume);
 }
 
 void Globals::SetAudioSource(Ref<AudioSource> source) {

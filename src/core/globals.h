@@ -79,7 +79,10 @@ public:
     static float LoadProgress() { return 0; }
 
     // Plays the clip over whatever else is sounding and gives its length in seconds. Throws for no clip.
-    static float PlayClip(const AudioClipRef& clip, bool stopAudios = false, float volume = 1);
+    static float PlayClip(const AudioClipRef& clip, bool stopAudios = false, float volume = 1) {
+        return StartClip(clip, stopAudios, volume).Length();
+    }
+    static Sound StartClip(const AudioClipRef& clip, bool stopAudios = false, float volume = 1);
     // The source on which PlayClip plays; without one it uses a spare.
     static Ref<AudioSource> GetAudioSource() { return _audioSource; }
     static void SetAudioSource(Ref<AudioSource> source);

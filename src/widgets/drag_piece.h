@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activity_frame/base_game_logic.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "widgets/drag_drop_2dtk.h"
@@ -11,7 +12,7 @@ inline constexpr std::string_view kNotDraggableTag = "NotDraggable";
 // What an activity does with a thing that the child drags: it is lifted over the others, and then glides back home or
 // is put in its place for good.
 //
-//     void OnDragStart(Ref<Node> drag) { DragPiece::Of(drag)->Lift(); }
+//     AcceptDrops(*this, _dragDrop, &MyActivity::OnDrop);
 //     void OnDrop(Ref<Node> drop, const DropList& hits) {
 //         if (HitsZone(hits, _gap)) DragPiece::Of(drop)->Place(_gap->Position());
 //         else DragPiece::Of(drop)->GlideHome();
@@ -46,5 +47,19 @@ private:
     std::vector<std::pair<Ref<Renderer>, int>> _raised;
     Tween _glide;
 };
+
+// Takes an activity's drags: a pick-up stops the instruction and lifts the piece, then calls `onPickUp` if there is
+// one; a drop calls `onDrop`.
+template <std::derived_from<IBaseGameLogic> Activity>
+void AcceptDrops(Activity& activity, Ref<IDragDrop2dTK> drag, void (Activity::*onDrop)(Ref<Node>, const DropList&),
+                 void (Activity::*onPickUp)(Ref<Node>) = nullptr) {
+    const Ref<Activity> self = &activity;
+    drag->OnDragStartCallback = [self, onPickUp](Ref<Node> piece) {
+        self->StopInstructionCoroutinesKaraokes();
+        DragPiece::Of(piece)->Lift();
+        if (onPickUp) (*self.*onPickUp)(piece);
+    };
+    drag->OnDropCallback = [self, onDrop](Ref<Node> piece, const DropList& hits) { (*self.*onDrop)(piece, hits); };
+}
 
 }  // namespace quimbor

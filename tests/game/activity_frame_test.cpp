@@ -10,8 +10,21 @@ using testing::HasSubstr;
 // An activity that does nothing by itself, so that a test can call what only a subclass may.
 class BareActivity : public IBaseGameLogic {
 public:
+    using IBaseGameLogic::Clip;
     using IBaseGameLogic::Finish;
     using IBaseGameLogic::Play;
+    std::string heard;
+
+    Routine<> Speak(std::string key) {
+        Wait spoken = Say(key);
+        heard += Utils::LiveAudios() ? "started " : "silent ";
+        co_await spoken;
+        heard += "said ";
+    }
+    Routine<> AwaitSilence() {
+        co_await Silence();
+        heard += "quiet ";
+    }
 };
 
 class ActivityFrameTest : public GameTest {
@@ -90,6 +103,34 @@ TEST_F(ActivityFrameTest, AnActivityEndsOnceAndAMissingClipOnlyLogs) {
     driver->Wait(2);
     activity->Finish();
     EXPECT_EQ(AdminSesionKVT::Instance()->WaitingResults().size(), 1);
+}
+
+TEST_F(ActivityFrameTest, SayStartsAtTheCallAndEndsWithItsClip) {
+    const Ref<BareActivity> activity = OpenBare();
+    activity->StartRoutine(activity->Speak("QuibTryAgain"));
+    EXPECT_EQ(activity->heard, "started ");
+    driver->Wait(0.5);
+    Audio::StopAll();
+    driver->Wait(0.1);
+    EXPECT_EQ(activity->heard, "started said ");
+
+    activity->StartRoutine(activity->Speak("QuibTryAgain"));
+    driver->Wait(activity->Clip("QuibTryAgain")->Length() + 0.1);
+    EXPECT_EQ(activity->heard, "started said started said ");
+}
+
+TEST_F(ActivityFrameTest, SilenceHearsOnlyTheActivitysOwnSources) {
+    const Ref<BareActivity> activity = OpenBare();
+    const Ref<AudioSource> radio = Scene::Create("Radio")->Add<AudioSource>();
+    radio->loop = true;
+    radio->Play(activity->Clip("QuibTryAgain"));
+    activity->Play("QuibTryAgain");
+    activity->StartRoutine(activity->AwaitSilence());
+    driver->Wait(activity->Clip("QuibTryAgain")->Length() - 0.2);
+    EXPECT_EQ(activity->heard, "");
+    driver->Wait(0.3);
+    EXPECT_EQ(activity->heard, "quiet ");
+    EXPECT_TRUE(radio->IsPlaying());
 }
 
 TEST_F(ActivityFrameTest, ASlotWithNoCodeEarnsItsStarsAndSendsNoResult) {

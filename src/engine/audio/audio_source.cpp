@@ -39,21 +39,38 @@ float AudioSource::Play(AudioClipRef newClip) {
     return clip->Length();
 }
 
-float AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
-    if (!oneShot) return 0;
-    StartVoice({.clip = oneShot, .volume = volumeScale});
-    return oneShot->Length();
+Sound AudioSource::StartOneShot(AudioClipRef oneShot, float volumeScale) {
+    if (!oneShot) return {};
+    const float length = oneShot->Length();
+    return {this, StartVoice({.clip = std::move(oneShot), .volume = volumeScale}), length};
 }
 
-void AudioSource::StartVoice(Voice voice) {
+int AudioSource::StartVoice(Voice voice) {
     // Not ActiveAndEnabled: a neighbour's create step may play before this one's has run.
-    if (!Enabled() || !node->Active()) return;
+    if (!Enabled() || !node->Active()) return 0;
     Mixer& mixer = TheService<Mixer>();
     voice.id = mixer.NewVoiceId();
     voice.startPosition = voice.position;
     mixer.Started(*this, voice.clip);
     _voices.push_back(std::move(voice));
     _paused = false;
+    return _voices.back().id;
+}
+
+bool AudioSource::Plays(int voice) const {
+    return std::ranges::any_of(_voices, [voice](const Voice& playing) { return playing.id == voice; });
+}
+
+bool Sound::Playing() const {
+    return _voice != 0 && _source && _source->Plays(_voice);
+}
+
+Wait Sound::Ended(float pause) const {
+    return Until([sound = *this, pause, endedAt = std::optional<double>()]() mutable {
+        if (sound.Playing()) return false;
+        if (!endedAt) endedAt = Time::Now();
+        return Time::HasReached(*endedAt + pause, Time::Now());
+    });
 }
 
 void AudioSource::Stop() {

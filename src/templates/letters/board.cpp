@@ -1,5 +1,6 @@
 #include "templates/letters/board.h"
 
+#include "activity_frame/attention.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -91,8 +92,7 @@ void PlayWithCharacterBoard::PulseToNextActivityButton() {
     const Vec2 inset = button->Get<Sprite>()->Size() / 2.0f + kCornerMargin;
     button->SetXY({view.max.x - inset.x, view.min.y + inset.y});
 
-    const float pulse = std::clamp(static_cast<float>(std::sin(Time::Now())) + 0.5f, 1.0f, 1.2f);
-    button->localScale = {Vec2(_toNextActivityButton->Enabled() ? pulse : 1), 1};
+    button->localScale = {Vec2(_toNextActivityButton->Enabled() ? Breathing() : 1), 1};
 }
 
 void PlayWithCharacterBoard::KeepBusy() {

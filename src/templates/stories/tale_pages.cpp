@@ -1,3 +1,4 @@
+#include "activity_frame/attention.h"
 #include "engine/input/input.h"
 #include "engine/render/animation.h"
 #include "engine/render/camera.h"
@@ -114,8 +115,7 @@ Routine<> TaleSwipe::PlayKaraoke() {
 }
 
 void TaleSwipe::ScaleNextButton() {
-    const float pulse = std::clamp(static_cast<float>(std::sin(Time::Now())) + 0.5f, 1.0f, 1.2f);
-    const float scale = _nextButton->Enabled() ? pulse : 1;
+    const float scale = _nextButton->Enabled() ? Breathing() : 1;
     _nextButton->node->localScale = {scale, scale, 1};
 }
 
