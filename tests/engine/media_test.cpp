@@ -73,6 +73,18 @@ TEST_F(MediaTest, AClipsLengthIsThatOfItsSamplesInEveryFormat) {
     EXPECT_NEAR(Tone("headerless", 0.7f, "-write_xing 0")->Length(), 0.7, 0.06);
 }
 
+TEST_F(MediaTest, LettingGoOfAClipStillDecodingTakesNoTime) {
+    const AudioClipRef clip = Tone("long", 150);
+    const auto started = std::chrono::steady_clock::now();
+    (void)clip->Decoded();
+    clip->DonePlaying();
+    const auto dropped = std::chrono::steady_clock::now();
+    clip->Decoded().wait();
+    const auto decoded = std::chrono::steady_clock::now();
+    EXPECT_LT(dropped - started, std::chrono::milliseconds(20));
+    EXPECT_GT(decoded - dropped, 4 * (dropped - started));
+}
+
 TEST_F(MediaTest, CorruptFilesAreErrorsThatNameTheirKey) {
     for (const std::string& bytes : {std::string(), std::string("ID3 and no more"), std::string(5000, 'x')}) {
         WriteFile(catalogue.Path() / "sounds/bad.mp3", bytes);

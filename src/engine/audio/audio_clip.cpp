@@ -2,6 +2,7 @@
 
 #include "engine/audio/media_file.h"
 #include "engine/audio/mp3_header.h"
+#include "engine/worker_pool.h"
 #include "support/files.h"
 
 namespace quimbor {
@@ -24,7 +25,8 @@ std::string AudioClip::Words() const {
 }
 
 std::shared_future<AudioClip::Samples> AudioClip::Decoded() const {
-    if (!_samples.valid()) _samples = std::async(std::launch::async, DecodeSound, _file.path, kSampleRate);
+    if (!_samples.valid())
+        _samples = WorkerPool::Decoding().Run([path = _file.path] { return DecodeSound(path, kSampleRate); });
     return _samples;
 }
 

@@ -28,7 +28,7 @@ public:
     // What is said in it; empty for music and effects.
     std::string Words() const;
 
-    // The first call starts decoding, on another thread.
+    // The first call starts decoding, on another thread. The future may be dropped before it is ready.
     std::shared_future<Samples> Decoded() const;
     // A long clip is seldom played twice, so it lets go of its samples; a short one keeps them.
     void DonePlaying() const;
