@@ -27,8 +27,8 @@ struct RPW02R02A02A : RPW02R02A02 {
 };
 
 // When the instruction says "sí" and "no".
-constexpr float kYesSecond = 4.9f;
-constexpr float kNoSecond = 5.6f;
+constexpr float kYesSecond = 3.5f;
+constexpr float kNoSecond = 4.2f;
 
 const Color kRightColor = Color::Hex(0x0000FF);
 const Color kWrongColor = Color::Hex(0xFF0000);
