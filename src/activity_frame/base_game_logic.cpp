@@ -304,7 +304,8 @@ Routine<> IBaseGameLogic::GoodOutro() {
     Play("QuibPressFlashingArrow");
 }
 
-void IBaseGameLogic::SetAudioTextInstruction(std::string text, AudioClipRef audio) {
+void IBaseGameLogic::SetAudioTextInstruction(std::string text, AudioClipRef audio, std::source_location where) {
+    _menuBar->instructionSource = where;
     _menuBar->SetQuibText(std::move(text));
     _menuBar->instruction = std::move(audio);
 }

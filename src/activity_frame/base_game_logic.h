@@ -133,7 +133,9 @@ protected:
     void GoodOutroStart() { StartRoutine(GoodOutro()); }
     void BadOutroStart() { Play("QuibRetry"); }
 
-    void SetAudioTextInstruction(std::string text, AudioClipRef audio);
+    // The bubble's text and the clip that reads it out; `where` tells the content check who paired them.
+    void SetAudioTextInstruction(std::string text, AudioClipRef audio,
+                                 std::source_location where = std::source_location::current());
     void SetAudioTextExitMenu(std::string text, AudioClipRef audio);
     // Opens the bubble and waits until it is open, which is when its clip starts, or until something has closed it.
     Routine<> OpenInstruction();

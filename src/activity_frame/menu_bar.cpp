@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activity_frame/spoken_texts.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
 
@@ -29,7 +30,10 @@ void IMenuBar::OnCreate() {
     _bubble->OnExpansionCompletedCallback = [this] {
         if (OnInstructionCallback) OnInstructionCallback();
     };
-    _bubble->onOpened = [this, voice] { voice->Play(instruction); };
+    _bubble->onOpened = [this, voice] {
+        SpokenTexts::Note(QuibText(), instruction, instructionSource);
+        voice->Play(instruction);
+    };
     _bubble->onClosing = [this, voice] {
         voice->Stop();
         if (_OnCancelled) std::exchange(_OnCancelled, nullptr)();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "activity_frame/expandable_text_box.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/button.h"
@@ -14,6 +16,8 @@ public:
     std::function<void()> OnHomeCallback;
     // Played each time the bubble has opened.
     AudioClipRef instruction;
+    // The code that gave the bubble its text and clip, for the content check.
+    std::source_location instructionSource;
 
     const std::string& QuibText() const { return _bubble->Text(); }
     void SetQuibText(std::string text) { _bubble->SetText(std::move(text)); }

@@ -5,6 +5,7 @@
 #include "content/picture/typeface.h"
 #include "content/sound/process.h"
 #include "content/source/parallel.h"
+#include "content/wording.h"
 #include "support/files.h"
 
 namespace quimbor::content {
@@ -12,6 +13,11 @@ namespace fs = std::filesystem;
 namespace {
 
 using Json = nlohmann::json;
+
+// Debian's hunspell-es.
+const fs::path kDictionary = "/usr/share/hunspell/es_CL";
+// The folders of src/ whose texts the child sees.
+constexpr std::array kShownCode = {"activity_frame", "login", "shell", "templates", "widgets", "worlds"};
 
 struct Fonts {
     Typeface print;
@@ -34,6 +40,35 @@ void CheckNode(const Json& node, const Fonts& fonts) {
     for (const Json& child : node.value("children", Json::array())) CheckNode(child, fonts);
 }
 
+// The texts of a prefab's components, where they are written.
+void CollectTexts(const Json& node, std::vector<Sentence>& sentences) {
+    for (const Json& component : node.value("components", Json::array())) {
+        const Json text = component.at("fields").value("text", Json());
+        // A text that names another node is no text to read.
+        if (text.is_string() && text.get<std::string>().find('/') == std::string::npos && text != "Text") {
+            sentences.push_back({text.get<std::string>(), ParseLocation(component.at("sources").at("text"))});
+        }
+    }
+    for (const Json& child : node.value("children", Json::array())) CollectTexts(child, sentences);
+}
+
+// The driver's first line of reply to `command`, or an error.
+Json Ask(const fs::path& driver, const std::string& command, std::vector<std::string>& errors) {
+    Process process({driver.string()});
+    process.Feed(command + "\n");
+    const std::string output = process.Finish();
+    const Json reply = Json::parse(output.substr(0, output.find('\n')), nullptr, false);
+    if (!reply.is_object()) {
+        errors.push_back(fmt::format("{} gave no answer to \"{}\"", driver.string(), command));
+        return Json::object();
+    }
+    for (const Json& error : reply.value("errors", Json::array())) {
+        errors.push_back(error.is_string() ? error.get<std::string>() : error.dump());
+    }
+    if (!reply.value("ok", false)) errors.push_back(fmt::format("\"{}\" failed: {}", command, reply.dump()));
+    return reply;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckGlyphs(const Folders& folders) {
@@ -47,17 +82,29 @@ std::vector<std::string> CheckGlyphs(const Folders& folders) {
 }
 
 std::vector<std::string> CheckKeys(const fs::path& driver) {
-    Process process({driver.string()});
-    process.Feed("verify\n");
-    const std::string output = process.Finish();
-    const Json reply = Json::parse(output.substr(0, output.find('\n')), nullptr, false);
-    if (!reply.is_object()) return {fmt::format("{} gave no answer to \"verify\"", driver.string())};
-
     std::vector<std::string> errors;
-    for (const Json& error : reply.value("errors", Json::array())) {
-        errors.push_back(error.is_string() ? error.get<std::string>() : error.dump());
+    Ask(driver, "verify", errors);
+    return errors;
+}
+
+std::vector<std::string> CheckWording(const Folders& folders, const fs::path& driver) {
+    std::vector<std::string> errors;
+    Project project(folders.root);
+    project.Load();
+    const Json spoken = Ask(driver, "spoken", errors).value("spoken", Json::array());
+    std::ranges::move(CompareSpoken(spoken, project, folders.root), std::back_inserter(errors));
+
+    std::vector<Sentence> sentences = SpokenSentences(project);
+    for (const char* folder : kShownCode) {
+        std::ranges::move(CodeSentences(folders.root, fs::path("src") / folder), std::back_inserter(sentences));
     }
-    if (errors.empty() && !reply.value("ok", false)) errors.push_back("\"verify\" failed: " + reply.dump());
+    for (const fs::path& file : fs::recursive_directory_iterator(folders.catalogue)) {
+        if (file.extension() == ".prefab") CollectTexts(Json::parse(ReadFile(file)), sentences);
+    }
+    // A text that the code puts together is checked whole where it was shown.
+    for (const Json& pair : spoken) sentences.push_back({pair.at("text"), Location::In(pair.at("where"))});
+    const Speller speller(kDictionary, OwnWords(folders.root));
+    std::ranges::move(CheckSpelling(speller, sentences), std::back_inserter(errors));
     return errors;
 }
 

@@ -32,7 +32,8 @@ int Run(int argc, char** argv) {
     app.add_option("--catalogue", folders.catalogue, "Where the assets go")->capture_default_str();
     app.require_subcommand(1)->fallthrough();
     app.add_subcommand("build", "Make what has changed");
-    CLI::App* check = app.add_subcommand("check", "Build, then look for missing glyphs and missing assets");
+    CLI::App* check = app.add_subcommand(
+        "check", "Build, then look for missing glyphs and assets, and for texts misspelt or said otherwise");
     CLI::App* sheet = app.add_subcommand("sheet", "Draw a folder's pictures and video shots on one sheet");
     sheet->add_option("FOLDER", subject, "A folder or a file of content/")->required();
     sheet->add_option("FILE", sheetFile, "The PNG to write")->required();
@@ -44,7 +45,8 @@ int Run(int argc, char** argv) {
     if (!*check || !report.errors.empty()) return Conclude(report.errors);
     const int glyphs = Conclude(CheckGlyphs(folders));
     const int keys = Conclude(CheckKeys(programs / "quimbor-drive"));
-    return std::max(glyphs, keys);
+    const int wording = Conclude(CheckWording(folders, programs / "quimbor-drive"));
+    return std::max({glyphs, keys, wording});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "activity_frame/spoken_texts.h"
 #include "app/boot.h"
 #include "drive/driver.h"
 #include "login/test_pupil.h"
@@ -71,6 +72,22 @@ void Verify(Driver& driver, Arguments& arguments, Reply& reply) {
     for (const Slot& slot : ActivityRegistry::Slots()) VerifySlot(driver, slot);
 }
 
+// Plays every slot well and badly, and gives each text shown with the clip that says it, for the content check.
+void Spoken(Driver& driver, Arguments&, Reply& reply) {
+    SpokenTexts::Record(true);
+    for (const Slot& slot : ActivityRegistry::Slots()) {
+        for (const Pupil::Skill skill : {Pupil::Skill::Good, Pupil::Skill::Bad}) {
+            Open(driver, slot.Name());
+            Guarded(nullptr, [&] { Pupil(driver, skill).PlayToTheEnd(); });
+        }
+    }
+    Reply& pairs = reply["spoken"] = Reply::array();
+    for (const SpokenText& pair : SpokenTexts::Take()) {
+        pairs.push_back({{"text", pair.text}, {"clip", pair.clip}, {"words", pair.words}, {"where", pair.where}});
+    }
+    SpokenTexts::Record(false);
+}
+
 }  // namespace
 
 void AddGameCommands(Driver& driver) {
@@ -83,6 +100,7 @@ void AddGameCommands(Driver& driver) {
     driver.Add("open SLOT|WORLD|map", [&](Arguments& arguments, Reply&) { Open(driver, arguments.Word()); });
     driver.Add("play good|bad [DIR]", std::bind_front(Play, std::ref(driver)));
     driver.Add("verify [FOLDER]", std::bind_front(Verify, std::ref(driver)));
+    driver.Add("spoken", std::bind_front(Spoken, std::ref(driver)));
 }
 
 }  // namespace quimbor

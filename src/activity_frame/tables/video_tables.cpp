@@ -27,7 +27,7 @@ Strings RPKeyMovie::OccasionalAssets() const {
 }
 
 ResourcePathsWorldIntroVideo::ResourcePathsWorldIntroVideo() {
-    SetOpening("adivina01", "intro01", "Barra instrucción debería estar desabilitada y oculta.");
+    SetOpening("adivina01", "intro01", "Barra instrucción debería estar deshabilitada y oculta.");
     backgroundColor = colors::kBlack;
 }
 

@@ -1,5 +1,7 @@
 #include "templates/words/memorise_expressions.h"
 
+#include "activity_frame/spoken_texts.h"
+
 namespace quimbor {
 
 void MemoriseExpressions::Declare(Schema& schema) {
@@ -34,6 +36,7 @@ Routine<> MemoriseExpressions::CorrectAnimation(std::string word) {
     _face->SetHair(expression);
     _face->Preview(expression);
     _txtExpression->text = table.txtExpressions.at(word);
+    SpokenTexts::Note(_txtExpression->text, Clip(word));
     _expression->localScale = {0, 0, 1};
     co_await Tween::ScaleTo(_expression, 1);
 

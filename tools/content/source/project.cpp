@@ -86,8 +86,8 @@ std::vector<std::string> Project::Load() {
 }
 
 void Project::Add(const Value& file, const std::string& folder) {
-    file.AllowOnly(
-        {"folder", "let", "speaker", "subtitle", "pictures", "parts", "clips", "videos", "prefabs", "words"});
+    file.AllowOnly({"folder", "let", "speaker", "subtitle", "spelling", "pictures", "parts", "clips", "videos",
+                    "prefabs", "words"});
     const std::string keyFolder = file["folder"].Text(folder);
     const Scope fileScope = Scope().Call(file, {});
     for (const SectionName& section : kSections) {

@@ -7,7 +7,7 @@ namespace quimbor {
 namespace {
 
 struct RPW01R02A00 : ResourcePathsActivity {
-    RPW01R02A00() { SetOpening("quiblook", "neptunedolphinsong", "Mira como escribo"); }
+    RPW01R02A00() { SetOpening("quiblook", "neptunedolphinsong", "Mira cómo escribo"); }
 
     std::string quibPrefab = "Prefabs/Quimbor/General/QuimborFront";
     std::string quibSpriteBody = "Scholar";

@@ -9,6 +9,13 @@ RPW02R02A02::RPW02R02A02() {
     SetOpening("ins_escucha_la_palabra", "ins_escucha_la_palabra",
                "Escucha la palabra y descubre si tiene la vocal. Presiona sí o no.");
     AddClips({{"has", "Tiene_Una"}, {"wordHas", "palabra_si_tiene"}, {"wordHasnt", "palabra_no_tiene"}});
+    // Each of them says its vowel in the same breath.
+    for (const std::string& vowel : vowels) {
+        for (const auto& [key, file] :
+             {std::pair{"has", "Tiene_Una_"}, {"wordHas", "palabra_si_tiene_"}, {"wordHasnt", "palabra_no_tiene_"}}) {
+            clips[key + ("_" + vowel)] = audiosPath + file + vowel;
+        }
+    }
     AddClipsByName(objects, kWordClips);
     for (const std::string& vowel : vowels) clips[vowel] = Vowels::NameClip(vowel);
 }
@@ -83,8 +90,7 @@ Routine<> W02R02A02::NextWord() {
     ShowObject();
 
     co_await Say(_currentWord, 0.2f);
-    co_await Say("has", 0.2f);
-    co_await Say(_currentVowel, 0.2f);
+    co_await Say("has_" + _currentVowel, 0.2f);
     OpenTurn();
 }
 
@@ -114,9 +120,8 @@ Routine<> W02R02A02::ErrorSequence() {
     _state = ERROR;
     co_await Seconds(PlaySFXBad() + 0.2f);
     co_await ShowHint();
-    co_await Say(WordHasVowel() ? "wordHas" : "wordHasnt");
     _wordText->text = Utils::colorLetters(_currentWord, _currentVowel, kWrongColor);
-    co_await Say(_currentVowel, 2);
+    co_await Say((WordHasVowel() ? "wordHas_" : "wordHasnt_") + _currentVowel, 2);
 }
 
 void W02R02A02::ShowObject() {
