@@ -2,6 +2,7 @@
 #include "core/tween/rt_manager.h"
 #include "core/utils/text_effects.h"
 #include "engine/engine_fixture.h"
+#include "engine/tween/tween.h"
 
 namespace quimbor {
 namespace {
@@ -38,6 +39,18 @@ TEST_F(ValueTweens, EndSilentlyWithTheirTargetAndLeaveHarmlessHandles) {
     bound.Kill(true);
     Pass(2);
     EXPECT_EQ(value, 5);
+}
+
+TEST_F(ValueTweens, OnesWithoutATargetOutliveTheScene) {
+    int done = 0;
+    RueTween::TimeAdHoc(1).OnComplete([&] { ++done; });
+    RueTween::Time(1, node).OnComplete([] { ADD_FAILURE(); });
+    Tween::StopAll();
+    Scene::Load("Nowhere");
+    Pass(1.1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(RueTween::Alive(), 0);
+    Log::TakeErrors();
 }
 
 TEST_F(ValueTweens, OneThatThrowsEndsAlone) {

@@ -114,6 +114,46 @@ TEST_F(TweenTest, StandsStillWithTimeOrItsNodeAndGoesWithTheNode) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenTest, OneApartIsLeftToItsHandleWhichMayRetimeIt) {
+    float slow = 0, fast = 0;
+    const Tween apart = Tween::Value(card, 0, 1, [&](float x) { slow = x; }, {.ease = Ease::Linear, .apart = true});
+    Tween::Value(card, 0, 1, [&](float x) { fast = x; }, {.ease = Ease::Linear, .speed = 2, .apart = true});
+    Tween::Value(card, 0, 1, [](float) {});
+    Tween::StopAll();
+    Tween::Stop(card);
+    EXPECT_EQ(Tween::Count(), 0);
+    Pass(0.5);
+    EXPECT_NEAR(slow, 0.5f, 1e-4);
+    EXPECT_EQ(fast, 1);
+
+    apart.Pause(true);
+    Pass(1);
+    EXPECT_NEAR(apart.Elapsed(), 0.5, 1e-4);
+    apart.Pause(false);
+    apart.Delay(0.5f);
+    apart.Seek(0.75);
+    apart.Options()->unscaled = true;
+    Time::scale = 0;
+    Pass(0.5);
+    EXPECT_NEAR(slow, 0.5f, 1e-4);
+    Pass(0.25);
+    EXPECT_EQ(slow, 1);
+    EXPECT_FALSE(apart.Running());
+}
+
+TEST_F(TweenTest, OnlyThoseOfNodesThatOutliveTheSceneStepAsItChanges) {
+    const Ref<Node> kept = Scene::Create("Kept");
+    Scene::KeepAcrossScenes(kept);
+    int leaving = 0, staying = 0;
+    Tween::Value(card, 0, 1, [&](float) { ++leaving; });
+    Tween::Value(kept, 0, 1, [&](float) { ++staying; }, {.apart = true});
+    Scene::Load("Nowhere");
+    Step(3);
+    EXPECT_EQ(leaving, 0);
+    EXPECT_EQ(staying, 3);
+    Log::TakeErrors();
+}
+
 TEST_F(TweenTest, CallbacksMayStartStopAndThrow) {
     const auto chain = [&] {
         Tween::StopAll();

@@ -55,10 +55,8 @@ bool Reaches(Vec2 point, Ref<Node> target) {
 }  // namespace
 
 Pupil::Pupil(Driver& driver, Skill skill) : _driver(driver), _skill(skill) {
-    const auto loaded = [this] {
-        return (_activity = Scene::FindFirst<IBaseGameLogic>()) && !Scene::Find("LoadingScreen");
-    };
-    if (!_driver.WaitUntil(loaded, kLongestLoad)) throw std::runtime_error("no activity is open");
+    if (!AwaitActivity(_driver, kLongestLoad)) throw std::runtime_error("no activity is open");
+    _activity = Scene::FindFirst<IBaseGameLogic>();
     _slot = _activity->node->name;
 }
 

@@ -15,7 +15,17 @@ int StepsIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Time::kStepsPerSecond));
 }
 
+std::vector<void (*)(Driver&)>& MoreCommands() {
+    static std::vector<void (*)(Driver&)> adders;
+    return adders;
+}
+
 }  // namespace
+
+bool AddDriverCommands(void (*add)(Driver&)) {
+    MoreCommands().push_back(add);
+    return true;
+}
 
 Driver::Driver(const DriverOptions& options)
     : _engine({.catalogue = options.catalogue,
@@ -25,6 +35,7 @@ Driver::Driver(const DriverOptions& options)
     Screen::Resize(options.screenSize.x, options.screenSize.y);
     AddEngineCommands(*this);
     AddGameCommands(*this);
+    for (const auto add : MoreCommands()) add(*this);
 }
 
 Reply Driver::Run(std::string_view line) {

@@ -73,6 +73,13 @@ private:
 // The commands that need only the engine, and those that know the game.
 void AddEngineCommands(Driver& driver);
 void AddGameCommands(Driver& driver);
+// More commands, from a library that the program links, such as the scripted players. Every driver made after the
+// call has them, so a library calls it as the program starts.
+bool AddDriverCommands(void (*add)(Driver&));
+// What `state` answers.
+void ReportState(Reply& reply);
+// Waits until an activity has loaded. False if none has in time.
+[[nodiscard]] bool AwaitActivity(Driver& driver, double mostSeconds);
 // Verifies the templates below a folder, or all of them. Throws if one is faulty.
 int VerifyTemplates(const std::string& folder = "");
 

@@ -9,26 +9,29 @@
 namespace quimbor {
 namespace {
 
-class Driver : public Service {
+// Holds the tweens while they live; the engine steps them. Those without a target live on a node of its own, which
+// outlives every scene.
+class RueTweens : public Service {
 public:
     std::vector<std::shared_ptr<RueTweenState>> tweens;
 
-    // Newest first; one started by a callback waits for the next frame.
-    void OnPhase(Phase phase) override {
-        if (phase != Phase::Tweens) return;
-        for (size_t i = tweens.size(); i-- > 0;) Step(*tweens[i]);
+    Ref<Node> Home() {
+        if (!_home) {
+            _home = Scene::Create("RueTween");
+            Scene::KeepAcrossScenes(_home);
+        }
+        return _home;
+    }
 
+    void Forget() {
         for (const auto& tween : tweens) {
-            if (tween->ended && tween->lifeTime) tween->lifeTime->RemoveTrigger(tween.get());
+            if (!tween->Live() && tween->lifeTime) tween->lifeTime->RemoveTrigger(tween.get());
         }
         std::erase_if(tweens, [](const auto& tween) { return !tween->Live(); });
     }
 
 private:
-    static void Step(RueTweenState& tween) {
-        if (!tween.Live() || (tween.hasTarget && Scene::Changing())) return;
-        if (!Guarded(tween.lifeTime.OrNull(), [&] { tween.Step(); })) tween.ended = true;
-    }
+    Ref<Node> _home;
 };
 
 }  // namespace
@@ -37,17 +40,31 @@ RueTweener RueTween::Float(float start, float end, float duration, RueTweener::F
                            Ref<Node> target) {
     if (duration <= 0) Log::Error("Tweens cant have a duration of 0");
 
+    RueTweens& all = TheService<RueTweens>();
+    all.Forget();
     const auto tween = std::make_shared<RueTweenState>();
     tween->from = start;
     tween->to = end;
-    tween->duration = std::max(duration, RueTweenState::kShortest);
     tween->observer = std::move(observer);
+    const std::weak_ptr<RueTweenState> state = tween;
+    const auto advance = [state](float fraction) {
+        if (const auto live = state.lock()) live->Advance(fraction);
+    };
+    const auto endRun = [state] {
+        if (const auto live = state.lock()) live->EndRun();
+    };
+    tween->tween = Tween::Value(target ? target : all.Home(), 0, 1, advance,
+                                {.time = std::max(duration, RueTweenState::kShortest),
+                                 .ease = Ease::Linear,
+                                 .loop = Loop::Repeat,
+                                 .apart = true,
+                                 .onComplete = endRun});
     if (target) {
         tween->hasTarget = true;
         tween->lifeTime = target->GetOrAdd<LifeTimeObserver>();
         tween->lifeTime->AddObserver(tween.get(), [handle = RueTweener(tween)] { handle.Kill(); });
     }
-    TheService<Driver>().tweens.push_back(tween);
+    all.tweens.push_back(tween);
     return RueTweener(tween);
 }
 
@@ -72,7 +89,9 @@ void RueTween::DisposeAllTweensFrom(Ref<Node> target) {
 }
 
 int RueTween::Alive() {
-    return std::ranges::count_if(TheService<Driver>().tweens, &RueTweenState::Live);
+    RueTweens& all = TheService<RueTweens>();
+    all.Forget();
+    return static_cast<int>(all.tweens.size());
 }
 
 }  // namespace quimbor

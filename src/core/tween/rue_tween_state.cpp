@@ -16,37 +16,28 @@ void CallAll(const std::vector<Callback>& callbacks, auto... arguments) {
 
 }  // namespace
 
-void RueTweenState::Step() {
-    if (paused) return;
-    const double frameTime = realTime ? Time::kStep : Time::Delta();
-    delay -= frameTime;
-    if (!Time::HasReached(delay, 0)) return;
-
-    const double before = elapsed;
-    elapsed += frameTime * timeMultiplier;
-    if (Time::HasReached(duration, elapsed)) {
-        overshoot = std::max(elapsed - duration, 0.0);
-        elapsed = duration;
-    }
-
-    CallAll(onUpdate, before / duration);
-    if (!ended) Apply(elapsed / duration);
-    if (!ended && elapsed == duration) EndRun();
+void RueTweenState::Advance(float fraction) {
+    const double duration = Duration();
+    CallAll(onUpdate, elapsed / duration);
+    elapsed = std::min(tween.Elapsed(), duration);
+    if (!ended) Apply(fraction);
 }
 
 void RueTweenState::EndRun() {
+    // A new run starts afresh, whatever the last step carried past the end.
+    overshoot = tween.Elapsed();
     const bool again = loopsLeft > 0 || loopsLeft == -1;
     if (loopsLeft > 0) --loopsLeft;
     if (again && pingPong) Invert();
-    if (again) elapsed = 0;
-    ended = !again;
+    if (again) tween.Seek(elapsed = 0);
+    if (!again) End();
 
     TriggerOnComplete();
     if (!again) TriggerOnLoopsComplete();
 }
 
 void RueTweenState::Invert() {
-    elapsed = duration - elapsed;
+    tween.Seek(elapsed = Duration() - elapsed);
     std::swap(from, to);
 }
 
@@ -61,6 +52,12 @@ void RueTweenState::TriggerOnComplete() const {
 
 void RueTweenState::TriggerOnLoopsComplete() const {
     CallAll(onLoopsComplete);
+}
+
+void RueTweenState::End() {
+    ended = true;
+    tween.Stop();
+    if (lifeTime) lifeTime->RemoveTrigger(this);
 }
 
 }  // namespace quimbor

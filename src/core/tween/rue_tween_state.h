@@ -2,36 +2,42 @@
 
 #include "core/tween/life_time_observer.h"
 #include "core/tween/rue_tween.h"
+#include "engine/tween/tween.h"
 
 namespace quimbor {
 
-// One running tween, shared by the driver and its handles. A timer is a tween without an observer.
+// What a RueTween adds to the engine's tween that steps it: its ends, its runs and its callbacks. A timer is one
+// without an observer.
 struct RueTweenState {
     static constexpr float kShortest = 0.001f;
 
-    void Step();
+    // Each step of the engine's tween, with the fraction of the run.
+    void Advance(float fraction);
+    // The engine's tween has passed the end of a run.
+    void EndRun();
     void Invert();
     void Apply(float fraction) const;
     void TriggerOnComplete() const;
     void TriggerOnLoopsComplete() const;
+    // It runs no more, and leaves its target.
+    void End();
     // False once it has ended, or its target is gone.
-    bool Live() const { return !ended && (!hasTarget || lifeTime); }
+    bool Live() const { return !ended && tween.Running() && (!hasTarget || lifeTime); }
+    double Duration() const { return tween.Running() ? tween.Options()->time : 0; }
 
+    Tween tween;
     float from = 0, to = 1;
     RueTweener::FloatCallback observer;
-    double duration = 1, elapsed = 0, delay = 0, overshoot = 0;
-    float timeMultiplier = 1;
+    // The elapsed seconds of the run as the last step left them, and by how much the last run's end was passed.
+    double elapsed = 0, overshoot = 0;
     int loopsLeft = 0;
-    bool pingPong = false, realTime = false, paused = false, ended = false;
+    bool pingPong = false, ended = false;
 
     bool hasTarget = false;
     Ref<LifeTimeObserver> lifeTime;
 
     std::vector<RueTweener::FloatCallback> onUpdate, onOvershoot;
     std::vector<RueTweener::Action> onComplete, onLoopsComplete;
-
-private:
-    void EndRun();
 };
 
 }  // namespace quimbor

@@ -37,7 +37,7 @@ RueTweener RueTweener::OnLoopsCompleted(Action callback) const {
 }
 
 RueTweener RueTweener::Delay(float seconds) const {
-    return Change([&](RueTweenState& tween) { tween.delay = seconds; });
+    return Change([&](RueTweenState& tween) { tween.tween.Delay(seconds); });
 }
 
 RueTweener RueTweener::Loops(int amount) const {
@@ -49,23 +49,24 @@ RueTweener RueTweener::PingPong(bool pingPong) const {
 }
 
 RueTweener RueTweener::SetTimeMultiplier(float multiplier) const {
-    return Change([&](RueTweenState& tween) { tween.timeMultiplier = multiplier; });
+    return Change([&](RueTweenState& tween) { tween.tween.Options()->speed = multiplier; });
 }
 
 RueTweener RueTweener::UseRealTime(bool use) const {
-    return Change([&](RueTweenState& tween) { tween.realTime = use; });
+    return Change([&](RueTweenState& tween) { tween.tween.Options()->unscaled = use; });
 }
 
 RueTweener RueTweener::Pause(bool isPaused) const {
-    return Change([&](RueTweenState& tween) { tween.paused = isPaused; });
+    return Change([&](RueTweenState& tween) { tween.tween.Pause(isPaused); });
 }
 
 RueTweener RueTweener::SetNewDuration(float seconds) const {
-    return Change([&](RueTweenState& tween) { tween.duration = std::max(seconds, RueTweenState::kShortest); });
+    return Change(
+        [&](RueTweenState& tween) { tween.tween.Options()->time = std::max(seconds, RueTweenState::kShortest); });
 }
 
 RueTweener RueTweener::GoTo(float elapsedSeconds) const {
-    return Change([&](RueTweenState& tween) { tween.elapsed = elapsedSeconds; });
+    return Change([&](RueTweenState& tween) { tween.tween.Seek(tween.elapsed = elapsedSeconds); });
 }
 
 RueTweener RueTweener::Invert() const {
@@ -74,7 +75,7 @@ RueTweener RueTweener::Invert() const {
 
 void RueTweener::Kill(bool shouldCallOnComplete) const {
     Change([&](RueTweenState& tween) {
-        tween.ended = true;
+        tween.End();
         if (!shouldCallOnComplete) return;
         tween.TriggerOnComplete();
         tween.TriggerOnLoopsComplete();
@@ -83,7 +84,7 @@ void RueTweener::Kill(bool shouldCallOnComplete) const {
 
 void RueTweener::Stop(bool completed) const {
     Change([&](RueTweenState& tween) {
-        tween.ended = true;
+        tween.End();
         if (!completed) return;
         for (const Action& callback : tween.onComplete) callback();
     });
@@ -91,7 +92,7 @@ void RueTweener::Stop(bool completed) const {
 
 void RueTweener::ForceComplete() const {
     Change([](RueTweenState& tween) {
-        tween.ended = true;
+        tween.End();
         tween.Apply(1);
         tween.TriggerOnComplete();
     });
@@ -99,7 +100,7 @@ void RueTweener::ForceComplete() const {
 
 float RueTweener::GetDuration() const {
     const auto tween = Live();
-    return tween ? tween->duration : 0;
+    return tween ? tween->Duration() : 0;
 }
 
 float RueTweener::GetElapsedTime() const {

@@ -74,8 +74,11 @@ void Stage::ResumeRoutines() {
 
 bool Stage::MayRun(const Component& component) const {
     if (!_pendingScene && !held) return true;
-    const Ref<Node> root = component.node->Root();
-    return root != held && (!_pendingScene || root->_keptAcrossScenes);
+    return component.node->Root() != held && !Leaving(*component.node);
+}
+
+bool Stage::Leaving(Node& node) const {
+    return _pendingScene && !node.Root()->_keptAcrossScenes;
 }
 
 void Stage::TellAppPause(bool paused) {

@@ -41,6 +41,8 @@ public:
     const std::string& SceneKey() const { return _sceneKey; }
     void RequestScene(std::string key) { _pendingScene = std::move(key); }
     bool ChangePending() const { return _pendingScene.has_value(); }
+    // Whether the scene change that is pending takes the node away.
+    bool Leaving(Node& node) const;
     void DestroyScene();
     void LoadPendingScene();
 

@@ -191,6 +191,30 @@ void Tween::Stop() const {
     if (Running()) _state->status = TweenState::Status::Stopped;
 }
 
+TweenOptions* Tween::Options() const {
+    return Running() ? &_state->options : nullptr;
+}
+
+void Tween::Delay(float seconds) const {
+    if (!Running()) return;
+    _state->status = TweenState::Status::Delayed;
+    _state->options.delay = seconds;
+    _state->waited = 0;
+    _state->elapsed = 0;
+}
+
+void Tween::Pause(bool paused) const {
+    if (Running()) _state->paused = paused;
+}
+
+double Tween::Elapsed() const {
+    return Running() ? _state->elapsed : 0;
+}
+
+void Tween::Seek(double seconds) const {
+    if (Running()) _state->elapsed = seconds;
+}
+
 bool Tween::await_resume() const {
     return _state && _state->status == TweenState::Status::Completed;
 }

@@ -17,6 +17,13 @@ struct TweenOptions {
     Loop loop = Loop::None;
     // Positions and rotations are the world's unless this is set. Scales are always local.
     bool local = false;
+    // Time passes this many times as fast for it, though not for its delay.
+    float speed = 1;
+    // It keeps the real pace, and goes on while time is stopped.
+    bool unscaled = false;
+    // Only its handle sees it: it replaces no tween, none replaces it or adds to it, and Stop and Count pass it by,
+    // StopAll included. So it outlives a scene change if its node does.
+    bool apart = false;
     std::string name;
     std::function<void()> onStep;
     // At the end of every pass. Never for a tween that was stopped or replaced.
@@ -47,8 +54,8 @@ struct TweenState;
 //
 // A tween begins when its delay is over, from where the node is then, and ends exactly on its target. As it begins it
 // replaces the node's running tween of the same kind, except that a "by" and a "to" add up, and that a value tween only
-// replaces one with the same name. It stands still while its node is inactive or time is stopped, and goes with its
-// node.
+// replaces one with the same name. It stands still while its node is inactive or time is stopped, or a scene change is
+// about to take its node away, and goes with its node.
 class Tween {
 public:
     // A "from" puts the node at the given value at once and brings it back to where it was.
@@ -93,8 +100,18 @@ public:
     Tween() = default;
     // Until it completes, or is stopped or replaced.
     bool Running() const;
-    // Harmless on none.
+    // Harmless on none, as are those below.
     void Stop() const;
+
+    // To change it as it runs; they take effect from the next step. Null once it has ended.
+    TweenOptions* Options() const;
+    // Waits that long from now, and then begins again.
+    void Delay(float seconds) const;
+    // While paused it keeps its place, and its delay.
+    void Pause(bool paused) const;
+    // Seconds into the present pass; 0 on none.
+    double Elapsed() const;
+    void Seek(double seconds) const;
 
     // Awaiting waits until it no longer runs, and gives whether it completed.
     bool await_ready() const { return !Running(); }

@@ -1,12 +1,14 @@
 #include "engine/tween/tween_runner.h"
 
+#include "engine/scene/stage.h"
+
 namespace quimbor {
 namespace {
 
 using Status = TweenState::Status;
 
 bool ActOnTheSame(const TweenState& a, const TweenState& b) {
-    if (&a == &b || a.kind != b.kind || a.node != b.node) return false;
+    if (&a == &b || a.kind != b.kind || a.node != b.node || a.options.apart || b.options.apart) return false;
     return a.kind != TweenKind::Value || a.options.name == b.options.name;
 }
 
@@ -19,21 +21,24 @@ void TweenRunner::Add(std::shared_ptr<TweenState> tween) {
 
 void TweenRunner::Stop(const Filter& matches) {
     for (const auto& tween : _tweens) {
-        if (tween->Running() && matches(*tween)) tween->status = Status::Stopped;
+        if (tween->Running() && !tween->options.apart && matches(*tween)) tween->status = Status::Stopped;
     }
 }
 
 int TweenRunner::Count(const Filter& matches) const {
-    return static_cast<int>(std::ranges::count_if(
-        _tweens, [&](const auto& tween) { return tween->Running() && tween->node->Active() && matches(*tween); }));
+    return static_cast<int>(std::ranges::count_if(_tweens, [&](const auto& tween) {
+        return tween->Running() && !tween->options.apart && tween->node->Active() && matches(*tween);
+    }));
 }
 
 void TweenRunner::OnPhase(Phase phase) {
     if (phase != Phase::Tweens) return;
+    const Stage& stage = TheService<Stage>();
     // By index: a callback may start more, and those wait for the next step.
-    for (size_t i = 0, count = _tweens.size(); i < count && Time::scale > 0; ++i) {
+    for (size_t i = 0, count = _tweens.size(); i < count; ++i) {
         TweenState& tween = *_tweens[i];
-        if (!tween.Running() || !tween.node->Active()) continue;
+        if (!tween.Running() || tween.paused || (Time::scale == 0 && !tween.options.unscaled)) continue;
+        if (!tween.node->Active() || stage.Leaving(*tween.node)) continue;
         try {
             Step(tween);
         } catch (const std::exception& error) {
@@ -49,18 +54,19 @@ void TweenRunner::Begin(TweenState& tween) {
         return other.status == Status::Begun && other.isBy == tween.isBy && ActOnTheSame(tween, other);
     });
     tween.status = Status::Begun;
-    tween.elapsed = 0;
     tween.apply = tween.begin();
 }
 
 void TweenRunner::Step(TweenState& tween) {
     const TweenOptions& options = tween.options;
-    tween.elapsed += Time::Delta();
+    const double delta = options.unscaled ? Time::kStep : Time::Delta();
     if (tween.status == Status::Delayed) {
-        if (Time::HasReached(options.delay, tween.elapsed)) Begin(tween);
+        tween.waited += delta;
+        if (Time::HasReached(options.delay, tween.waited)) Begin(tween);
         return;
     }
 
+    tween.elapsed += delta * options.speed;
     const bool passOver = Time::HasReached(options.time, tween.elapsed);
     const float progress = passOver ? 1 : static_cast<float>(tween.elapsed / options.time);
     Show(tween, Eased(options.ease, tween.returning ? 1 - progress : progress));

@@ -20,8 +20,9 @@ struct TweenState {
 
     Status status = Status::Delayed;
     Apply apply;
-    double elapsed = 0;
-    bool returning = false;
+    // Into its delay, and into the present pass.
+    double waited = 0, elapsed = 0;
+    bool returning = false, paused = false;
     // What the other of a "to" and a "by" has added to the local position or scale, or to the rotation.
     Vec3 added{0};
     Quat addedTurn{1, 0, 0, 0};
