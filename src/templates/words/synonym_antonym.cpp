@@ -9,7 +9,7 @@ void SynonymAntonym::Declare(Schema& schema) {
 }
 
 Routine<> SynonymAntonym::LoadMedia() {
-    const auto& table = Table<RPSynonymAntonym>();
+    const auto& table = Table();
     LoadClip("hint", table.audiosPath + "hint");
     LoadClip("is", table.audiosPath + "is");
     LoadClip("outro", table.audioQuibOutro);
@@ -17,7 +17,7 @@ Routine<> SynonymAntonym::LoadMedia() {
 }
 
 Routine<> SynonymAntonym::LoadGameObjectsScripts() {
-    const auto& table = Table<RPSynonymAntonym>();
+    const auto& table = Table();
     _machine = Instantiate(table.prefabMachine, node);
     _quib = Instantiate(table.prefabQuib, node);
     _quibMouth = _quib->Child("Nose/Mouth")->Get<SpriteAnimator>();
@@ -37,7 +37,7 @@ Routine<> SynonymAntonym::StartActivity() {
     _state = INTRO;
     EnableInteractions(false);
     _scoreScreen->perfectScore = Clips({"outro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
-    _askedWords = Table<RPSynonymAntonym>().words;
+    _askedWords = Table().words;
     Random::Shuffle(_askedWords);
     _progressLimit = std::ssize(_askedWords);
     co_await IBaseGameLogic::StartActivity();
@@ -65,7 +65,7 @@ Routine<> SynonymAntonym::NextWord() {
 
     _posiblePoints = 2;
     const std::string& word = _askedWords.at(_progress);
-    const std::string& correctWord = Table<RPSynonymAntonym>().comparisonDict.at(word);
+    const std::string& correctWord = Table().comparisonDict.at(word);
     const Strings decoys = DrawDecoys(correctWord);
     _words = {word, correctWord, decoys.at(0), decoys.at(1)};
     ColorFrames();
@@ -75,7 +75,7 @@ Routine<> SynonymAntonym::NextWord() {
 }
 
 Strings SynonymAntonym::DrawDecoys(const std::string& correctWord) const {
-    Strings decoys = Table<RPSynonymAntonym>().wordsToCompare;
+    Strings decoys = Table().wordsToCompare;
     std::erase(decoys, correctWord);
     Random::Shuffle(decoys);
     return {decoys.at(0), decoys.at(1)};

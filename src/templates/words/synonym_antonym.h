@@ -1,15 +1,15 @@
 #pragma once
 
 #include "activity_frame/base_game_logic.h"
-#include "activity_frame/tables/word_tables.h"
 #include "karaoke/simple_karaoke.h"
+#include "templates/words/word_tables.h"
 #include "widgets/scroll_list.h"
 
 namespace quimbor {
 
 // The word machine. It shows a word on its left and three on a drum; the child turns the drum to the one that goes
 // with it and presses the paw. A tap on any word reads it. The first miss gives a hint, the second the answer.
-class SynonymAntonym : public IBaseGameLogic {
+class SynonymAntonym : public GameLogic<RPSynonymAntonym> {
 public:
     // The four places that show a word. The last three are the drum's elements, in its order.
     enum Place { Asked, Match, Decoy0, Decoy1 };

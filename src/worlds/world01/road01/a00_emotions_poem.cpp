@@ -1,4 +1,5 @@
 #include "templates/stories/tale_swipe.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
@@ -33,7 +34,7 @@ constexpr Feeling kFeelings[] = {
 class W01R01A00 : public TaleSwipe {
     Routine<> LoadGameObjectsScripts() override {
         co_await TaleSwipe::LoadGameObjectsScripts();
-        _quibScript->LoadBody(Table<RPTaleSwipe>().quibSpriteBody);
+        _quibScript->LoadBody(Table().quibSpriteBody);
     }
 
     Routine<> TaleIntro() override {

@@ -62,7 +62,7 @@ constexpr float kTapRange = 50;
 
 // A poem about feelings, one verse at a time, each with a word missing. The verse and three cards are read aloud, and
 // the child drags the missing word into the gap. After one miss a boy recites the verse; after two Quimbor answers.
-class W01R01A01 : public IBaseGameLogic {
+class W01R01A01 : public GameLogic<RPW01R01A01> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -85,7 +85,7 @@ private:
         _state = INTRO;
         EnableInteractions(false);
         _scoreScreen->perfectScore = Clips({"QuibOutro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
-        _progressLimit = static_cast<int>(Table<RPW01R01A01>().verses.size());
+        _progressLimit = static_cast<int>(Table().verses.size());
         co_await IBaseGameLogic::StartActivity();
         co_await Greet();
         co_await GiveInstruction();
@@ -106,7 +106,7 @@ private:
     Routine<> Greet() {
         const Ref<Node> quib = node->Child("Quimbor");
         const auto mascot = quib->Get<QuimborHeadFront>();
-        mascot->LoadBody(Table<RPW01R01A01>().quibSpriteBody);
+        mascot->LoadBody(Table().quibSpriteBody);
         const Vec2 hidingPoint = quib->Position();
         const Rect view = Camera::Main()->View();
         co_await Tween::MoveTo(quib, view.min + 0.2f * view.Size());
@@ -229,7 +229,7 @@ private:
         for (const Ref<Node>& card : _drags) Utils::RenderGameObjectAndChilds(card, show);
     }
 
-    RPW01R01A01::Verse& Verse() const { return Table<RPW01R01A01>().verses.at(_progress); }
+    RPW01R01A01::Verse& Verse() const { return Table().verses.at(_progress); }
     const std::string& WordOn(Ref<Node> card) const { return Verse().options.at(card->SiblingIndex()); }
     static Ref<ISimpleKaraokeTMP> KaraokeOf(Ref<Node> holder) {
         return holder->Child("Text")->Get<ISimpleKaraokeTMP>();

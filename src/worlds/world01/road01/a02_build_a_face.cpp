@@ -2,6 +2,7 @@
 #include "engine/tween/tween.h"
 #include "templates/words/expression_face.h"
 #include "widgets/scroll_list.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
@@ -56,7 +57,7 @@ constexpr float kFaceX = -210, kRowsX = 330, kPawY = -260;
 
 // The child turns three rings, of hair, eyes and mouths, until the face shows the feeling asked for, and presses the
 // paw. She has two tries, both for full points; then the face is completed for her. The hair is never judged.
-class W01R01A02 : public IBaseGameLogic {
+class W01R01A02 : public GameLogic<RPW01R01A02> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -205,7 +206,7 @@ private:
         StartRoutine(NextFace());
     }
 
-    std::vector<RPW01R01A02::Expression>& Expressions() const { return Table<RPW01R01A02>().expressions; }
+    std::vector<RPW01R01A02::Expression>& Expressions() const { return Table().expressions; }
     const RPW01R01A02::Expression& Asked() const { return Expressions().at(_progress); }
     Ref<IScrollList> List(const std::string& row) const {
         return node->Child("Frame" + row + "/" + row + "List")->Get<IScrollList>();

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "templates/words/expression_face.h"
 #include "widgets/expresions.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
@@ -47,7 +48,7 @@ const TweenOptions kQuick{.time = 0.5f};
 
 // While Quimbor sleeps, three portraits come down and the child taps the one with the feeling asked for. After one
 // miss a face acts the feeling out; after two the right portrait is shown and explained.
-class W01R01A06 : public IBaseGameLogic {
+class W01R01A06 : public GameLogic<RPW01R01A06> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -129,7 +130,7 @@ private:
             portrait->SetFrame(column == _answer ? 0 : ++decoy);
             portrait->HidePortrait();
         }
-        HintFace()->SetHair(Random::Pick(Table<RPW01R01A06>().hairStyles));
+        HintFace()->SetHair(Random::Pick(Table().hairStyles));
     }
 
     void Ask() {
@@ -206,7 +207,7 @@ private:
         return last;
     }
 
-    std::vector<RPW01R01A06::Expression>& Expressions() const { return Table<RPW01R01A06>().expressions; }
+    std::vector<RPW01R01A06::Expression>& Expressions() const { return Table().expressions; }
     const RPW01R01A06::Expression& Asked() const { return Expressions().at(_progress); }
     Ref<ExpressionFace> HintFace() const { return _hintFrame->Child("Head")->Get<ExpressionFace>(); }
 

@@ -1,4 +1,5 @@
 #include "activity_frame/base_game_logic.h"
+#include "worlds/world02/world.h"
 
 namespace quimbor {
 namespace {

@@ -1,5 +1,6 @@
 #include "activity_frame/base_game_logic.h"
 #include "engine/collision/collider.h"
+#include "worlds/world02/world.h"
 
 namespace quimbor {
 namespace {
@@ -23,7 +24,7 @@ struct RPW02R01A02 : ResourcePathsActivity {
 
 // The four musicians sing in turn, and the child repeats the song by pressing them in the same order. The song grows
 // from one voice to eight. After a miss it is sung again; a second miss moves on.
-class W02R01A02 : public IBaseGameLogic {
+class W02R01A02 : public GameLogic<RPW02R01A02> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -59,7 +60,7 @@ private:
     Routine<> PlayButtonPressed() {
         CloseTurn();
         _state = AUDIO_VO;
-        SetAudioTextInstruction(Table<RPW02R01A02>().textYourTurn, Clip("yourTurn"));
+        SetAudioTextInstruction(Table().textYourTurn, Clip("yourTurn"));
         ShowEar(true);
         co_await NextSequence();
     }
@@ -126,8 +127,8 @@ private:
     }
 
     void Light(Ref<Node> animal, bool lit) const {
-        animal->Get<Sprite>()->color = Table<RPW02R01A02>().btnColors.at(lit);
-        animal->Child("Shadow")->Get<Sprite>()->color = Table<RPW02R01A02>().shadowColors.at(lit);
+        animal->Get<Sprite>()->color = Table().btnColors.at(lit);
+        animal->Child("Shadow")->Get<Sprite>()->color = Table().shadowColors.at(lit);
     }
 
     void ResetAllButtonsColors() const {
@@ -139,7 +140,7 @@ private:
         _playBtn->node->Child("SpriteText")->Get<Sprite>()->visible = !ear;
     }
 
-    Strings& Song() const { return Table<RPW02R01A02>().characterOrder; }
+    Strings& Song() const { return Table().characterOrder; }
     std::vector<Ref<Node>> Animals() const { return node->Child("SequenceCharacters")->Children(); }
     Ref<Node> Animal(int voice) const { return node->Child("SequenceCharacters/" + Song().at(voice)); }
     static Ref<Collider> ColliderOf(Ref<Node> animal) { return animal->Child("Collider")->Get<Collider>(); }

@@ -34,7 +34,7 @@ struct RPW02R01A03 : ResourcePathsActivity {
 
 // Four times the child drags three pictures of the musicians' tale into the order in which they happened; a tap on one
 // tells it. After a miss one picture goes to its frame by itself, and after another they all do.
-class W02R01A03 : public IBaseGameLogic {
+class W02R01A03 : public GameLogic<RPW02R01A03> {
     Routine<> LoadGameObjectsScripts() override {
         activityCode = CodigoActividadKVT::MW02R01A02;
         _dragDropScript = node->Get<IDragDrop2dTK>();
@@ -49,7 +49,7 @@ class W02R01A03 : public IBaseGameLogic {
 
     Routine<> StartActivity() override {
         _state = INTRO;
-        Utils::ShuffleArray(Table<RPW02R01A03>().sequenceOrder);
+        Utils::ShuffleArray(Table().sequenceOrder);
         co_await IBaseGameLogic::StartActivity();
 
         co_await Seconds(PlayIntroAudio() + 0.5f);
@@ -58,7 +58,7 @@ class W02R01A03 : public IBaseGameLogic {
     }
 
     void NextSequence() {
-        const auto& table = Table<RPW02R01A03>();
+        const auto& table = Table();
         if (_progress == std::ssize(table.sequenceOrder)) return Finish();
 
         _posiblePoints = 4;

@@ -40,7 +40,7 @@ struct RPW02R01A04 : ResourcePathsActivity {
 
 // Eight times the child hears a word of the musicians' tale and presses its picture among four. After a miss the word
 // is explained; after another, its picture is shown in a circle.
-class W02R01A04 : public IBaseGameLogic {
+class W02R01A04 : public GameLogic<RPW02R01A04> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -54,7 +54,7 @@ private:
     Routine<> StartActivity() override {
         _state = INTRO;
         activityCode = CodigoActividadKVT::MW02R01A03;
-        Utils::ShuffleArray(Table<RPW02R01A04>().words);
+        Utils::ShuffleArray(Table().words);
         co_await IBaseGameLogic::StartActivity();
 
         co_await Say(_mascot, "QuibIntro", 0.5f);
@@ -73,7 +73,7 @@ private:
             picture->visible = true;
         }
         _circle->Child("Graphic")->Get<Sprite>()->SetSprite(Word());
-        _karaoke->SetText(Table<RPW02R01A04>().palabras.at(Word()));
+        _karaoke->SetText(Table().palabras.at(Word()));
         _posiblePoints = 2;
         PlayCurrentKaraoke();
         OpenTurn();
@@ -82,7 +82,7 @@ private:
     Strings DrawOptions() const {
         Strings options = {Word()};
         while (options.size() < std::size(kAreas)) {
-            const std::string word = Random::Pick(Table<RPW02R01A04>().words);
+            const std::string word = Random::Pick(Table().words);
             if (!Utils::ArrayContains(options, word)) options.push_back(word);
         }
         Utils::ShuffleArray(options);
@@ -141,7 +141,7 @@ private:
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    const std::string& Word() const { return Table<RPW02R01A04>().words.at(_progress); }
+    const std::string& Word() const { return Table().words.at(_progress); }
 
     Ref<QuimborHeadFront> _mascot;
     Ref<ISimpleKaraokeTMP> _karaoke;

@@ -58,7 +58,7 @@ Routine<> W02R02A02::StartActivity() {
     _state = INTRO;
     _progressLimit = 8;
     EnableInteractions(false);
-    Random::Shuffle(Table<RPW02R02A02>().objects);
+    Random::Shuffle(Table().objects);
     const Ref<Node> board = node->Child("ObjectBoard");
     const Vec3 boardPlace = board->Position();
     Utils::X(board, Camera::Main()->View().min.x - board->Get<Sprite>()->Size().x - 100);
@@ -81,7 +81,7 @@ void W02R02A02::EnableInteractions(bool enable) {
 
 Routine<> W02R02A02::NextWord() {
     if (_progress >= _progressLimit) co_return Finish();
-    const auto& table = Table<RPW02R02A02>();
+    const auto& table = Table();
     _currentVowel = _progress == 0 ? table.vowels.back() : Random::Pick(table.vowels);
     _currentWord = table.objects.at(_progress);
     HideHint();

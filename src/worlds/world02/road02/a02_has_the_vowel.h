@@ -19,7 +19,7 @@ struct RPW02R02A02 : ResourcePathsActivity {
 
 // The child sees a picture and a vowel, hears both, and says whether the word has that vowel. She has one try; right
 // or wrong, she then sees the word written with the vowel in colour.
-class W02R02A02 : public IBaseGameLogic {
+class W02R02A02 : public GameLogic<RPW02R02A02> {
 public:
     void Declare(Schema& schema) override;
 

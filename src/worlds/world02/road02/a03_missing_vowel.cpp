@@ -55,7 +55,7 @@ Routine<> W02R02A03::LoadGameObjectsScripts() {
         DragPiece::Of(card)->Lift();
     };
     _dragDropScript->OnDropCallback = [this](Ref<Node> card, const DropList& zones) { OnDrop(card, zones); };
-    for (const std::string& vowel : Table<RPW02R02A03>().vowels) {
+    for (const std::string& vowel : Table().vowels) {
         node->Child("Vowels/" + vowel)->Get<RichText>()->text = Vowels::Colored(vowel);
         node->Child("Loop" + vowel)->Get<RichText>()->text = Vowels::Colored(vowel);
     }
@@ -85,7 +85,7 @@ Routine<> W02R02A03::NextWord() {
     if (_progress >= _progressLimit) co_return Finish();
     _posiblePoints = 2;
     _errorCount = 0;
-    _currentWord = Vowels::NextOption(Table<RPW02R02A03>().words, _currentWord);
+    _currentWord = Vowels::NextOption(Table().words, _currentWord);
     _currentVowel = _currentWord.substr(0, 1);
     TransformVowelInWordToDropZoneAtIndex(0);
     _hintTMP->text = _currentWord;
@@ -177,7 +177,7 @@ Routine<> W02R02A03::VowelSolutionLoop(Ref<Node> target, float frequency, int lo
 }
 
 void W02R02A03::TransformVowelInWordToDropZoneAtIndex(int index) {
-    _dropZoneTMP->SetText(std::string(_currentWord).replace(index, 1, Table<RPW02R02A03>().dropZoneSprite));
+    _dropZoneTMP->SetText(std::string(_currentWord).replace(index, 1, Table().dropZoneSprite));
 }
 
 void W02R02A03::ShowDrags(bool show) {

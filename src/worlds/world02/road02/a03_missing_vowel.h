@@ -28,7 +28,7 @@ protected:
 // The child sees a picture and its word with a box in place of the first letter, and drags the right vowel into the
 // box. Her first miss is free and shows the whole word for a moment, the second leaves it there to copy, and at the
 // third the vowel blinks in the box.
-class W02R02A03 : public IBaseGameLogic {
+class W02R02A03 : public GameLogic<RPW02R02A03> {
 public:
     void Declare(Schema& schema) override;
 

@@ -75,7 +75,7 @@ Strings ChoicesFor(const std::string& answer, size_t count) {
 
 // A word is on stage with a gap for each vowel, and the child drags to it the one card of three that has them all, in
 // order. A tap on a card reads it aloud. After a second miss the gaps fill themselves, one by one.
-class W02R02A04 : public IBaseGameLogic {
+class W02R02A04 : public GameLogic<RPW02R02A04> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -101,7 +101,7 @@ private:
         _progressLimit = 8;
         ShowDraggables(false);
         EnableInteractions(false);
-        Random::Shuffle(Table<RPW02R02A04>().words);
+        Random::Shuffle(Table().words);
         co_await IBaseGameLogic::StartActivity();
 
         co_await GiveInstruction();
@@ -122,7 +122,7 @@ private:
     Routine<> NextWord() {
         if (_progress >= _progressLimit) co_return Finish();
         _posiblePoints = 2;
-        _currentWord = Table<RPW02R02A04>().words.at(_progress);
+        _currentWord = Table().words.at(_progress);
         _objectSprite->SetSprite(_currentWord);
         _objectSprite->visible = true;
         _dropZone->text = Written(ShownWord(), 0);
@@ -204,7 +204,7 @@ private:
     }
 
     void ShowDraggables(bool show) { Utils::RenderGameObjectAndChilds(node->Child("Draggables"), show); }
-    const std::string& ShownWord() const { return Table<RPW02R02A04>().wordsDict.at(_currentWord); }
+    const std::string& ShownWord() const { return Table().wordsDict.at(_currentWord); }
 
     Ref<IDragDrop2dTK> _DDScript;
     Ref<Sprite> _objectSprite, _circle;

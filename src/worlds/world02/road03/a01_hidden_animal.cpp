@@ -58,7 +58,7 @@ struct RPW02R03A01 : ResourcePathsActivity {
 
 // Eight times the child searches the leaves with a magnifying glass, says which animal hides there, and then what
 // covers its body. Only the covering scores: a first miss shows it close up, a second gives the answer.
-class W02R03A01 : public IBaseGameLogic {
+class W02R03A01 : public GameLogic<RPW02R03A01> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -136,7 +136,7 @@ private:
         _phase = kGuessCover;
         for (const Ref<Node>& button : Buttons()) Face(button)->SetSprite("small_square");
         Random::Shuffle(_covers);
-        SetAudioTextInstruction(Table<RPW02R03A01>().textPhase01, Clip("instructionPHASE01"));
+        SetAudioTextInstruction(Table().textPhase01, Clip("instructionPHASE01"));
         co_await Say("instructionPHASE01", 0.5f);
         for (int place = 0; const std::string& cover : _covers) {
             const Ref<Node> button = Buttons().at(place++);
@@ -151,7 +151,7 @@ private:
     Routine<> CorrectSequencePhase01() {
         _score += _posiblePoints;
         co_await Reward(0.5f);
-        co_await Say(Random::Pick(Table<RPW02R03A01>().congrats));
+        co_await Say(Random::Pick(Table().congrats));
         co_await TellCoverAndAdvance();
     }
 
@@ -216,7 +216,7 @@ private:
     static void Highlight(Ref<Node> button, bool on) { button->Child("Highlight")->Get<Sprite>()->visible = on; }
     static Ref<Sprite> Face(Ref<Node> button) { return button->Child("Sprite")->Get<Sprite>(); }
     std::vector<Ref<Node>> Buttons() const { return node->Child("Buttons")->Children(); }
-    std::vector<HiddenAnimal>& Animals() const { return Table<RPW02R03A01>().animals; }
+    std::vector<HiddenAnimal>& Animals() const { return Table().animals; }
     const HiddenAnimal& Animal() const { return Animals().at(_progress); }
 
     Strings _covers = {"feathers", "fur", "scales", "skin"};

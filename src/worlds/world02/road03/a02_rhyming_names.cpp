@@ -67,7 +67,7 @@ struct RPW02R03A02 : ResourcePathsActivity {
 
 // After a worked example, the child gives eight animals the name that rhymes, by dragging its plate into the gap of a
 // sentence. A tap reads the sentence or a plate again; a second miss points out the answer.
-class W02R03A02 : public IBaseGameLogic {
+class W02R03A02 : public GameLogic<RPW02R03A02> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -174,7 +174,7 @@ private:
         --_posiblePoints;
         co_await Seconds(PlaySFXBad());
         if (_posiblePoints > 0) {
-            co_await Say(Random::Pick(Table<RPW02R03A02>().errors));
+            co_await Say(Random::Pick(Table().errors));
             co_return OpenTurn();
         }
 
@@ -243,7 +243,7 @@ private:
     static Ref<ISimpleKaraokeTMP> Label(Ref<Node> plate) { return plate->Child("Text")->Get<ISimpleKaraokeTMP>(); }
     bool IsRight(Ref<Node> plate) const { return Label(plate)->Text() == RightName(); }
     std::vector<Ref<Node>> Plates() const { return node->Child("Draggables")->Children(); }
-    std::vector<Rhyme>& Rhymes() const { return Table<RPW02R03A02>().animals; }
+    std::vector<Rhyme>& Rhymes() const { return Table().animals; }
     const Rhyme& Current() const { return Rhymes().at(_progress); }
     std::string RightName() const { return Current().name.Whole(); }
 

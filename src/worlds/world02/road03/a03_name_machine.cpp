@@ -54,7 +54,7 @@ struct PetHalf {
 
 // A machine makes eight pets, each with the head of one animal and the body of another. The child turns two rings to
 // those animals' names and presses the paw. A tap reads a name; after a second miss the rings turn by themselves.
-class W02R03A03 : public IBaseGameLogic {
+class W02R03A03 : public GameLogic<RPW02R03A03> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -75,7 +75,7 @@ private:
         _state = INTRO;
         _progressLimit = 8;
         EnableInteractions(false);
-        _quib->LoadBody(Table<RPW02R03A03>().quibSpriteBody);
+        _quib->LoadBody(Table().quibSpriteBody);
         for (const PetHalf& half : _halves) {
             half.ring->OnSnapCallback = [this](Ref<Node>) { Play("sfxSpinTick"); };
             half.ring->OnTapCallback = [this](Ref<Node> tapped) { OnTap(tapped); };
@@ -212,7 +212,7 @@ private:
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    const Strings& Animals() const { return Table<RPW02R03A03>().animals; }
+    const Strings& Animals() const { return Table().animals; }
 
     std::array<PetHalf, 2> _halves = {{{"Top", Align::Right, {}, {}}, {"Bottom", Align::Left, {}, {}}}};
     std::set<std::pair<std::string, std::string>> _usedNames;
