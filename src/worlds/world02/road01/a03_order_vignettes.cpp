@@ -49,6 +49,7 @@ class W02R01A03 : public IBaseGameLogic {
 
     Routine<> StartActivity() override {
         _state = INTRO;
+        _progressLimit = std::ssize(Table<RPW02R01A03>().sequenceOrder);
         Utils::ShuffleArray(Table<RPW02R01A03>().sequenceOrder);
         co_await IBaseGameLogic::StartActivity();
 
@@ -57,11 +58,12 @@ class W02R01A03 : public IBaseGameLogic {
         NextSequence();
     }
 
+    void NextTurn() override { NextSequence(); }
+
+    // A story is worth four points; a wrong drop costs two.
     void NextSequence() {
         const auto& table = Table<RPW02R01A03>();
-        if (_progress == std::ssize(table.sequenceOrder)) return Finish();
-
-        _posiblePoints = 4;
+        BeginTurn(4, 2);
         const Strings& story = table.sequencesDir.at(table.sequenceOrder.at(_progress));
         Strings shuffled = story;
         Utils::ShuffleArray(shuffled);
@@ -85,8 +87,12 @@ class W02R01A03 : public IBaseGameLogic {
         const Ref<Node> zone = FirstZone(hits);
         if (zone == FrameOf(vignette)->node) {
             PutInFrame(vignette);
-            PlaySFXGood();
-            if (Unplaced().empty()) StartRoutine(CorrectSequence());
+            // The last frame's good sound is the story's reward.
+            if (Unplaced().empty()) {
+                StartRoutine(CorrectSequence());
+            } else {
+                PlaySFXGood();
+            }
             return;
         }
         if (zone) {
@@ -99,22 +105,20 @@ class W02R01A03 : public IBaseGameLogic {
 
     Routine<> CorrectSequence() {
         EnableInteractions(false);
-        _state = CORRECT;
-        _score += _posiblePoints;
-        _particles->Play();
+        co_await Right();
         co_await Silence();
-        co_await Seconds(PlayQuibCongrats() + 1.5f);
-        ++_progress;
-        NextSequence();
+        co_await Praise(1.5f);
+        co_await NextOrFinish();
     }
 
+    // After a first miss, while at most one picture is in its frame, one more goes there by itself; else all do.
     Routine<> ErrorSequence() {
         EnableInteractions(false);
-        _state = ERROR;
-        _posiblePoints -= 2;
-        co_await Seconds(PlaySFXBad() + 0.2f);
+        const bool again = co_await Miss(0.2f);
         _state = AUTO_COMPLETE;
-        co_await (_posiblePoints > 0 && Unplaced().size() > 1 ? AutoCompleteOne() : AutoCompleteAll());
+        if (again && Unplaced().size() > 1) co_return co_await AutoCompleteOne();
+        co_await AutoCompleteAll();
+        co_await NextOrFinish();
     }
 
     Routine<> AutoCompleteOne() {
@@ -131,8 +135,6 @@ class W02R01A03 : public IBaseGameLogic {
             co_await Seconds(0.55);
         }
         co_await Seconds(3);
-        ++_progress;
-        NextSequence();
     }
 
     Routine<> FlyToFrame(Ref<Sprite> vignette) {

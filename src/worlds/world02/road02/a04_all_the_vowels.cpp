@@ -101,7 +101,7 @@ private:
         _progressLimit = 8;
         ShowDraggables(false);
         EnableInteractions(false);
-        Random::Shuffle(Table<RPW02R02A04>().words);
+        Table<RPW02R02A04>().words = Utils::ShuffleList(Table<RPW02R02A04>().words);
         co_await IBaseGameLogic::StartActivity();
 
         co_await GiveInstruction();
@@ -119,9 +119,10 @@ private:
         IBaseGameLogic::StopInstructionCoroutinesKaraokes();
     }
 
+    void NextTurn() override { StartRoutine(NextWord()); }
+
     Routine<> NextWord() {
-        if (_progress >= _progressLimit) co_return Finish();
-        _posiblePoints = 2;
+        BeginTurn();
         _currentWord = Table<RPW02R02A04>().words.at(_progress);
         _objectSprite->SetSprite(_currentWord);
         _objectSprite->visible = true;
@@ -165,29 +166,30 @@ private:
 
     Routine<> CorrectSequence() {
         _state = CORRECT;
-        _score += _posiblePoints;
         _dropZone->text = Written(ShownWord());
         ShowDraggables(false);
-        co_await Reward(0.5f);
-        co_await Seconds(PlayQuibCongrats() + 0.5f);
-        co_await ReadWordAndAdvance();
+        co_await Right(0.5f);
+        co_await Praise(0.5f);
+        co_await ReadWord();
+        co_await NextOrFinish();
     }
 
     Routine<> ErrorSequence() {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad());
-        if (_posiblePoints < 1) co_return co_await ReadWordAndAdvance();
-        co_await Say("QuibTryAgain");
-        OpenTurn();
+        if (co_await Miss()) {
+            co_await Say("QuibTryAgain");
+            co_return OpenTurn();
+        }
+        co_await ShowAnswer();
+        co_await NextOrFinish();
     }
 
-    Routine<> ReadWordAndAdvance() {
+    // The gaps fill themselves as the word is read.
+    Routine<> ShowAnswer() override { co_await ReadWord(); }
+
+    Routine<> ReadWord() {
         co_await Say(_currentWord, 0.75f);
         co_await HighlightVowels(_dropZone, ShownWord());
         co_await Say(_currentWord, 0.75f);
-        ++_progress;
-        co_await NextWord();
     }
 
     // The ring goes from vowel to vowel as each is sounded, and fills any gap that it comes to.

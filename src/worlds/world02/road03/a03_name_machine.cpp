@@ -100,9 +100,10 @@ private:
         _pawButton->node->localScale = Vec3(1);
     }
 
+    void NextTurn() override { NextAnimal(); }
+
     void NextAnimal() {
-        if (_progress >= _progressLimit) return Finish();
-        _posiblePoints = 2;
+        BeginTurn();
         SetTexts();
         for (const PetHalf& half : _halves) {
             half.AlignRightLabel(Align::Center);
@@ -157,31 +158,31 @@ private:
         for (const PetHalf& half : _halves) {
             if (half.ring->motion) half.ring->SnapToElement(half.ring->centerIndex());
         }
-        if (std::ranges::all_of(_halves, &PetHalf::Solved)) {
-            co_await CorrecSequence();
-        } else {
-            co_await (--_posiblePoints > 0 ? IncorrectSequence() : AutoCompleteSequence());
-        }
+        if (std::ranges::all_of(_halves, &PetHalf::Solved)) co_return co_await CorrecSequence();
+        co_await (co_await Miss() ? IncorrectSequence() : AutoCompleteSequence());
     }
 
     Routine<> CorrecSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward();
-        co_await Seconds(PlayQuibCongrats());
+        co_await Right();
+        co_await Praise();
         co_await NameThePet();
+        co_await NextOrFinish();
     }
 
+    // The rings stay where she left them.
     Routine<> IncorrectSequence() {
-        _state = ERROR;
-        co_await Seconds(PlaySFXBad());
         co_await Say("error");
         OpenTurn();
     }
 
     Routine<> AutoCompleteSequence() {
         _state = AUTO_COMPLETE;
-        co_await Seconds(PlaySFXBad());
+        co_await ShowAnswer();
+        co_await NextOrFinish();
+    }
+
+    // The rings turn to the right names by themselves.
+    Routine<> ShowAnswer() override {
         for (const PetHalf& half : _halves) {
             half.ring->SnapToElement(0);
             co_await Silence();
@@ -197,8 +198,6 @@ private:
             half.RightLabel()->SetProgress(1);
         }
         co_await Seconds(0.7f);
-        ++_progress;
-        NextAnimal();
     }
 
     Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> label) {
