@@ -7,6 +7,9 @@
 namespace quimbor {
 namespace {
 
+// A plate let go this near its home was only tapped, and is read aloud.
+constexpr float kTapRange = 10;
+
 // A word, cut where its rhyme begins.
 struct RhymingWord {
     std::string stem, ending;
@@ -83,7 +86,7 @@ private:
     // The run's animals come first, and the example after them.
     Routine<> LoadMedia() override {
         _progressLimit = 8;
-        Random::Shuffle(Rhymes());
+        Rhymes() = Utils::ShuffleList(Rhymes());
         for (const Rhyme& rhyme : Rhymes() | std::views::take(_progressLimit + 1)) {
             for (const std::string& clip : rhyme.SentenceClips()) LoadClip(clip, Table().audiosPath + clip);
         }
@@ -109,8 +112,10 @@ private:
         co_await NextAnimal();
     }
 
+    void NextTurn() override { StartRoutine(NextAnimal()); }
+
     Routine<> NextAnimal() {
-        _posiblePoints = 2;
+        BeginTurn();
         _question->SetText(Current().Question());
         _animalSprite->SetSprite(Current().animal.File());
         DealNames();
@@ -124,13 +129,14 @@ private:
         OpenTurn();
     }
 
+    // The right name and others, all different, in any order.
     void DealNames() {
-        Strings names;
-        for (const Rhyme& other : Rhymes()) {
-            if (other.name.Whole() != RightName()) names.push_back(other.name.Whole());
+        Strings names = {RightName()};
+        while (names.size() < Plates().size()) {
+            const std::string other = Random::Pick(Rhymes()).name.Whole();
+            if (!Utils::ArrayContains(names, other)) names.push_back(other);
         }
-        Random::Shuffle(names);
-        names.at(Random::Range(0, static_cast<int>(Plates().size()))) = RightName();
+        names = Utils::ShuffleList(names);
         for (int place = 0; const Ref<Node>& plate : Plates()) Label(plate)->SetText(names.at(place++));
     }
 
@@ -149,43 +155,46 @@ private:
         if (FirstZone(hits)) {
             CloseTurn();
             StartRoutine(IsRight(plate) ? CorrectSequence() : IncorrectSequence());
-        } else if (piece->NearHome()) {
+        } else if (Utils::InRange(piece->home, plate->Position(), kTapRange)) {
             _cRoutine = StartRoutine(ReadPlate(plate));
         }
         piece->GlideHome(1);
     }
 
     Routine<> CorrectSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
         _question->SetText(Current().Answer());
         ShowDraggables(false);
-        PlaySFXGood();
-        _particles->Play();
+        // The reward sounds for a second.
+        StartRoutine(Right());
         co_await Seconds(1);
-        co_await Seconds(PlayQuibCongrats() + 1);
+        co_await Praise(1);
         co_await ReadMarkedSentence(Current().AnswerClip());
         co_await Seconds(1.5f);
-        FeedbackSequenceComplete();
+        co_await FeedbackSequenceComplete();
     }
 
     Routine<> IncorrectSequence() {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad());
-        if (_posiblePoints > 0) {
+        if (co_await Miss()) {
             co_await Say(Random::Pick(Table<RPW02R03A02>().errors));
             co_return OpenTurn();
         }
-
         _state = AUTO_COMPLETE;
-        for (const Ref<Node>& plate : Plates()) {
-            if (IsRight(plate)) StartRoutine(FlickerAround(plate));
-        }
+        co_await ShowAnswer();
+        co_await FeedbackSequenceComplete();
+    }
+
+    // The right plate is pointed out and named.
+    Routine<> ShowAnswer() override {
+        AutoSetDraggable();
         co_await Seconds(1);
         co_await Say(RightName(), 1);
         ShowDraggables(false);
-        FeedbackSequenceComplete();
+    }
+
+    void AutoSetDraggable() {
+        for (const Ref<Node>& plate : Plates()) {
+            if (IsRight(plate)) StartRoutine(FlickerAround(plate));
+        }
     }
 
     Routine<> FlickerAround(Ref<Node> plate) {
@@ -200,13 +209,15 @@ private:
         border->SetActive(false);
     }
 
-    void FeedbackSequenceComplete() { StartRoutine(++_progress < _progressLimit ? NextAnimal() : TheFinale()); }
+    Routine<> FeedbackSequenceComplete() {
+        if (LastTurn()) co_await TheFinale();
+        co_await NextOrFinish();
+    }
 
     Routine<> TheFinale() {
         _state = END;
         co_await Seconds(0.8f);
         co_await Say("outro", 0.8f);
-        Finish();
     }
 
     Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> text, const std::string& clip) {
