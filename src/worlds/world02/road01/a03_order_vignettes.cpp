@@ -38,8 +38,7 @@ class W02R01A03 : public IBaseGameLogic {
     Routine<> LoadGameObjectsScripts() override {
         activityCode = CodigoActividadKVT::MW02R01A02;
         _dragDropScript = node->Get<IDragDrop2dTK>();
-        _dragDropScript->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
-        _dragDropScript->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
+        AcceptDrops(*this, _dragDropScript, &W02R01A03::OnDrop);
         _vignettes = node->Child("Vignettes")->GetInEachChild<Sprite>();
         for (const Ref<Node>& frame : node->Child("Frames")->Children()) {
             _frameVignette.push_back(frame->Child("Vignette")->Get<Sprite>());
@@ -74,11 +73,6 @@ class W02R01A03 : public IBaseGameLogic {
             _vignettes.at(i)->node->SetActive(true);
         }
         OpenTurn();
-    }
-
-    void OnDragStart(Ref<Node> drag) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(drag)->Lift();
     }
 
     void OnDrop(Ref<Node> drop, const DropList& hits) {

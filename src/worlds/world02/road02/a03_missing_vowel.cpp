@@ -1,5 +1,6 @@
 #include "worlds/world02/road02/a03_missing_vowel.h"
 
+#include "activity_frame/attention.h"
 #include "karaoke/simple_karaoke.h"
 #include "widgets/drag_piece.h"
 
@@ -50,11 +51,7 @@ void W02R02A03::Declare(Schema& schema) {
 
 Routine<> W02R02A03::LoadGameObjectsScripts() {
     _dragDropScript = node->Get<IDragDrop2dTK>();
-    _dragDropScript->OnDragStartCallback = [this](Ref<Node> card) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(card)->Lift();
-    };
-    _dragDropScript->OnDropCallback = [this](Ref<Node> card, const DropList& zones) { OnDrop(card, zones); };
+    AcceptDrops(*this, _dragDropScript, &W02R02A03::OnDrop);
     for (const std::string& vowel : Table<RPW02R02A03>().vowels) {
         node->Child("Vowels/" + vowel)->Get<RichText>()->text = Vowels::Colored(vowel);
         node->Child("Loop" + vowel)->Get<RichText>()->text = Vowels::Colored(vowel);
@@ -162,18 +159,8 @@ Routine<> W02R02A03::ErrorSequence() {
 
 // The vowel blinks in the box while the word is said.
 Routine<> W02R02A03::ShowAnswer() {
-    StartRoutine(VowelSolutionLoop(node->Child("Loop" + _currentVowel), 0.2f, 6));
+    StartRoutine(Blink(node->Child("Loop" + _currentVowel)->Get<Renderer>(), 7, 0.2f));
     co_await Say(_currentWord, 2.5f);
-}
-
-Routine<> W02R02A03::VowelSolutionLoop(Ref<Node> target, float frequency, int loops) {
-    const Ref<Renderer> vowel = target->Get<Renderer>();
-    for (int blink = 0; blink <= loops; ++blink) {
-        co_await Seconds(frequency);
-        vowel->visible = true;
-        co_await Seconds(frequency);
-        vowel->visible = false;
-    }
 }
 
 void W02R02A03::CompleteObjectText() {

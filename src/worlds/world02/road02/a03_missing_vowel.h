@@ -45,7 +45,6 @@ private:
     Routine<> CorrectSequence();
     Routine<> ErrorSequence();
     Routine<> ShowAnswer() override;
-    Routine<> VowelSolutionLoop(Ref<Node> target, float frequency, int loops);
 
     void TransformVowelInWordToDropZoneAtIndex(int index);
     void CompleteObjectText();

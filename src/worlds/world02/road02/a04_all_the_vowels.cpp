@@ -85,11 +85,15 @@ public:
         schema.Message("ObjectPressed", &W02R02A04::ObjectPressed);
     }
 
+    void StopInstructionCoroutinesKaraokes() override {
+        _circle->visible = false;
+        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
+    }
+
 private:
     Routine<> LoadGameObjectsScripts() override {
         _DDScript = node->Get<IDragDrop2dTK>();
-        _DDScript->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
-        _DDScript->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
+        AcceptDrops(*this, _DDScript, &W02R02A04::OnDrop);
         const Rect view = Camera::Main()->View();
         Utils::X(node->Child("cortina_Izq"), view.min.x);
         Utils::X(node->Child("cortina_Der"), view.max.x);
@@ -114,11 +118,6 @@ private:
         IBaseGameLogic::EnableInteractions(_DDScript->enable);
     }
 
-    void StopInstructionCoroutinesKaraokes() override {
-        _circle->visible = false;
-        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
-    }
-
     void NextTurn() override { StartRoutine(NextWord()); }
 
     Routine<> NextWord() {
@@ -137,11 +136,6 @@ private:
         const Strings choices = ChoicesFor(VowelsOf(ShownWord()), cards.size());
         for (size_t i = 0; i < cards.size(); ++i) cards.at(i)->text = Written(choices.at(i));
         ShowDraggables(true);
-    }
-
-    void OnDragStart(Ref<Node> drag) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(drag)->Lift();
     }
 
     void OnDrop(Ref<Node> drop, const DropList& hits) {

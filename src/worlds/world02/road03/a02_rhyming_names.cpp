@@ -1,3 +1,4 @@
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
 #include "engine/input/button.h"
 #include "karaoke/simple_karaoke.h"
@@ -80,6 +81,12 @@ public:
         schema.Message("OnQuestionPressed", &W02R03A02::OnQuestionPressed);
     }
 
+    void StopInstructionCoroutinesKaraokes() override {
+        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
+        _question->UndoColoring();
+        for (const Ref<Node>& plate : Plates()) Label(plate)->UndoColoring();
+    }
+
 private:
     static constexpr float kUndoDelay = 0.5f;
 
@@ -97,8 +104,7 @@ private:
         _state = INTRO;
         EnableInteractions(false);
         const Ref<IDragDrop2dTK> dragDrop = node->Get<IDragDrop2dTK>();
-        dragDrop->OnDragStartCallback = [this](Ref<Node> plate) { OnDragstart(plate); };
-        dragDrop->OnDropCallback = [this](Ref<Node> plate, const DropList& hits) { OnDrop(plate, hits); };
+        AcceptDrops(*this, dragDrop, &W02R03A02::OnDrop);
         const Rhyme& example = Rhymes().at(_progressLimit);
         ShowDraggables(false);
         _animalSprite->SetSprite(example.animal.File());
@@ -145,11 +151,6 @@ private:
         _cRoutine = StartRoutine(ReadAloud(_question, Current().QuestionClip()));
     }
 
-    void OnDragstart(Ref<Node> plate) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(plate)->Lift();
-    }
-
     void OnDrop(Ref<Node> plate, const DropList& hits) {
         const Ref<DragPiece> piece = DragPiece::Of(plate);
         if (FirstZone(hits)) {
@@ -193,19 +194,16 @@ private:
 
     void AutoSetDraggable() {
         for (const Ref<Node>& plate : Plates()) {
-            if (IsRight(plate)) StartRoutine(FlickerAround(plate));
+            if (IsRight(plate)) StartRoutine(FlickerAndTurnOff(plate));
         }
     }
 
-    Routine<> FlickerAround(Ref<Node> plate) {
+    // The border pulses around the plate, and goes.
+    Routine<> FlickerAndTurnOff(Ref<Node> plate) {
         const Ref<Node> border = receptorArrastrableBorde;
-        const TweenOptions half = {.time = 0.35f, .ease = Ease::Linear};
         border->SetXY(plate->Position());
         border->SetActive(true);
-        for (int pulse = 0; pulse < 3; ++pulse) {
-            co_await Tween::ScaleTo(border, {1.08f, 1.2f}, half);
-            co_await Tween::ScaleTo(border, 1, half);
-        }
+        co_await PulseTimes(border, 3, {.scale = {1.08f, 1.2f}, .half = 0.35f});
         border->SetActive(false);
     }
 
@@ -236,12 +234,6 @@ private:
         node->Get<IDragDrop2dTK>()->enable = playing;
         _question->node->Get<Button>()->SetEnabled(playing);
         IBaseGameLogic::EnableInteractions(enable);
-    }
-
-    void StopInstructionCoroutinesKaraokes() override {
-        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
-        _question->UndoColoring();
-        for (const Ref<Node>& plate : Plates()) Label(plate)->UndoColoring();
     }
 
     void ShowDraggables(bool show) {

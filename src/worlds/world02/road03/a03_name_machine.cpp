@@ -1,5 +1,6 @@
 #include <set>
 
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
 #include "engine/input/button.h"
 #include "engine/tween/tween.h"
@@ -94,10 +95,7 @@ private:
     Routine<> PointOutThePaw() {
         co_await OpenInstruction();
         co_await Seconds(2.1f);
-        const Tween pulse = Tween::ScaleTo(_pawButton->node, 1.5f, {.loop = Loop::PingPong});
-        co_await Silence();
-        pulse.Stop();
-        _pawButton->node->localScale = Vec3(1);
+        co_await PulseUntil(_pawButton->node, Silence(), {.scale = Vec2(1.5f), .half = 1});
     }
 
     void NextTurn() override { NextAnimal(); }
