@@ -64,15 +64,21 @@ class W02R01A03 : public IBaseGameLogic {
         const auto& table = Table<RPW02R01A03>();
         BeginTurn(4, 2);
         const Strings& story = table.sequencesDir.at(table.sequenceOrder.at(_progress));
+        ShowFrameVignettes(false);
+        for (size_t i = 0; i < story.size(); ++i) _frameVignette.at(i)->SetSprite("vignette" + story.at(i));
+        ActivateVignettes();
         Strings shuffled = story;
         Utils::ShuffleArray(shuffled);
-        for (size_t i = 0; i < story.size(); ++i) {
-            _frameVignette.at(i)->SetSprite("vignette" + story.at(i));
-            _frameVignette.at(i)->visible = false;
-            _vignettes.at(i)->SetSprite("vignette" + shuffled.at(i));
-            _vignettes.at(i)->node->SetActive(true);
-        }
+        for (size_t i = 0; i < story.size(); ++i) _vignettes.at(i)->SetSprite("vignette" + shuffled.at(i));
         OpenTurn();
+    }
+
+    void ShowFrameVignettes(bool show) {
+        for (const Ref<Sprite>& frame : _frameVignette) frame->visible = show;
+    }
+
+    void ActivateVignettes() {
+        for (const Ref<Sprite>& vignette : _vignettes) vignette->node->SetActive(true);
     }
 
     void OnDrop(Ref<Node> drop, const DropList& hits) {

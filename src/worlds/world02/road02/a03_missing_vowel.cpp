@@ -87,9 +87,7 @@ Routine<> W02R02A03::NextWord() {
     _currentWord = Vowels::NextOption(Table<RPW02R02A03>().words, _currentWord);
     _currentVowel = _currentWord.substr(0, 1);
     TransformVowelInWordToDropZoneAtIndex(0);
-    _hintTMP->text = _currentWord;
-    _objectSprite->SetSprite(_currentWord);
-    _objectSprite->visible = true;
+    ShowObjectText(true);
 
     _state = AUDIO_VO;
     co_await Say(_currentWord);
@@ -161,6 +159,13 @@ Routine<> W02R02A03::ErrorSequence() {
 Routine<> W02R02A03::ShowAnswer() {
     StartRoutine(Blink(node->Child("Loop" + _currentVowel)->Get<Renderer>(), 7, 0.2f));
     co_await Say(_currentWord, 2.5f);
+}
+
+// The picture, and the whole word in the hint, which stays hidden until a miss.
+void W02R02A03::ShowObjectText(bool show) {
+    _objectSprite->SetSprite(_currentWord);
+    _objectSprite->visible = show;
+    _hintTMP->text = _currentWord;
 }
 
 void W02R02A03::CompleteObjectText() {

@@ -48,6 +48,7 @@ private:
 
     void TransformVowelInWordToDropZoneAtIndex(int index);
     void CompleteObjectText();
+    void ShowObjectText(bool show);
     void ShowDrags(bool show);
     void ShowHint(bool show);
 

@@ -123,12 +123,17 @@ private:
     Routine<> NextWord() {
         BeginTurn();
         _currentWord = Table<RPW02R02A04>().words.at(_progress);
-        _objectSprite->SetSprite(_currentWord);
-        _objectSprite->visible = true;
-        _dropZone->text = Written(ShownWord(), 0);
+        ShowObjectText();
         DealCards();
         co_await Say(_currentWord);
         OpenTurn();
+    }
+
+    // The picture, and the word with a gap for each vowel.
+    void ShowObjectText() {
+        _objectSprite->SetSprite(_currentWord);
+        _objectSprite->visible = true;
+        _dropZone->text = Written(ShownWord(), 0);
     }
 
     void DealCards() {

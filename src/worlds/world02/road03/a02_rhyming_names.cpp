@@ -107,7 +107,7 @@ private:
         AcceptDrops(*this, dragDrop, &W02R03A02::OnDrop);
         const Rhyme& example = Rhymes().at(_progressLimit);
         ShowDraggables(false);
-        _animalSprite->SetSprite(example.animal.File());
+        SetAnimalSprite(example);
         _question->SetText(example.Example());
         co_await IBaseGameLogic::StartActivity();
 
@@ -123,7 +123,7 @@ private:
     Routine<> NextAnimal() {
         BeginTurn();
         _question->SetText(Current().Question());
-        _animalSprite->SetSprite(Current().animal.File());
+        SetAnimalSprite(Current());
         DealNames();
         ShowDraggables(true);
         co_await ReadAloud(_question, Current().QuestionClip());
@@ -156,14 +156,21 @@ private:
         if (FirstZone(hits)) {
             CloseTurn();
             StartRoutine(IsRight(plate) ? CorrectSequence() : IncorrectSequence());
-        } else if (Utils::InRange(piece->home, plate->Position(), kTapRange)) {
-            _cRoutine = StartRoutine(ReadPlate(plate));
+        } else {
+            DraggableTap(plate);
         }
         piece->GlideHome(1);
     }
 
+    // A plate let go near its home was tapped, and is read aloud.
+    void DraggableTap(Ref<Node> plate) {
+        if (Utils::InRange(DragPiece::Of(plate)->home, plate->Position(), kTapRange)) {
+            _cRoutine = StartRoutine(ReadPlate(plate));
+        }
+    }
+
     Routine<> CorrectSequence() {
-        _question->SetText(Current().Answer());
+        SetAnswerText();
         ShowDraggables(false);
         // The reward sounds for a second.
         StartRoutine(Right());
@@ -243,6 +250,8 @@ private:
         }
     }
 
+    void SetAnswerText() { _question->SetText(Current().Answer()); }
+    void SetAnimalSprite(const Rhyme& rhyme) { _animalSprite->SetSprite(rhyme.animal.File()); }
     static Ref<ISimpleKaraokeTMP> Label(Ref<Node> plate) { return plate->Child("Text")->Get<ISimpleKaraokeTMP>(); }
     bool IsRight(Ref<Node> plate) const { return Label(plate)->Text() == RightName(); }
     std::vector<Ref<Node>> Plates() const { return node->Child("Draggables")->Children(); }
