@@ -92,6 +92,8 @@ protected:
     // What the current question can still earn, and how many misses it has had.
     int TurnPoints() const { return _posiblePoints; }
     int TurnMisses() const { return _errorCount; }
+    // Whether the current question is the activity's last.
+    bool LastTurn() const { return _progress + 1 >= _progressLimit; }
 
     // The activity is held still behind the exit dialog and sees none of its presses, so it need not switch anything.
     virtual void OnHomeButton();

@@ -135,5 +135,20 @@ TEST_F(TaleTest, AStoryOfVignettesEarnsLessAfterAMiss) {
     }
 }
 
+// The cards are dealt with the shuffle that moves every card, so the tale's animal never takes the first button.
+TEST_F(TaleTest, TheTaleAnimalIsNeverOnTheFirstCard) {
+    const Strings inTheTale = {"cat", "dog", "donkey", "rooster"};
+    for (const unsigned seed : {1, 2, 3, 4, 5}) {
+        Restart(seed);
+        Pupil pupil = Open("W02R01A01");
+        for (int turn = 0; turn < 4; ++turn) {
+            ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 60));
+            const std::string first = pupil.At("CharactersButtons")->Child(0)->Get<Sprite>()->Name();
+            EXPECT_FALSE(Utils::ArrayContains(inTheTale, first)) << "seed " << seed << ", turn " << turn;
+            PlayerOf("W02R01A01").turn(pupil);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quimbor

@@ -45,13 +45,14 @@ private:
 
         co_await Say("QuibIntro", 0.5f);
         co_await GiveInstruction();
-        OfferTheSong();
+        NextTurn();
     }
 
-    void OfferTheSong() {
-        _posiblePoints = 2;
+    // The song waits for her to press play.
+    void NextTurn() override {
+        BeginTurn();
         _playBtn->node->SetActive(true);
-        ShowEar(false);
+        ToggleSpritePlayButton(false);
         SetAudioTextInstruction(actRes->textQuibGameObjective, Clip("QuibGameObjective"));
         _state = WAIT_FOR_USER;
         EnableInteractions(true);
@@ -61,7 +62,7 @@ private:
         CloseTurn();
         _state = AUDIO_VO;
         SetAudioTextInstruction(Table().textYourTurn, Clip("yourTurn"));
-        ShowEar(true);
+        ToggleSpritePlayButton(true);
         co_await NextSequence();
     }
 
@@ -98,26 +99,21 @@ private:
 
     Routine<> CorrecSequence() {
         _state = CORRECT;
-        _score += _posiblePoints;
         co_await Silence();
-        co_await Reward(0.2f);
-        co_await Seconds(PlayQuibCongrats() + 1);
-        if (++_progress < _progressLimit) co_return OfferTheSong();
-        co_await Say("excelenteOido", 0.2f);
-        Finish();
+        co_await Right(0.2f);
+        co_await Praise(1);
+        if (LastTurn()) co_await Say("excelenteOido", 0.2f);
+        co_await NextOrFinish();
     }
 
+    // After a miss the song is sung again; after a second the next, longer one waits.
     Routine<> ErrorSequence() {
-        _state = ERROR;
         ResetAllButtonsColors();
-        co_await Seconds(PlaySFXBad() + 0.2f);
-        if (--_posiblePoints > 0) {
+        if (co_await Miss(0.2f)) {
             co_await Say("listen", 0.2f);
             co_return co_await NextSequence();
         }
-        if (++_progress < _progressLimit) co_return OfferTheSong();
-        co_await Seconds(0.4f);
-        Finish();
+        co_await NextOrFinish(0.4f);
     }
 
     void EnableInteractions(bool enable) override {
@@ -135,7 +131,7 @@ private:
         for (const Ref<Node>& animal : Animals()) Light(animal, false);
     }
 
-    void ShowEar(bool ear) const {
+    void ToggleSpritePlayButton(bool ear) const {
         _playBtn->node->Child("SpriteEar")->Get<Sprite>()->visible = ear;
         _playBtn->node->Child("SpriteText")->Get<Sprite>()->visible = !ear;
     }

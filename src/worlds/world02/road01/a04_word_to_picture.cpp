@@ -54,6 +54,7 @@ private:
     Routine<> StartActivity() override {
         _state = INTRO;
         activityCode = CodigoActividadKVT::MW02R01A03;
+        _progressLimit = kTurns;
         Utils::ShuffleArray(Table().words);
         co_await IBaseGameLogic::StartActivity();
 
@@ -63,20 +64,23 @@ private:
         NextWord();
     }
 
-    void NextWord() {
-        if (_progress == kTurns) return Finish();
+    void NextTurn() override { NextWord(); }
 
+    void NextWord() {
         const Strings options = DrawOptions();
         for (int i = 0; const std::string area : kAreas) {
-            const Ref<Sprite> picture = node->Child(area + "/Graphic")->Get<Sprite>();
-            picture->SetSprite(options.at(i++));
-            picture->visible = true;
+            node->Child(area + "/Graphic")->Get<Sprite>()->SetSprite(options.at(i++));
         }
         _circle->Child("Graphic")->Get<Sprite>()->SetSprite(Word());
         _karaoke->SetText(Table().palabras.at(Word()));
-        _posiblePoints = 2;
+        ShowButtonGraphics(true);
+        BeginTurn();
         PlayCurrentKaraoke();
         OpenTurn();
+    }
+
+    void ShowButtonGraphics(bool show) const {
+        for (const std::string area : kAreas) node->Child(area + "/Graphic")->Get<Sprite>()->visible = show;
     }
 
     Strings DrawOptions() const {
@@ -110,29 +114,27 @@ private:
     void PlayCurrentKaraoke() { _cRoutine = StartRoutine(_karaoke->Follow(_audSour, Clip(Word()), 0.5f)); }
 
     Routine<> CorrectSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward(0.2f);
-        co_await Seconds(PlayQuibCongrats() + 0.5f);
-        ++_progress;
-        NextWord();
+        co_await Right(0.2f);
+        co_await Praise(0.5f);
+        co_await NextOrFinish();
     }
 
     Routine<> ErrorSequence() {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad());
-        if (_posiblePoints > 0) {
+        if (co_await Miss()) {
             co_await Say(_mascot, "QuibTryAgain", 0.5f);
             co_await Say(_mascot, "hint" + Word());
             co_return OpenTurn();
         }
+        co_await ShowAnswer();
+        co_await NextOrFinish();
+    }
+
+    // The word's picture, in the circle.
+    Routine<> ShowAnswer() override {
         Tween::ScaleTo(_circle, 1.0f);
         co_await Seconds(3);
         Tween::ScaleTo(_circle, 0.0f, {.time = 0.5f});
         co_await Seconds(1);
-        ++_progress;
-        NextWord();
     }
 
     void EnableInteractions(bool enable) override {

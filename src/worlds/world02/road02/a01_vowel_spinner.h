@@ -29,11 +29,13 @@ private:
     Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
+    void NextTurn() override;
     void NextText();
     void CheckSpinnerButtons();
     Routine<> SelectedText(std::string text);
     Routine<> CorrectSequence();
     Routine<> ErrorSequence();
+    Routine<> ShowAnswer() override;
 
     const RPW02R02A01& Rules() const { return Table(); }
 

@@ -27,6 +27,7 @@ private:
     Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
+    void NextTurn() override;
     Routine<> NextWord();
     Routine<> YesPressed() { return Answer(true); }
     Routine<> NoPressed() { return Answer(false); }
@@ -40,6 +41,8 @@ private:
     void ShowObject();
     Routine<> ShowHint();
     void HideHint();
+    void ShowHintScale(bool show);
+    void ShowHintText(bool show);
     bool WordHasVowel() const { return _currentWord.find(_currentVowel) != std::string::npos; }
 
     Ref<Sprite> _objectSprite;

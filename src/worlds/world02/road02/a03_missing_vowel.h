@@ -37,16 +37,18 @@ private:
     Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
+    void NextTurn() override;
     Routine<> NextWord();
     void OnDrop(Ref<Node> card, const DropList& dropZones);
     void ObjectPressed();
     void OnHintTextClick();
     Routine<> CorrectSequence();
     Routine<> ErrorSequence();
-    Routine<> ShowSolution();
-    Routine<> VowelSolutionLoop(Ref<Node> target, float frequency, int loops);
+    Routine<> ShowAnswer() override;
 
     void TransformVowelInWordToDropZoneAtIndex(int index);
+    void CompleteObjectText();
+    void ShowObjectText(bool show);
     void ShowDrags(bool show);
     void ShowHint(bool show);
 

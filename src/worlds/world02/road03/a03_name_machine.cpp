@@ -1,5 +1,6 @@
 #include <set>
 
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
 #include "engine/input/button.h"
 #include "engine/tween/tween.h"
@@ -94,15 +95,13 @@ private:
     Routine<> PointOutThePaw() {
         co_await OpenInstruction();
         co_await Seconds(2.1f);
-        const Tween pulse = Tween::ScaleTo(_pawButton->node, 1.5f, {.loop = Loop::PingPong});
-        co_await Silence();
-        pulse.Stop();
-        _pawButton->node->localScale = Vec3(1);
+        co_await PulseUntil(_pawButton->node, Silence(), {.scale = Vec2(1.5f), .half = 1});
     }
 
+    void NextTurn() override { NextAnimal(); }
+
     void NextAnimal() {
-        if (_progress >= _progressLimit) return Finish();
-        _posiblePoints = 2;
+        BeginTurn();
         SetTexts();
         for (const PetHalf& half : _halves) {
             half.AlignRightLabel(Align::Center);
@@ -157,31 +156,31 @@ private:
         for (const PetHalf& half : _halves) {
             if (half.ring->motion) half.ring->SnapToElement(half.ring->centerIndex());
         }
-        if (std::ranges::all_of(_halves, &PetHalf::Solved)) {
-            co_await CorrecSequence();
-        } else {
-            co_await (--_posiblePoints > 0 ? IncorrectSequence() : AutoCompleteSequence());
-        }
+        if (std::ranges::all_of(_halves, &PetHalf::Solved)) co_return co_await CorrecSequence();
+        co_await (co_await Miss() ? IncorrectSequence() : AutoCompleteSequence());
     }
 
     Routine<> CorrecSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward();
-        co_await Seconds(PlayQuibCongrats());
+        co_await Right();
+        co_await Praise();
         co_await NameThePet();
+        co_await NextOrFinish();
     }
 
+    // The rings stay where she left them.
     Routine<> IncorrectSequence() {
-        _state = ERROR;
-        co_await Seconds(PlaySFXBad());
         co_await Say("error");
         OpenTurn();
     }
 
     Routine<> AutoCompleteSequence() {
         _state = AUTO_COMPLETE;
-        co_await Seconds(PlaySFXBad());
+        co_await ShowAnswer();
+        co_await NextOrFinish();
+    }
+
+    // The rings turn to the right names by themselves.
+    Routine<> ShowAnswer() override {
         for (const PetHalf& half : _halves) {
             half.ring->SnapToElement(0);
             co_await Silence();
@@ -197,8 +196,6 @@ private:
             half.RightLabel()->SetProgress(1);
         }
         co_await Seconds(0.7f);
-        ++_progress;
-        NextAnimal();
     }
 
     Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> label) {
