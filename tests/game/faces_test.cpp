@@ -50,7 +50,7 @@ TEST_F(FacesTest, TheRingsTickSoftlyAndNoFasterThanOneCanHear) {
     int ticks = 0;
     for (auto clip = pupil.Heard().begin() + before; clip != pupil.Heard().end(); ++clip) {
         EXPECT_THAT(clip->key, testing::Not(testing::EndsWith("/sfx_good")));
-        if (!clip->key.starts_with("Sounds/Generals/sfx_good_")) continue;
+        if (clip->key.find("generals/sfx_good_") == std::string::npos) continue;
         ++ticks;
         EXPECT_LT(Assets::Load<AudioClip>(clip->key)->Length(), 0.1f) << clip->key;
     }

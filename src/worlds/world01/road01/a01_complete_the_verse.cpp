@@ -72,8 +72,7 @@ public:
 private:
     Routine<> LoadGameObjectsScripts() override {
         _dragDropScript = node->Get<IDragDrop2dTK>();
-        _dragDropScript->OnDragStartCallback = [this](Ref<Node> card) { OnDragStart(card); };
-        _dragDropScript->OnDropCallback = [this](Ref<Node> card, const DropList& hits) { OnDrop(card, hits); };
+        AcceptDrops(*this, _dragDropScript, &W01R01A01::OnDrop, &W01R01A01::OnDragStart);
         _textRectangle = node->Child("TextRectangle");
         _dragHighlight = node->Child("DragHighlight")->Get<Sprite>();
         _drags = node->Child("Drags")->Children();
@@ -175,10 +174,8 @@ private:
         StopReading();
     }
 
-    void OnDragStart(Ref<Node> card) {
-        StopKaraokes();
-        DragPiece::Of(card)->Lift();
-    }
+    // The reading stops, and its colours go.
+    void OnDragStart(Ref<Node>) { StopReading(); }
 
     void OnDrop(Ref<Node> card, const DropList& hits) {
         const Ref<DragPiece> piece = DragPiece::Of(card);

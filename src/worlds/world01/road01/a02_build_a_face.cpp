@@ -1,3 +1,4 @@
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
 #include "engine/clock.h"
 #include "engine/tween/tween.h"
@@ -125,17 +126,9 @@ private:
         co_await last;
     }
 
-    // The paw pulses from the moment when the instruction names it.
+    // The paw pulses from the moment when the instruction names it until the instruction is over.
     Routine<> IntroGameObjective() {
-        const Tween pulse = PulseButton(5);
-        co_await Seconds(PlayObjectiveAudio() + 0.5f);
-        pulse.Stop();
-        Tween::ScaleTo(_pawButton, 1, {.time = 0.3f, .ease = Ease::Linear});
-    }
-
-    Tween PulseButton(float delay) const {
-        return Tween::ScaleTo(_pawButton, 1.2f,
-                              {.time = 0.3f, .delay = delay, .ease = Ease::Linear, .loop = Loop::PingPong});
+        co_await PulseUntil(_pawButton, Seconds(PlayObjectiveAudio() + 0.5f), {.delay = 5});
     }
 
     void NextTurn() override { StartRoutine(NextFace()); }
