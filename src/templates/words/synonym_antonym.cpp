@@ -23,7 +23,7 @@ Routine<> SynonymAntonym::LoadGameObjectsScripts() {
     _quibMouth = _quib->Child("Nose/Mouth")->Get<SpriteAnimator>();
 
     _scrollList = _machine->Child("Window/Words")->Get<IScrollList>();
-    _scrollList->OnSnapCallback = [this](Ref<Node>) { Play("sfxSpinTick"); };
+    _scrollList->OnSnapCallback = [this](Ref<Node>) { OnSnapScrollList(); };
     _scrollList->OnDragStartCallback = [this](Ref<Node>) { StopInstructionCoroutinesKaraokes(); };
     _scrollList->OnTapCallback = [this](Ref<Node> tapped) {
         for (const Place place : {Match, Decoy0, Decoy1}) {

@@ -60,6 +60,8 @@ protected:
 
 private:
     void OnClickLeftGO() { OnTapCallback(Asked); }
+    // Each word that passes the front ticks.
+    void OnSnapScrollList() { Play("sfxSpinTick"); }
     Routine<> OnClickPawButton();
     Routine<> CorrectSequence();
     Routine<> HintSequence();

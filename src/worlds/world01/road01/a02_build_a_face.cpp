@@ -55,7 +55,7 @@ const std::array<Row, 3> kRows{{
     {"Mouth", "Yellow", "sfxSpinTick3", &ExpressionFace::ShowFaceMouth},
 }};
 
-// The ticks of a turning ring are no closer than this, so that a fast spin ratchets and never roars.
+// Ticks come no closer than this, whichever ring turns, so that a fast spin ratchets and never roars.
 constexpr double kTickGap = 0.09;
 // How far away the parts wait, beside their places, for the intro.
 constexpr float kOffScreen = 1000;
