@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/render/animation.h"
 #include "game/game_fixture.h"
 #include "templates/stories/tale_swipe.h"
@@ -89,6 +90,23 @@ TEST_F(TaleTest, TheAnimalsSingAfterTheirPageUnlessItIsTurned) {
     Pull(pupil, 300);
     pupil.Wait(20);
     EXPECT_THAT(LastHeard(pupil), testing::EndsWith("sonido_bremen07"));
+}
+
+TEST_F(TaleTest, QuimborSpeaksOfEachFeelingAfterTheChildHasShownIt) {
+    Pupil pupil = Open("W01R01A00");
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == WAIT_FOR_USER; }, 90));
+    const std::pair<const char*, const char*> turns[] = {
+        {"nina_enojada", "intro01"}, {"nina_llorando", "intro02"}, {"nino_asustado", "intro03"}};
+    for (const auto& [child, quimbor] : turns) {
+        SCOPED_TRACE(child);
+        const auto clip = [&](const char* name) {
+            return std::ranges::find_if(pupil.Heard(), [&](const HeardClip& c) { return c.key.ends_with(name); });
+        };
+        ASSERT_NE(clip(child), pupil.Heard().end());
+        ASSERT_NE(clip(quimbor), pupil.Heard().end());
+        const double childEnds = clip(child)->time + Assets::Load<AudioClip>(clip(child)->key)->Length();
+        EXPECT_GE(clip(quimbor)->time, childEnds - 0.02);
+    }
 }
 
 TEST_F(TaleTest, CancellingTheExitDialogDoesNotOpenTheOptionsEarly) {

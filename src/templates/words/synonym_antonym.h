@@ -26,6 +26,7 @@ protected:
 
     // The mascot speaks and leaves, the machine slides in, and the instruction is given.
     virtual Routine<> IntroSequence();
+    void NextTurn() override;
     virtual Routine<> NextWord();
     // Two different words, neither of them the match.
     virtual Strings DrawDecoys(const std::string& correctWord) const;
@@ -38,6 +39,7 @@ protected:
     virtual Routine<> CorrectMiddle() { co_return; }
     virtual Routine<> HintBeginning();
     virtual Routine<> HintMiddle() { co_return; }
+    Routine<> ShowAnswer() override;
     // After the drum has turned to the match.
     virtual Routine<> AutoCompleteEnd();
     // The child has tapped a word.
@@ -58,10 +60,11 @@ protected:
 
 private:
     void OnClickLeftGO() { OnTapCallback(Asked); }
+    // Each word that passes the front ticks.
+    void OnSnapScrollList() { Play("sfxSpinTick"); }
     Routine<> OnClickPawButton();
     Routine<> CorrectSequence();
     Routine<> HintSequence();
-    Routine<> AutoCompleteSequence();
     Routine<> Spin();
     void ColorFrames();
 

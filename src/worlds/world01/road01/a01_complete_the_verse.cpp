@@ -72,8 +72,7 @@ public:
 private:
     Routine<> LoadGameObjectsScripts() override {
         _dragDropScript = node->Get<IDragDrop2dTK>();
-        _dragDropScript->OnDragStartCallback = [this](Ref<Node> card) { OnDragStart(card); };
-        _dragDropScript->OnDropCallback = [this](Ref<Node> card, const DropList& hits) { OnDrop(card, hits); };
+        AcceptDrops(*this, _dragDropScript, &W01R01A01::OnDrop, &W01R01A01::OnDragStart);
         _textRectangle = node->Child("TextRectangle");
         _dragHighlight = node->Child("DragHighlight")->Get<Sprite>();
         _drags = node->Child("Drags")->Children();
@@ -115,9 +114,10 @@ private:
         quib->SetActive(false);
     }
 
+    void NextTurn() override { NextVerse(); }
+
     void NextVerse() {
-        if (_progress >= _progressLimit) return Finish();
-        _posiblePoints = 2;
+        BeginTurn();
         _dragHighlight->visible = false;
         Utils::X(_textRectangle, Verse().spritePosition.x > 0 ? -kVerseX : kVerseX);
         KaraokeOf(_textRectangle)->SetText(Verse().WithGap());
@@ -174,10 +174,8 @@ private:
         StopReading();
     }
 
-    void OnDragStart(Ref<Node> card) {
-        StopKaraokes();
-        DragPiece::Of(card)->Lift();
-    }
+    // The reading stops, and its colours go.
+    void OnDragStart(Ref<Node>) { StopReading(); }
 
     void OnDrop(Ref<Node> card, const DropList& hits) {
         const Ref<DragPiece> piece = DragPiece::Of(card);
@@ -192,30 +190,27 @@ private:
     }
 
     Routine<> CorrectSequence() {
-        _state = CORRECT;
         KaraokeOf(_textRectangle)->SetText(Verse().Whole());
-        _score += _posiblePoints;
         ShowCards(false);
-        co_await Reward(0.5f);
-        co_await Seconds(PlayQuibCongrats() + 0.5f);
-        ++_progress;
-        NextVerse();
+        co_await Right(0.5f);
+        co_await Praise(0.5f);
+        co_await NextOrFinish();
     }
 
+    // The first miss brings the boy reciting the verse.
     Routine<> IncorrectSequence() {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad() + 0.5f);
-        if (_posiblePoints > 0) {
+        if (co_await Miss(0.5f)) {
             co_await Say("QuibHint", 0.5f);
             co_await Say("nino_" + Verse().word, 0.5f);
-            OpenTurn();
-        } else {
-            HighlightAnswer();
-            co_await Say("quimbor_" + Verse().word, 3);
-            ++_progress;
-            NextVerse();
+            co_return OpenTurn();
         }
+        co_await ShowAnswer();
+        co_await NextOrFinish();
+    }
+
+    Routine<> ShowAnswer() override {
+        HighlightAnswer();
+        co_await Say("quimbor_" + Verse().word, 3);
     }
 
     void HighlightAnswer() {

@@ -49,7 +49,7 @@ class W01R01A03 : public GameLogic<RPW01R01A03, SynonymAntonym> {
     Routine<> CorrectMiddle() override {
         co_await ReadThePair();
         co_await Seconds(3);
-        const bool hinted = _posiblePoints < 2;
+        const bool hinted = TurnMisses() > 0;
         if (!hinted) co_return;
         MoveScaleHintFaces(false);
         co_await Seconds(1.1f);
