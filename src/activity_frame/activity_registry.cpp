@@ -1,6 +1,7 @@
 #include "activity_frame/activity_registry.h"
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 namespace quimbor {
@@ -11,11 +12,24 @@ std::map<std::string, ActivityRegistry::TableFactory>& Rows() {
     return rows;
 }
 
+std::map<std::string, ActivityRegistry::WorldTableFactory>& Worlds() {
+    static std::map<std::string, ActivityRegistry::WorldTableFactory> worlds;
+    return worlds;
+}
+
 }  // namespace
 
 bool ActivityRegistry::Add(std::string_view slotName, TableFactory makeTable) {
     if (!Slot::Parse(slotName) || !Rows().emplace(slotName, std::move(makeTable)).second) {
         throw std::logic_error(std::string(slotName) + " is not the name of a free slot");
+    }
+    return true;
+}
+
+bool ActivityRegistry::AddWorld(std::string_view world, WorldTableFactory makeTable) {
+    static const std::regex kForm(R"(\d\d)");
+    if (!std::regex_match(world.begin(), world.end(), kForm) || !Worlds().emplace(world, std::move(makeTable)).second) {
+        throw std::logic_error(std::string(world) + " is not the number of a world without a table");
     }
     return true;
 }
@@ -33,9 +47,8 @@ std::vector<Slot> ActivityRegistry::Slots() {
 
 std::unique_ptr<ResourcePathWorld> ActivityRegistry::MakeWorldTable() {
     const std::string world = Slot::Current().world;
-    if (world == "01") return std::make_unique<RPWorld01>();
-    if (world == "02") return std::make_unique<RPWorld02>();
-    return world >= "03" && world <= "09" ? std::make_unique<ResourcePathWorld>(world) : nullptr;
+    const auto row = Worlds().find(world);
+    return row != Worlds().end() ? row->second() : std::make_unique<ResourcePathWorld>(world);
 }
 
 std::unique_ptr<ResourcePathsActivity> ActivityRegistry::MakeActivityTable() {

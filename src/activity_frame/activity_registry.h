@@ -9,18 +9,21 @@
 
 namespace quimbor {
 
-// Which slots the game has, and the table of each. The worlds fill it, so the frame need not know them.
+// Which slots the game has, and the tables of each slot and world. The worlds fill it, so the frame need not know them.
 class ActivityRegistry {
 public:
     using TableFactory = std::function<std::unique_ptr<ResourcePathsActivity>()>;
+    using WorldTableFactory = std::function<std::unique_ptr<ResourcePathWorld>()>;
 
-    // Returns true, so that it can initialise a static.
+    // Each returns true, so that it can initialise a static.
     static bool Add(std::string_view slotName, TableFactory makeTable);
+    static bool AddWorld(std::string_view world, WorldTableFactory makeTable);
     static bool Has(const Slot& slot);
     // In the order of play.
     static std::vector<Slot> Slots();
 
-    // New tables for the current slot; null where it has none.
+    // New tables for the current slot. A world that registers no table of its own gets a plain one; a slot that is
+    // not registered gets null.
     static std::unique_ptr<ResourcePathWorld> MakeWorldTable();
     static std::unique_ptr<ResourcePathsActivity> MakeActivityTable();
 };
@@ -29,5 +32,10 @@ public:
 #define QUIMBOR_SLOT(slot, Table)                         \
     [[maybe_unused]] static const bool slotFilled##slot = \
         ::quimbor::ActivityRegistry::Add(#slot, [] { return std::make_unique<Table>(); })
+
+// Gives a world the table that its activities share: `QUIMBOR_WORLD(01, RPWorld01);`
+#define QUIMBOR_WORLD(world, Table)                         \
+    [[maybe_unused]] static const bool worldFilled##world = \
+        ::quimbor::ActivityRegistry::AddWorld(#world, [] { return std::make_unique<Table>(); })
 
 }  // namespace quimbor

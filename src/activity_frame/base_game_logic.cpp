@@ -45,6 +45,11 @@ void IBaseGameLogic::Start() {
     Input::SetMultiTouch(false);
     SetActivityResources();
     if (!actRes) return AbandonSlot("it has no table");
+    if (const std::string mismatch = TableMismatch(*wrlRes, *actRes); !mismatch.empty()) {
+        // Nothing may read a table of the wrong kind.
+        actRes.reset();
+        return AbandonSlot(mismatch);
+    }
 
     if (actRes->backgroundColor != colors::kClear) Camera::Main()->background = actRes->backgroundColor;
     if (const Ref<Node> background = RoadBackground()) background->Get<Renderer>()->visible = actRes->renderBackground;
@@ -53,7 +58,7 @@ void IBaseGameLogic::Start() {
 
 void IBaseGameLogic::SetActivityResources() {
     wrlRes = ActivityRegistry::MakeWorldTable();
-    if (wrlRes) actRes = ActivityRegistry::MakeActivityTable();
+    actRes = ActivityRegistry::MakeActivityTable();
 }
 
 void IBaseGameLogic::AbandonSlot(std::string_view reason) {

@@ -92,6 +92,8 @@ protected:
     // What the current question can still earn, and how many misses it has had.
     int TurnPoints() const { return _posiblePoints; }
     int TurnMisses() const { return _errorCount; }
+    // Whether the current question is the activity's last.
+    bool LastTurn() const { return _progress + 1 >= _progressLimit; }
 
     // The activity is held still behind the exit dialog and sees none of its presses, so it need not switch anything.
     virtual void OnHomeButton();
@@ -142,14 +144,9 @@ protected:
     // Opens the bubble and waits until it has been heard.
     Routine<> GiveInstruction();
 
-    template <class T = ResourcePathsActivity>
-    T& Table() const {
-        return dynamic_cast<T&>(*actRes);
-    }
-    template <class T>
-    T& WorldTable() const {
-        return dynamic_cast<T&>(*wrlRes);
-    }
+    // Why the slot's tables are not those that this activity reads, or nothing when they are. The frame asks once,
+    // when it makes them; GameLogic answers for its own types.
+    virtual std::string TableMismatch(const ResourcePathWorld&, const ResourcePathsActivity&) const { return {}; }
 
     std::unique_ptr<ResourcePathWorld> wrlRes;
     std::unique_ptr<ResourcePathsActivity> actRes;
@@ -187,6 +184,32 @@ private:
     Routine<> MouthWhile(Ref<QuimborHeadFront> mascot, Sound sound, float pause);
 
     bool _finished = false;
+};
+
+// An activity that reads a table of type TableT, and the world table WorldT, on Base: the frame or a template. The
+// frame has checked both types before the activity starts, so Table() and WorldTable() need no check of their own. A
+// template takes its table type the same way, and an activity on it whose table derives from the template's names
+// both: `class W01R01A03 : public GameLogic<RPW01R01A03, SynonymAntonym>`.
+template <class TableT, class Base = IBaseGameLogic, class WorldT = ResourcePathWorld>
+class GameLogic : public Base {
+public:
+    using Base::Base;
+
+protected:
+    TableT& Table() const { return static_cast<TableT&>(*this->actRes); }
+    WorldT& WorldTable() const { return static_cast<WorldT&>(*this->wrlRes); }
+
+    std::string TableMismatch(const ResourcePathWorld& world, const ResourcePathsActivity& table) const override {
+        if (std::string mismatch = Base::TableMismatch(world, table); !mismatch.empty()) return mismatch;
+        if (!dynamic_cast<const TableT*>(&table)) return Expected(typeid(TableT), typeid(table));
+        if (!dynamic_cast<const WorldT*>(&world)) return Expected(typeid(WorldT), typeid(world));
+        return {};
+    }
+
+private:
+    static std::string Expected(const std::type_info& wanted, const std::type_info& given) {
+        return "its table is a " + TypeName(given) + ", and its activity reads a " + TypeName(wanted);
+    }
 };
 
 }  // namespace quimbor

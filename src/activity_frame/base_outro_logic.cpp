@@ -37,14 +37,14 @@ void IBaseOutroLogic::Declare(Schema& schema) {
 
 Routine<> IBaseOutroLogic::LoadGameObjectsScripts() {
     const std::vector<Ref<Node>> buttons = Instantiate("Prefabs/UI/Outro/ExpandableButtons", node)->Children();
-    for (int item = 0; item < std::ssize(Table<ResourcePathsOutro>().outroTexts); ++item) {
+    for (int item = 0; item < std::ssize(Table().outroTexts); ++item) {
         SetUpItem(item, buttons.at(item));
     }
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
 void IBaseOutroLogic::SetUpItem(int item, Ref<Node> button) {
-    const auto& table = Table<ResourcePathsOutro>();
+    const auto& table = Table();
     button->SetActive(true);
     button->Get<Sprite>()->SetImage(table.spritesPath + ItemKey(item));
     button->Get<IButton>()->OnClickCallback = [this, item](Ref<Node>) { OnButtonClicked(item); };
@@ -90,7 +90,7 @@ void IBaseOutroLogic::EnableInteractions(bool enable) {
 }
 
 void IBaseOutroLogic::ToWorldMap() {
-    Slot{Table<ResourcePathsOutro>().nextWorld, "01", "00"}.MakeCurrent();
+    Slot{Table().nextWorld, "01", "00"}.MakeCurrent();
     Globals::LoadMenu(Globals::Menus::WorldSelection);
 }
 

@@ -18,7 +18,7 @@ protected:
 
 // A world's recap: a button for each thing that the child practised. Their bubbles open and are read one after
 // another, until she taps one to hear it again. It has no score, and the map button leaves without asking.
-class IBaseOutroLogic : public IBaseGameLogic {
+class IBaseOutroLogic : public GameLogic<ResourcePathsOutro> {
 public:
     void ToWorldMap() override;
     void Declare(Schema& schema) override;

@@ -11,9 +11,11 @@ namespace quimbor {
 // The top of every activity: the paw, whose bubble shows and says the instruction, and the button back to the map.
 class IMenuBar : public Component {
 public:
+    using InsDelegate = std::function<void()>;
+    using HomeDelegate = std::function<void()>;
     // When the bubble has opened, just before its clip, and when its text is tapped.
-    std::function<void()> OnInstructionCallback;
-    std::function<void()> OnHomeCallback;
+    InsDelegate OnInstructionCallback;
+    HomeDelegate OnHomeCallback;
     // Played each time the bubble has opened.
     AudioClipRef instruction;
     // The code that gave the bubble its text and clip, for the content check.
@@ -37,6 +39,9 @@ public:
     void EnableHomeButton(bool enable) { _mapButton->SetEnabled(enable); }
     void EnableHomeButton(bool enable, bool render);
     void EnableButtons(bool enable);
+    // The bar has no text-size button and no stars: there is nothing to switch.
+    void EnableFontSizeButton(bool) {}
+    void EnableStarsButtons(bool) {}
     // A locked paw ignores presses even once it is enabled again.
     void LockQuibButton(bool lock);
     // Switches the paw's node, and the bubble with it.

@@ -1,9 +1,11 @@
 #include "game/game_fixture.h"
 #include "login/admin_sesion_kvt.h"
+#include "templates/stories/tale_swipe.h"
 
 namespace quimbor {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -27,6 +29,37 @@ public:
     }
 };
 
+// A world that the game does not have, of one slot, with a table of its own and one for the world. Only this file
+// names it, and it registers when a test asks, so that the other tests play the game's own slots.
+struct RPWorld10 : ResourcePathWorld {
+    RPWorld10() : ResourcePathWorld("10") {}
+
+    std::string greeting = audiosPath + "hola";
+};
+
+struct RPW10R01A01 : ResourcePathsActivity {
+    Strings animals = {"pudú", "huemul"};
+};
+
+class W10R01A01 : public GameLogic<RPW10R01A01, IBaseGameLogic, RPWorld10> {
+public:
+    std::string read;
+
+protected:
+    Routine<> StartActivity() override {
+        read = Table().animals.back() + " " + WorldTable().greeting;
+        co_await IBaseGameLogic::StartActivity();
+    }
+};
+
+// Reads a table of another kind than its slot's.
+class WrongReader : public GameLogic<RPTaleSwipe> {};
+
+void AddWorld10() {
+    QUIMBOR_WORLD(10, RPWorld10);
+    QUIMBOR_SLOT(W10R01A01, RPW10R01A01);
+}
+
 class ActivityFrameTest : public GameTest {
 protected:
     Pupil OpenAtFirstTurn() {
@@ -35,10 +68,13 @@ protected:
         return pupil;
     }
 
-    Ref<BareActivity> OpenBare() {
+    // An activity of that type in the frame of W02R01A01, at that slot.
+    template <class Activity = BareActivity>
+    Ref<Activity> OpenBare(const Slot& slot = {"02", "01", "01"}) {
         Destroy(Open("W02R01A01").Activity()->node);
         Instantiate("Prefabs/UI/LoadingScreen");
-        const Ref<BareActivity> activity = Scene::Create("Bare")->Add<BareActivity>();
+        slot.MakeCurrent();
+        const Ref<Activity> activity = Scene::Create("Bare")->Add<Activity>();
         driver->Wait(3);
         return activity;
     }
@@ -145,6 +181,21 @@ TEST_F(ActivityFrameTest, ASlotThatCannotBeLoadedIsNamedAndLeft) {
     Do("open W01R01A09");
     driver->Wait(3);
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("W01R01A09")));
+    EXPECT_EQ(Scene::Key(), Scenes::MenuScene);
+}
+
+TEST_F(ActivityFrameTest, AWorldOfItsOwnReadsItsTablesThroughTheFrame) {
+    AddWorld10();
+    EXPECT_THAT(ActivityRegistry::Slots(), testing::Contains(Slot{"10", "01", "01"}));
+    const Ref<W10R01A01> activity = OpenBare<W10R01A01>({"10", "01", "01"});
+    EXPECT_EQ(activity->read, "huemul Sounds/World10/hola");
+    EXPECT_EQ(Scene::Key(), Scenes::Activity);
+}
+
+TEST_F(ActivityFrameTest, ATableOfTheWrongKindIsNamedAndTheSlotLeft) {
+    OpenBare<WrongReader>();
+    EXPECT_THAT(Log::TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("W02R01A01"), HasSubstr("RPTaleSwipe"), HasSubstr("RPW02R01A01"))));
     EXPECT_EQ(Scene::Key(), Scenes::MenuScene);
 }
 

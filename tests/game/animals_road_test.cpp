@@ -49,6 +49,23 @@ TEST_F(AnimalsRoad, TapsReadTheRhymeAloudAndCostNothing) {
     EXPECT_EQ(pupil.Activity()->Score(), 16);
 }
 
+// A plate is read aloud only when let go within 10 of its home; farther off it only flies home.
+TEST_F(AnimalsRoad, OnlyAPlateLetGoNearItsHomeIsReadAloud) {
+    Pupil pupil = Open("W02R03A02");
+    ASSERT_TRUE(AwaitTurn(pupil));
+    const Ref<Node> plate = pupil.Touchable("Draggables").front();
+    const Vec2 home = plate->Position();
+    const std::string name = plate->Child("Text")->Get<ISimpleKaraokeTMP>()->Text();
+    for (const auto& [offset, read] : {std::pair{8.0f, true}, {20.0f, false}}) {
+        Do("heard");
+        pupil.Drag(plate, home + Vec2(0, -offset));
+        pupil.Wait(1.5);
+        EXPECT_EQ(Do("heard").dump().find(name) != std::string::npos, read) << offset;
+        EXPECT_EQ(Vec2(plate->Position()), home);
+        EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
+    }
+}
+
 TEST_F(AnimalsRoad, TheMachineStopsOnWrongNamesBeforeEachTurn) {
     Pupil pupil = Open("W02R03A03", Pupil::Skill::Bad);
     for (int submission = 0; submission < 16; ++submission) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "game/game_fixture.h"
 #include "widgets/expresions.h"
 #include "widgets/scroll_list.h"
@@ -39,7 +40,35 @@ TEST_F(FacesTest, AFaceMayBeRightInMoreThanOneWayAndASecondTryCostsNothing) {
     EXPECT_EQ(pupil.Activity()->Score(), before + 2);
 }
 
-TEST_F(FacesTest, TheShownSolutionCannotBeHandedInAndTheNextTurnOpensOnRingsAtRest) {
+TEST_F(FacesTest, TheRingsTickSoftlyAndNoFasterThanOneCanHear) {
+    Pupil pupil = Open("W01R01A02");
+    const Ref<IScrollList> eyes = pupil.At("EyesList")->Get<IScrollList>();
+    ASSERT_TRUE(pupil.WaitUntil([&] { return eyes->motion; }, 60));
+    const auto before = std::ssize(pupil.Heard());
+    pupil.Wait(1);
+
+    int ticks = 0;
+    for (auto clip = pupil.Heard().begin() + before; clip != pupil.Heard().end(); ++clip) {
+        EXPECT_THAT(clip->key, testing::Not(testing::EndsWith("/sfx_good")));
+        if (clip->key.find("generals/sfx_good_") == std::string::npos) continue;
+        ++ticks;
+        EXPECT_LT(Assets::Load<AudioClip>(clip->key)->Length(), 0.1f) << clip->key;
+    }
+    EXPECT_THAT(ticks, testing::AllOf(testing::Ge(3), testing::Le(12)));
+}
+
+TEST_F(FacesTest, TheRingsStandBesideTheEasel) {
+    Pupil pupil = Open("W01R01A02");
+    Await(pupil, Activity::GAME);
+    const Rect easel = pupil.At("Head/Easel")->Get<Sprite>()->WorldBounds().Flat();
+    for (const char* frame : {"FrameHair", "FrameEyes", "FrameMouth"}) {
+        EXPECT_EQ(pupil.At(frame)->Position().x, 266) << frame;
+        EXPECT_FALSE(pupil.At(std::string(frame) + "/Panel")->Get<Sprite>()->WorldBounds().Flat().Overlaps(easel));
+    }
+}
+
+// The rings of a later face stand still until the question has been asked, and then spin.
+TEST_F(FacesTest, TheShownSolutionCannotBeHandedInAndTheNextFaceWaitsForTheQuestion) {
     Pupil pupil = Open("W01R01A02");
     const Ref<Node> paw = pupil.At("PawButton");
     for (int miss = 0; miss < 2; ++miss) {
@@ -53,10 +82,16 @@ TEST_F(FacesTest, TheShownSolutionCannotBeHandedInAndTheNextTurnOpensOnRingsAtRe
     Await(pupil, Activity::AUTO_COMPLETE);
     EXPECT_FALSE(paw->Get<Button>()->Enabled());
 
-    Await(pupil, Activity::GAME);
     const Ref<IScrollList> eyes = pupil.At("EyesList")->Get<IScrollList>();
+    while (pupil.State() != Activity::GAME) {
+        ASSERT_FALSE(eyes->motion);
+        ASSERT_FALSE(eyes->enable);
+        pupil.Wait(0.1);
+    }
+    EXPECT_TRUE(pupil.Activity()->MenuBar()->InstructionVisible());
     pupil.Wait(0.1);
-    EXPECT_FALSE(eyes->motion);
+    EXPECT_TRUE(eyes->motion);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return !eyes->motion; }, 5));
     EXPECT_EQ(pupil.At("Head/Face/Eyes")->Get<Sprite>()->Name(), eyes->centerElement()->name + "Preview");
 }
 
@@ -69,11 +104,30 @@ TEST_F(FacesTest, PortraitsIgnoreTapsUntilAllAreDownAndAHintCostsAPoint) {
 
     Await(pupil, Activity::GAME);
     PlayerOf("W01R01A06").turn(pupil);
-    EXPECT_EQ(pupil.State(), Activity::HINT);
+    Await(pupil, Activity::HINT);
     Await(pupil, Activity::GAME);
     Pupil wiser(*driver, Pupil::Skill::Good);
     PlayerOf("W01R01A06").turn(wiser);
     EXPECT_EQ(pupil.Activity()->Score(), 1);
+}
+
+TEST_F(FacesTest, AfterTwoMissesTheRightPortraitComesForwardAndTheOthersRise) {
+    Pupil pupil = Open("W01R01A06", Pupil::Skill::Bad);
+    for (int miss = 0; miss < 2; ++miss) {
+        Await(pupil, Activity::GAME);
+        PlayerOf("W01R01A06").turn(pupil);
+    }
+    Await(pupil, Activity::AUTO_COMPLETE);
+    pupil.Wait(1);
+    for (const Ref<IExpresions>& portrait : pupil.Activity()->node->GetAllInTree<IExpresions>()) {
+        const Ref<Node> frame = portrait->node;
+        if (frame->Child("Expresions")->Get<Sprite>()->Name().ends_with('0')) {
+            EXPECT_EQ(frame->Position(), Vec3(0, 0, 0));
+            EXPECT_EQ(frame->localScale, Vec3(1));
+        } else {
+            EXPECT_EQ(Vec2(frame->Position().y, frame->Position().z), Vec2(700, 10)) << frame->name;
+        }
+    }
 }
 
 }  // namespace

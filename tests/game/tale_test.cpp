@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/render/animation.h"
 #include "game/game_fixture.h"
 #include "templates/stories/tale_swipe.h"
@@ -91,6 +92,23 @@ TEST_F(TaleTest, TheAnimalsSingAfterTheirPageUnlessItIsTurned) {
     EXPECT_THAT(LastHeard(pupil), testing::EndsWith("sonido_bremen07"));
 }
 
+TEST_F(TaleTest, QuimborSpeaksOfEachFeelingAfterTheChildHasShownIt) {
+    Pupil pupil = Open("W01R01A00");
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == WAIT_FOR_USER; }, 90));
+    const std::pair<const char*, const char*> turns[] = {
+        {"nina_enojada", "intro01"}, {"nina_llorando", "intro02"}, {"nino_asustado", "intro03"}};
+    for (const auto& [child, quimbor] : turns) {
+        SCOPED_TRACE(child);
+        const auto clip = [&](const char* name) {
+            return std::ranges::find_if(pupil.Heard(), [&](const HeardClip& c) { return c.key.ends_with(name); });
+        };
+        ASSERT_NE(clip(child), pupil.Heard().end());
+        ASSERT_NE(clip(quimbor), pupil.Heard().end());
+        const double childEnds = clip(child)->time + Assets::Load<AudioClip>(clip(child)->key)->Length();
+        EXPECT_GE(clip(quimbor)->time, childEnds - 0.02);
+    }
+}
+
 TEST_F(TaleTest, CancellingTheExitDialogDoesNotOpenTheOptionsEarly) {
     Pupil pupil = Open("W01R01A00");
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.At("Intro/Rabia")->Get<Sprite>()->visible; }, 40));
@@ -132,6 +150,21 @@ TEST_F(TaleTest, AStoryOfVignettesEarnsLessAfterAMiss) {
         }
         EXPECT_EQ(pupil.Activity()->Score() - before, points) << drops;
         EXPECT_EQ(pupil.Touchable("Vignettes").size(), 3) << drops;
+    }
+}
+
+// The cards are dealt with the shuffle that moves every card, so the tale's animal never takes the first button.
+TEST_F(TaleTest, TheTaleAnimalIsNeverOnTheFirstCard) {
+    const Strings inTheTale = {"cat", "dog", "donkey", "rooster"};
+    for (const unsigned seed : {1, 2, 3, 4, 5}) {
+        Restart(seed);
+        Pupil pupil = Open("W02R01A01");
+        for (int turn = 0; turn < 4; ++turn) {
+            ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 60));
+            const std::string first = pupil.At("CharactersButtons")->Child(0)->Get<Sprite>()->Name();
+            EXPECT_FALSE(Utils::ArrayContains(inTheTale, first)) << "seed " << seed << ", turn " << turn;
+            PlayerOf("W02R01A01").turn(pupil);
+        }
     }
 }
 

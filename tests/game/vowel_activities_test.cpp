@@ -77,6 +77,19 @@ TEST_F(VowelActivities, TheWordToCopyStaysOnlyAfterTheSecondMissAndSaysItself) {
     EXPECT_THAT(pupil.Heard().back().key, EndsWith("astronauta"));
 }
 
+// The word to copy is pointed out once after each of the first two wrong drops, and the third shows the answer.
+TEST_F(VowelActivities, TheHintIsSpokenOnceAfterEachOfTheFirstTwoMisses) {
+    Pupil pupil = Open("W02R02A03");
+    AwaitTurn(pupil);
+    for (const int hints : {1, 1, 0}) {
+        const size_t heardBefore = pupil.Heard().size();
+        Answer(Pupil::Skill::Bad);
+        const auto heard = pupil.Heard() | std::views::drop(heardBefore);
+        const auto isHint = [](const HeardClip& clip) { return clip.key.ends_with("mira_y_copia"); };
+        EXPECT_EQ(std::ranges::count_if(heard, isHint), hints);
+    }
+}
+
 TEST_F(VowelActivities, ATappedCardIsReadAloudAndAStrayOneGoesHomeUnjudged) {
     for (const auto& [slot, path] : StringMap{{"W02R02A03", "Vowels/e"}, {"W02R02A04", "Draggables/Card0"}}) {
         Pupil pupil = Open(slot);

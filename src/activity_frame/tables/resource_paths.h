@@ -56,43 +56,6 @@ struct ResourcePathWorld {
     std::string audiosPath;
 };
 
-struct RPWorld01 : ResourcePathWorld {
-    RPWorld01() : ResourcePathWorld("01") {}
-
-    std::string kidBored = audiosPath + "nina_aburrida";
-    std::string kidAngry = audiosPath + "nina_enojada";
-    std::string kidCrying = audiosPath + "nina_llorando";
-    std::string kidDisgust = audiosPath + "nino_asco";
-    std::string kidSurprised = audiosPath + "nino_asombrado";
-    std::string kidScared = audiosPath + "nino_asustado";
-    std::string kidSleeping = audiosPath + "nino_durmiendo";
-    std::string kidHappy = audiosPath + "nino_riendo";
-    std::string quibStarsForTheKey = audiosPath + "Quib_stars_for_the_key";
-    std::string sfxPop = audiosPath + "movimiento_animales";
-};
-
-struct RPWorld02 : ResourcePathWorld {
-    RPWorld02() : ResourcePathWorld("02") {}
-
-    StringMap MusicianClips() const {
-        return {{"cat", catSound}, {"dog", dogSound}, {"donkey", donkeySound}, {"rooster", roosterSound}};
-    }
-
-    std::string catSound = audiosPath + "gato";
-    std::string dogSound = audiosPath + "perro";
-    std::string donkeySound = audiosPath + "burro";
-    std::string roosterSound = audiosPath + "gallo";
-};
-
-// The later worlds share no clips of their own.
-using RPWorld03 = ResourcePathWorld;
-using RPWorld04 = ResourcePathWorld;
-using RPWorld05 = ResourcePathWorld;
-using RPWorld06 = ResourcePathWorld;
-using RPWorld07 = ResourcePathWorld;
-using RPWorld08 = ResourcePathWorld;
-using RPWorld09 = ResourcePathWorld;
-
 // The clips that every activity may use.
 struct ResourcePathsGenerals {
     static constexpr auto sfxCorrect = "Sounds/Generals/sfx_good";

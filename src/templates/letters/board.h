@@ -1,8 +1,8 @@
 #pragma once
 
-#include "activity_frame/tables/letter_tables.h"
 #include "engine/render/sprite.h"
 #include "templates/letters/button_row.h"
+#include "templates/letters/letter_tables.h"
 #include "templates/letters/letter_trace.h"
 #include "templates/letters/paint_box.h"
 #include "templates/letters/written_forms.h"

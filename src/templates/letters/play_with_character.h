@@ -11,7 +11,7 @@ namespace quimbor {
 // as often as she likes. Once she has done them all she may leave, always with the full score.
 //
 // Only one sequence runs at a time: each press starts its own with Perform, and that ends by opening the next turn.
-class PlayWithCharacter : public IBaseGameLogic {
+class PlayWithCharacter : public GameLogic<RPPlayWithCharacter> {
 public:
     using MODE = LetterMode;
 
@@ -73,7 +73,7 @@ protected:
     virtual Routine<> AllModesCompleteSequence();
     void EnableCurrentCharacterSelector(bool enable);
 
-    RPPlayWithCharacter& Letters() const { return Table<RPPlayWithCharacter>(); }
+    RPPlayWithCharacter& Letters() const { return Table(); }
     const std::string& Letter() const { return _currentCharacter.at(0); }
 
     std::optional<CodigoActividadKVT> shipActivityCode, writeActivityCode, songActivityCode, paintActivityCode;

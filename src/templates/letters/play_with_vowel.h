@@ -6,14 +6,14 @@ namespace quimbor {
 
 // What the boards of one vowel and of all five share: besides the ship and the tracing, the child hears the vowel's
 // song and colours its animal.
-class PlayWithVowelModes : public PlayWithCharacter {
+class PlayWithVowelModes : public GameLogic<RPPlayWithVowels, PlayWithCharacter> {
 protected:
     void LoadCharacterSpritesAudiosPrefabs() override;
     void OnModeSelected(MODE mode) override;
     void OnActionButton() override;
     Routine<> KaraokeSequence() override;
 
-    RPPlayWithVowels& Vowels() const { return Table<RPPlayWithVowels>(); }
+    RPPlayWithVowels& Vowels() const { return Table(); }
     void NameTheVowelInInstructions();
 
 private:

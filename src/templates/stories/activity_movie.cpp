@@ -3,7 +3,7 @@
 namespace quimbor {
 
 Routine<> ActivityMovie::LoadMedia() {
-    _moviePlayer = LoadVideo("Plane", Table<ResourcePathsMovie>().introMovie);
+    _moviePlayer = LoadVideo("Plane", Table().introMovie);
     co_await VideoActivity::LoadMedia();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "activity_frame/tables/video_tables.h"
 #include "templates/stories/video_activity.h"
+#include "templates/stories/video_tables.h"
 
 namespace quimbor {
 
 // The child watches the video of a ResourcePathsMovie, and that earns three stars.
-class ActivityMovie : public VideoActivity {
+class ActivityMovie : public GameLogic<ResourcePathsMovie, VideoActivity> {
 protected:
     Routine<> LoadMedia() override;
     Routine<> WaitForLoad() override;

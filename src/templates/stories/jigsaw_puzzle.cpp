@@ -60,12 +60,12 @@ Strings DrawPuzzles(const RPJigsawPuzzle& table) {
 }
 
 Routine<> ActivityJigsawPuzzle::LoadMedia() {
-    LoadClip("SelectDifficulty", Table<RPJigsawPuzzle>().audioSelectDifficulty);
+    LoadClip("SelectDifficulty", Table().audioSelectDifficulty);
     co_await IBaseGameLogic::LoadMedia();
 }
 
 Routine<> ActivityJigsawPuzzle::LoadGameObjectsScripts() {
-    const auto& table = Table<RPJigsawPuzzle>();
+    const auto& table = Table();
     _selectedPuzzles = DrawPuzzles(table);
     _clock = node->Child("Timer")->Get<StageClock>();
     _puzzle4 = node->Child("Puzzle4Pieces");
@@ -135,7 +135,7 @@ void ActivityJigsawPuzzle::SetUpPiece(int index) {
 
 bool ActivityJigsawPuzzle::IsPuzzle4Pieces(const std::string& puzzle) const {
     const auto isIt = [&](const std::string& name) { return ToLower(name) == ToLower(puzzle); };
-    return std::ranges::none_of(Table<RPJigsawPuzzle>().puzzle6Pieces, isIt);
+    return std::ranges::none_of(Table().puzzle6Pieces, isIt);
 }
 
 void ActivityJigsawPuzzle::EnableInteractions(bool enable) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activity_frame/base_game_logic.h"
-#include "activity_frame/tables/drag_tables.h"
+#include "templates/stories/drag_tables.h"
 #include "widgets/drag_drop_2dtk.h"
 
 namespace quimbor {
@@ -14,7 +14,7 @@ Strings DrawPuzzles(const RPJigsawPuzzle& table);
 
 // A series of jigsaws of four or six pieces, in a scene that extends Prefabs/Jigsaw/Activity. Wrong drops cost nothing.
 // On the high level each puzzle has thirty seconds, and running out of them ends the game with one star.
-class ActivityJigsawPuzzle : public IBaseGameLogic {
+class ActivityJigsawPuzzle : public GameLogic<RPJigsawPuzzle> {
 protected:
     Routine<> LoadMedia() override;
     Routine<> LoadGameObjectsScripts() override;

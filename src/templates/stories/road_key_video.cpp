@@ -9,7 +9,7 @@ constexpr int kKeysPerWorld = 3;
 }  // namespace
 
 Routine<> RoadKeyVideo::LoadMedia() {
-    const auto& table = Table<RPKeyMovie>();
+    const auto& table = Table();
     const int keysWon = Globals::save->GetRoadKeys(Globals::currentWorld);
     const int pair = keysWon >= 0 && keysWon < kKeysPerWorld ? keysWon : 0;
     _moviePlayer = LoadPlayer(Video::Road, (KeyEarned() ? table.good : table.bad).at(pair));
@@ -18,7 +18,7 @@ Routine<> RoadKeyVideo::LoadMedia() {
 }
 
 Routine<> RoadKeyVideo::StartActivity() {
-    SetAudioTextExitMenu(Table<RPKeyMovie>().textExitMenu, nullptr);
+    SetAudioTextExitMenu(Table().textExitMenu, nullptr);
     co_await VideoActivity::StartActivity();
     co_await Show(_moviePlayer);
     co_await Seconds(_pauses.afterVideo);

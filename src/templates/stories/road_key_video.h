@@ -1,7 +1,7 @@
 #pragma once
 
-#include "activity_frame/tables/video_tables.h"
 #include "templates/stories/video_activity.h"
+#include "templates/stories/video_tables.h"
 
 namespace quimbor {
 
@@ -14,7 +14,7 @@ struct RoadKeyRule {
 
 // The end of a road. With enough stars its good video plays and the key is granted; without them, its bad video. The
 // world's third key also brings the final video, and leads to the map.
-class RoadKeyVideo : public VideoActivity {
+class RoadKeyVideo : public GameLogic<RPKeyMovie, VideoActivity> {
 protected:
     // In seconds: after the road's video, and then before going back to the road.
     struct Pauses {

@@ -56,7 +56,7 @@ float TaleSwipe::BookClearance() const {
 }
 
 Routine<> TaleSwipe::AskForOption(std::string questionClip) {
-    SetAudioTextInstruction(Table<RPTaleSwipe>().introInstruction, Clip(questionClip));
+    SetAudioTextInstruction(Table().introInstruction, Clip(questionClip));
     co_await OpenInstruction();
     co_await TalkUntilSilence();
 

@@ -22,7 +22,7 @@ void TaleSwipe::OnNextButtonPressed() {
 Routine<> TaleSwipe::EndActivity() {
     OutroState();
     co_await TaleOtro();
-    const Strings& lines = Table<RPTaleSwipe>().audiosOutros;
+    const Strings& lines = Table().audiosOutros;
     for (const std::string& line : lines) co_await Say(_quibScript, line, &line == &lines.back() ? 0 : 0.5f);
     co_await Seconds(1);
 

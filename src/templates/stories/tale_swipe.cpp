@@ -36,7 +36,7 @@ void TaleSwipe::Declare(Schema& schema) {
 }
 
 Routine<> TaleSwipe::LoadMedia() {
-    const auto& table = Table<RPTaleSwipe>();
+    const auto& table = Table();
     for (int page = 0; const std::string& name : table.textAudioClips) {
         LoadClip(fmt::format("taleAudioClip{:02}", page++), table.audiosPath + name);
     }
@@ -50,7 +50,7 @@ Routine<> TaleSwipe::LoadMedia() {
 }
 
 Routine<> TaleSwipe::LoadGameObjectsScripts() {
-    const auto& table = Table<RPTaleSwipe>();
+    const auto& table = Table();
     _BG = InstantiateAs("BookBackground", "Prefabs/Background/BookBackground");
     Utils::X(_BG, Camera::Main()->View().min.x);
     _swipeRect = InstantiateAs("SwipeRectTransform", table.swipeRectTransform, node);
@@ -63,7 +63,7 @@ Routine<> TaleSwipe::LoadGameObjectsScripts() {
 }
 
 Routine<> TaleSwipe::LoadPages() {
-    _taleGameObject = InstantiateAs("TaleGameObject", Table<RPTaleSwipe>().taleGameObject);
+    _taleGameObject = InstantiateAs("TaleGameObject", Table().taleGameObject);
     _talePages = _taleGameObject->Children();
     for (const Ref<Node>& page : _talePages) {
         Utils::X(page, OffScreenX());
@@ -76,7 +76,7 @@ Routine<> TaleSwipe::LoadPages() {
 }
 
 void TaleSwipe::LoadQuib() {
-    const auto& table = Table<RPTaleSwipe>();
+    const auto& table = Table();
     _quib = InstantiateAs("Quimbor", table.quibPrefab);
     _quib->localPosition = kQuibPlace;
     _quib->localScale = kQuibScale;
@@ -96,7 +96,7 @@ void TaleSwipe::PrepareOptions() {
 }
 
 void TaleSwipe::LoadButtons() {
-    const auto& table = Table<RPTaleSwipe>();
+    const auto& table = Table();
     _nextButton = InstantiateAs("NextButton", table.nextButton, node)->Get<Button>();
     _replayButton = InstantiateAs("ReplayButton", table.replayButton, node)->Get<Button>();
     _homeButton = InstantiateAs("HomeButton", table.homeButton, node)->Get<Button>();

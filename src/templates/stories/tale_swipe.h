@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activity_frame/base_game_logic.h"
-#include "activity_frame/tables/tale_tables.h"
+#include "templates/stories/tale_tables.h"
 
 namespace quimbor {
 
@@ -13,7 +13,7 @@ class KaraokeStation;
 //
 // A story may open with a question by overriding TaleIntro: it shows the options under its "Intro" node, awaits
 // AskForOption, and ends with this class's TaleIntro.
-class TaleSwipe : public IBaseGameLogic {
+class TaleSwipe : public GameLogic<RPTaleSwipe> {
 public:
     int CurrentPageIndex() const { return _currentPageIndex; }
     // Neither held nor gliding.

@@ -3,12 +3,12 @@
 namespace quimbor {
 
 Routine<> WorldIntroVideo::LoadMedia() {
-    _moviePlayer = LoadVideo("Plane", Table<ResourcePathsWorldIntroVideo>().introMovie);
+    _moviePlayer = LoadVideo("Plane", Table().introMovie);
     co_await VideoActivity::LoadMedia();
 }
 
 Routine<> WorldIntroVideo::StartActivity() {
-    SetAudioTextExitMenu(Table<ResourcePathsWorldIntroVideo>().textExitMenu, nullptr);
+    SetAudioTextExitMenu(Table().textExitMenu, nullptr);
     co_await VideoActivity::StartActivity();
     co_await Seconds(1);
     co_await Show(_moviePlayer);

@@ -30,7 +30,7 @@ void Memorise::Declare(Schema& schema) {
 }
 
 Routine<> Memorise::LoadMedia() {
-    const auto& table = Table<RPMemorise>();
+    const auto& table = Table();
     LoadClip("SelectDifficulty", table.audioSelectDifficulty);
     LoadClip("Untimed", table.audioInstLow);
     LoadClip("Timed", table.audioInstMediumHigh);
@@ -39,7 +39,7 @@ Routine<> Memorise::LoadMedia() {
 }
 
 Routine<> Memorise::LoadGameObjectsScripts() {
-    const auto& table = Table<RPMemorise>();
+    const auto& table = Table();
     _cards = node->Child("Cards")->GetInEachChild<MemoryCard>();
     _difficultyScreen = Instantiate(table.difficultyPrefab, node)->Get<LevelChooser>();
     _timer = Instantiate(table.timerPrefab, node)->Get<StageClock>();
@@ -72,7 +72,7 @@ Routine<> Memorise::ChooseLevel() {
     co_await _difficultyScreen->Ask(Clip("SelectDifficulty"));
     _difficulty = _difficultyScreen->Chosen();
 
-    const auto& table = Table<RPMemorise>();
+    const auto& table = Table();
     if (_difficulty == LOW) {
         SetAudioTextInstruction(table.textQuibGameObjective, Clip("Untimed"));
     } else {
@@ -114,7 +114,7 @@ void Memorise::LayOutCards() {
 }
 
 void Memorise::SetCards() {
-    _stageWords = Table<RPMemorise>().words;
+    _stageWords = Table().words;
     Random::Shuffle(_stageWords);
     _stageWords.resize(_progressLimit);
 

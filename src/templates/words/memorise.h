@@ -1,16 +1,16 @@
 #pragma once
 
 #include "activity_frame/base_game_logic.h"
-#include "activity_frame/tables/memory_tables.h"
 #include "templates/levels/level_chooser.h"
 #include "templates/levels/stage_clock.h"
 #include "templates/words/memory_card.h"
+#include "templates/words/memory_tables.h"
 
 namespace quimbor {
 
 // Memory pairs, in stages of three, four and six pairs. The child first picks a level: the two harder ones give each
 // stage 60 or 30 seconds, and a clock that runs out ends the game. Its scene extends Prefabs/Memorise/Activity.
-class Memorise : public IBaseGameLogic {
+class Memorise : public GameLogic<RPMemorise> {
 public:
     void Declare(Schema& schema) override;
 

@@ -12,25 +12,19 @@ void MemoriseExpressions::Declare(Schema& schema) {
 }
 
 Routine<> MemoriseExpressions::LoadMedia() {
-    const auto& world = WorldTable<RPWorld01>();
-    const StringMap voices = {{"Bored", world.kidBored},    {"Disgust", world.kidDisgust},
-                              {"Scared", world.kidScared},  {"Sleeping", world.kidSleeping},
-                              {"Angry", world.kidAngry},    {"Crying", world.kidCrying},
-                              {"Laughing", world.kidHappy}, {"Surprised", world.kidSurprised}};
-    for (const auto& [word, expression] : Table<RPMemoriseExpressions>().expressions) {
-        LoadClip(word, voices.at(expression));
-    }
+    const auto& table = Table();
+    for (const auto& [word, expression] : table.expressions) LoadClip(word, table.voices.at(expression));
     co_await Memorise::LoadMedia();
 }
 
 void MemoriseExpressions::SetPair(const std::string& word, Ref<Node> front, Ref<Node> otherFront) {
     for (const Ref<Node>& side : {front, otherFront}) {
-        side->Child("Text")->Get<RichText>()->text = Table<RPMemoriseExpressions>().txtExpressions.at(word);
+        side->Child("Text")->Get<RichText>()->text = Table().txtExpressions.at(word);
     }
 }
 
 Routine<> MemoriseExpressions::CorrectAnimation(std::string word) {
-    const auto& table = Table<RPMemoriseExpressions>();
+    const auto& table = Table();
     const std::string& expression = table.expressions.at(word);
     _expression->SetActive(true);
     _face->SetHair(expression);

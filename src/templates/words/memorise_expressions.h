@@ -7,7 +7,7 @@ namespace quimbor {
 
 // Memory pairs of faces and their exclamations. For each pair found, a large face acts it out in a child's voice.
 // Its scene extends Prefabs/Memorise/Expressions.
-class MemoriseExpressions : public Memorise {
+class MemoriseExpressions : public GameLogic<RPMemoriseExpressions, Memorise> {
 public:
     void Declare(Schema& schema) override;
 

@@ -9,7 +9,7 @@ void SynonymAntonym::Declare(Schema& schema) {
 }
 
 Routine<> SynonymAntonym::LoadMedia() {
-    const auto& table = Table<RPSynonymAntonym>();
+    const auto& table = Table();
     LoadClip("hint", table.audiosPath + "hint");
     LoadClip("is", table.audiosPath + "is");
     LoadClip("outro", table.audioQuibOutro);
@@ -17,13 +17,13 @@ Routine<> SynonymAntonym::LoadMedia() {
 }
 
 Routine<> SynonymAntonym::LoadGameObjectsScripts() {
-    const auto& table = Table<RPSynonymAntonym>();
+    const auto& table = Table();
     _machine = Instantiate(table.prefabMachine, node);
     _quib = Instantiate(table.prefabQuib, node);
     _quibMouth = _quib->Child("Nose/Mouth")->Get<SpriteAnimator>();
 
     _scrollList = _machine->Child("Window/Words")->Get<IScrollList>();
-    _scrollList->OnSnapCallback = [this](Ref<Node>) { Play("sfxSpinTick"); };
+    _scrollList->OnSnapCallback = [this](Ref<Node>) { OnSnapScrollList(); };
     _scrollList->OnDragStartCallback = [this](Ref<Node>) { StopInstructionCoroutinesKaraokes(); };
     _scrollList->OnTapCallback = [this](Ref<Node> tapped) {
         for (const Place place : {Match, Decoy0, Decoy1}) {
@@ -37,7 +37,7 @@ Routine<> SynonymAntonym::StartActivity() {
     _state = INTRO;
     EnableInteractions(false);
     _scoreScreen->perfectScore = Clips({"outro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
-    _askedWords = Table<RPSynonymAntonym>().words;
+    _askedWords = Table().words;
     Random::Shuffle(_askedWords);
     _progressLimit = std::ssize(_askedWords);
     co_await IBaseGameLogic::StartActivity();
@@ -60,12 +60,14 @@ Routine<> SynonymAntonym::IntroSequence() {
     co_await Seconds(1.5f);
 }
 
-Routine<> SynonymAntonym::NextWord() {
-    if (_progress == _progressLimit) co_return Finish();
+void SynonymAntonym::NextTurn() {
+    StartRoutine(NextWord());
+}
 
-    _posiblePoints = 2;
+Routine<> SynonymAntonym::NextWord() {
+    BeginTurn();
     const std::string& word = _askedWords.at(_progress);
-    const std::string& correctWord = Table<RPSynonymAntonym>().comparisonDict.at(word);
+    const std::string& correctWord = Table().comparisonDict.at(word);
     const Strings decoys = DrawDecoys(correctWord);
     _words = {word, correctWord, decoys.at(0), decoys.at(1)};
     ColorFrames();
@@ -75,7 +77,7 @@ Routine<> SynonymAntonym::NextWord() {
 }
 
 Strings SynonymAntonym::DrawDecoys(const std::string& correctWord) const {
-    Strings decoys = Table<RPSynonymAntonym>().wordsToCompare;
+    Strings decoys = Table().wordsToCompare;
     std::erase(decoys, correctWord);
     Random::Shuffle(decoys);
     return {decoys.at(0), decoys.at(1)};
@@ -108,25 +110,21 @@ Routine<> SynonymAntonym::OnClickPawButton() {
 
     if (Selected() == Match) {
         co_await CorrectSequence();
-    } else if (--_posiblePoints > 0) {
+    } else if (co_await Miss(0.5f)) {
         co_return co_await HintSequence();
     } else {
-        co_await AutoCompleteSequence();
+        co_await ShowAnswer();
     }
-    ++_progress;
-    co_await NextWord();
+    co_await NextOrFinish();
 }
 
 Routine<> SynonymAntonym::CorrectSequence() {
-    _state = CORRECT;
-    _score += _posiblePoints;
-    co_await Reward(0.5f);
+    co_await Right(0.5f);
     co_await CorrectMiddle();
 }
 
 Routine<> SynonymAntonym::HintSequence() {
     _state = HINT;
-    co_await Seconds(PlaySFXBad() + 0.5f);
     co_await HintBeginning();
     co_await HintMiddle();
     CleanAllKaraokes();
@@ -138,9 +136,9 @@ Routine<> SynonymAntonym::HintBeginning() {
     co_await Say("hint");
 }
 
-Routine<> SynonymAntonym::AutoCompleteSequence() {
+// The drum turns to the match.
+Routine<> SynonymAntonym::ShowAnswer() {
     _state = AUTO_COMPLETE;
-    co_await Seconds(PlaySFXBad() + 0.5f);
     _scrollList->SnapToElement(0);
     co_await Silence();
     co_await Seconds(0.5f);

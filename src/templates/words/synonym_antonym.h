@@ -1,15 +1,15 @@
 #pragma once
 
 #include "activity_frame/base_game_logic.h"
-#include "activity_frame/tables/word_tables.h"
 #include "karaoke/simple_karaoke.h"
+#include "templates/words/word_tables.h"
 #include "widgets/scroll_list.h"
 
 namespace quimbor {
 
 // The word machine. It shows a word on its left and three on a drum; the child turns the drum to the one that goes
 // with it and presses the paw. A tap on any word reads it. The first miss gives a hint, the second the answer.
-class SynonymAntonym : public IBaseGameLogic {
+class SynonymAntonym : public GameLogic<RPSynonymAntonym> {
 public:
     // The four places that show a word. The last three are the drum's elements, in its order.
     enum Place { Asked, Match, Decoy0, Decoy1 };
@@ -26,6 +26,7 @@ protected:
 
     // The mascot speaks and leaves, the machine slides in, and the instruction is given.
     virtual Routine<> IntroSequence();
+    void NextTurn() override;
     virtual Routine<> NextWord();
     // Two different words, neither of them the match.
     virtual Strings DrawDecoys(const std::string& correctWord) const;
@@ -38,6 +39,7 @@ protected:
     virtual Routine<> CorrectMiddle() { co_return; }
     virtual Routine<> HintBeginning();
     virtual Routine<> HintMiddle() { co_return; }
+    Routine<> ShowAnswer() override;
     // After the drum has turned to the match.
     virtual Routine<> AutoCompleteEnd();
     // The child has tapped a word.
@@ -58,10 +60,11 @@ protected:
 
 private:
     void OnClickLeftGO() { OnTapCallback(Asked); }
+    // Each word that passes the front ticks.
+    void OnSnapScrollList() { Play("sfxSpinTick"); }
     Routine<> OnClickPawButton();
     Routine<> CorrectSequence();
     Routine<> HintSequence();
-    Routine<> AutoCompleteSequence();
     Routine<> Spin();
     void ColorFrames();
 

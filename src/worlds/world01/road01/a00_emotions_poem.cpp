@@ -1,4 +1,5 @@
 #include "templates/stories/tale_swipe.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
@@ -33,7 +34,7 @@ constexpr Feeling kFeelings[] = {
 class W01R01A00 : public TaleSwipe {
     Routine<> LoadGameObjectsScripts() override {
         co_await TaleSwipe::LoadGameObjectsScripts();
-        _quibScript->LoadBody(Table<RPTaleSwipe>().quibSpriteBody);
+        _quibScript->LoadBody(Table().quibSpriteBody);
     }
 
     Routine<> TaleIntro() override {
@@ -54,15 +55,14 @@ class W01R01A00 : public TaleSwipe {
         co_await TaleSwipe::TaleIntro();
     }
 
-    // The card grows out of the option's place, acts, and shrinks back to become the option.
+    // The card grows out of the option's place, acts while it is spoken of, and shrinks back to become the option.
     Routine<> ExpressionAnimation(Feeling feeling) {
         const Ref<Node> option = Intro()->Child(feeling.name);
         LayCardOn(option);
         Face()->Play(option->name + "Play");
-        Play(feeling.expressionAudio);
-        StartRoutine(Say(_quibScript, feeling.quibAudio));
+        const RoutineHandle voices = StartRoutine(SayInTurn(feeling));
         co_await MoveCard({0, 0}, 1);
-        co_await Silence();
+        co_await voices;
         co_await Seconds(1);
 
         Face()->Play(option->name);
@@ -71,6 +71,12 @@ class W01R01A00 : public TaleSwipe {
         Utils::RenderGameObjectAndChilds(option, true);
         Utils::RenderGameObjectAndChilds(Card(), false);
         co_await Seconds(0.5);
+    }
+
+    // The child's cry, and then Quimbor's words about it.
+    Routine<> SayInTurn(Feeling feeling) {
+        co_await Say(feeling.expressionAudio);
+        co_await Say(_quibScript, feeling.quibAudio);
     }
 
     void LayCardOn(Ref<Node> option) {

@@ -62,7 +62,7 @@ constexpr float kTapRange = 50;
 
 // A poem about feelings, one verse at a time, each with a word missing. The verse and three cards are read aloud, and
 // the child drags the missing word into the gap. After one miss a boy recites the verse; after two Quimbor answers.
-class W01R01A01 : public IBaseGameLogic {
+class W01R01A01 : public GameLogic<RPW01R01A01> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -72,8 +72,7 @@ public:
 private:
     Routine<> LoadGameObjectsScripts() override {
         _dragDropScript = node->Get<IDragDrop2dTK>();
-        _dragDropScript->OnDragStartCallback = [this](Ref<Node> card) { OnDragStart(card); };
-        _dragDropScript->OnDropCallback = [this](Ref<Node> card, const DropList& hits) { OnDrop(card, hits); };
+        AcceptDrops(*this, _dragDropScript, &W01R01A01::OnDrop, &W01R01A01::OnDragStart);
         _textRectangle = node->Child("TextRectangle");
         _dragHighlight = node->Child("DragHighlight")->Get<Sprite>();
         _drags = node->Child("Drags")->Children();
@@ -85,7 +84,7 @@ private:
         _state = INTRO;
         EnableInteractions(false);
         _scoreScreen->perfectScore = Clips({"QuibOutro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
-        _progressLimit = static_cast<int>(Table<RPW01R01A01>().verses.size());
+        _progressLimit = static_cast<int>(Table().verses.size());
         co_await IBaseGameLogic::StartActivity();
         co_await Greet();
         co_await GiveInstruction();
@@ -106,7 +105,7 @@ private:
     Routine<> Greet() {
         const Ref<Node> quib = node->Child("Quimbor");
         const auto mascot = quib->Get<QuimborHeadFront>();
-        mascot->LoadBody(Table<RPW01R01A01>().quibSpriteBody);
+        mascot->LoadBody(Table().quibSpriteBody);
         const Vec2 hidingPoint = quib->Position();
         const Rect view = Camera::Main()->View();
         co_await Tween::MoveTo(quib, view.min + 0.2f * view.Size());
@@ -115,9 +114,10 @@ private:
         quib->SetActive(false);
     }
 
+    void NextTurn() override { NextVerse(); }
+
     void NextVerse() {
-        if (_progress >= _progressLimit) return Finish();
-        _posiblePoints = 2;
+        BeginTurn();
         _dragHighlight->visible = false;
         Utils::X(_textRectangle, Verse().spritePosition.x > 0 ? -kVerseX : kVerseX);
         KaraokeOf(_textRectangle)->SetText(Verse().WithGap());
@@ -174,10 +174,8 @@ private:
         StopReading();
     }
 
-    void OnDragStart(Ref<Node> card) {
-        StopKaraokes();
-        DragPiece::Of(card)->Lift();
-    }
+    // The reading stops, and its colours go.
+    void OnDragStart(Ref<Node>) { StopReading(); }
 
     void OnDrop(Ref<Node> card, const DropList& hits) {
         const Ref<DragPiece> piece = DragPiece::Of(card);
@@ -192,30 +190,27 @@ private:
     }
 
     Routine<> CorrectSequence() {
-        _state = CORRECT;
         KaraokeOf(_textRectangle)->SetText(Verse().Whole());
-        _score += _posiblePoints;
         ShowCards(false);
-        co_await Reward(0.5f);
-        co_await Seconds(PlayQuibCongrats() + 0.5f);
-        ++_progress;
-        NextVerse();
+        co_await Right(0.5f);
+        co_await Praise(0.5f);
+        co_await NextOrFinish();
     }
 
+    // The first miss brings the boy reciting the verse.
     Routine<> IncorrectSequence() {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad() + 0.5f);
-        if (_posiblePoints > 0) {
+        if (co_await Miss(0.5f)) {
             co_await Say("QuibHint", 0.5f);
             co_await Say("nino_" + Verse().word, 0.5f);
-            OpenTurn();
-        } else {
-            HighlightAnswer();
-            co_await Say("quimbor_" + Verse().word, 3);
-            ++_progress;
-            NextVerse();
+            co_return OpenTurn();
         }
+        co_await ShowAnswer();
+        co_await NextOrFinish();
+    }
+
+    Routine<> ShowAnswer() override {
+        HighlightAnswer();
+        co_await Say("quimbor_" + Verse().word, 3);
     }
 
     void HighlightAnswer() {
@@ -229,7 +224,7 @@ private:
         for (const Ref<Node>& card : _drags) Utils::RenderGameObjectAndChilds(card, show);
     }
 
-    RPW01R01A01::Verse& Verse() const { return Table<RPW01R01A01>().verses.at(_progress); }
+    RPW01R01A01::Verse& Verse() const { return Table().verses.at(_progress); }
     const std::string& WordOn(Ref<Node> card) const { return Verse().options.at(card->SiblingIndex()); }
     static Ref<ISimpleKaraokeTMP> KaraokeOf(Ref<Node> holder) {
         return holder->Child("Text")->Get<ISimpleKaraokeTMP>();

@@ -1,7 +1,10 @@
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
+#include "engine/clock.h"
 #include "engine/tween/tween.h"
 #include "templates/words/expression_face.h"
 #include "widgets/scroll_list.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
@@ -52,11 +55,14 @@ const std::array<Row, 3> kRows{{
     {"Mouth", "Yellow", "sfxSpinTick3", &ExpressionFace::ShowFaceMouth},
 }};
 
-constexpr float kFaceX = -210, kRowsX = 330, kPawY = -260;
+// Ticks come no closer than this, whichever ring turns, so that a fast spin ratchets and never roars.
+constexpr double kTickGap = 0.09;
+// How far away the parts wait, beside their places, for the intro.
+constexpr float kOffScreen = 1000;
 
 // The child turns three rings, of hair, eyes and mouths, until the face shows the feeling asked for, and presses the
-// paw. She has two tries, both for full points; then the face is completed for her. The hair is never judged.
-class W01R01A02 : public IBaseGameLogic {
+// paw. A first wrong face costs nothing; after a second the face is completed for her. The hair is never judged.
+class W01R01A02 : public GameLogic<RPW01R01A02> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -64,12 +70,16 @@ public:
     }
 
 private:
+    // The head, the rings and the paw stand in the scene where the child meets them, and wait off screen until then.
     Routine<> LoadGameObjectsScripts() override {
         _head = node->Child("Head")->Get<ExpressionFace>();
         _pawButton = node->Child("PawButton");
-        for (const Row& row : kRows) {
-            const Ref<IScrollList> list = List(row.name);
-            list->OnSnapCallback = [this, &row](Ref<Node>) { OnSnap(row); };
+        StandOff(_head->node, {-1, 0}, 0);
+        StandOff(_pawButton, {0, -1}, 0);
+        for (float delay = 0; const Row& row : kRows) {
+            StandOff(node->Child("Frame" + row.name), {1, 0}, delay);
+            delay += 0.25f;
+            List(row.name)->OnSnapCallback = [this, &row](Ref<Node>) { OnSnap(row); };
             HighlightCenter(row);
         }
         co_await IBaseGameLogic::LoadGameObjectsScripts();
@@ -82,67 +92,62 @@ private:
         _progressLimit = static_cast<int>(Expressions().size());
         co_await IBaseGameLogic::StartActivity();
         co_await Seconds(1);
-        co_await Greet();
-        co_await BringInTheEasel();
-        co_await ExplainThePaw();
-        co_await NextFace();
+        co_await IntroStart();
+        co_await QuibIntroMoveOut();
+        co_await IntroGameObjective();
+        NextTurn();
     }
 
     void EnableInteractions(bool enable) override {
-        for (const Row& row : kRows) List(row.name)->enable = enable;
-        _pawButton->Get<Button>()->SetEnabled(enable);
+        EnableScrollList(enable);
+        EnablePawButton(enable);
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    Routine<> Greet() {
-        const Ref<Node> quib = node->Child("Quib");
-        const Ref<SpriteAnimator> mouth = quib->Child("Nose/Mouth")->Get<SpriteAnimator>();
+    void EnableScrollList(bool enable) {
+        for (const Row& row : kRows) List(row.name)->enable = enable;
+    }
+
+    void EnablePawButton(bool enable) { _pawButton->Get<Button>()->SetEnabled(enable); }
+
+    Routine<> IntroStart() {
+        const Ref<SpriteAnimator> mouth = node->Child("Quib/Nose/Mouth")->Get<SpriteAnimator>();
         mouth->Play("HappyTalk");
         co_await Seconds(PlayIntroAudio());
         mouth->Play("HappyShut");
+    }
+
+    // The mascot leaves, and the head, the paw and the rings, one after another, come in to their places.
+    Routine<> QuibIntroMoveOut() {
+        const Ref<Node> quib = node->Child("Quib");
         Tween::MoveTo(quib, {quib->Position().x, -1100}, {.time = 2});
+        Tween last;
+        for (const auto& [part, home, delay] : _entrances) last = Tween::MoveTo(part, home, {.delay = delay});
+        co_await last;
     }
 
-    Routine<> BringInTheEasel() {
-        Tween::MoveTo(_head->node, {kFaceX, _head->node->Position().y});
-        Tween::MoveTo(_pawButton, {kFaceX, kPawY});
-        Tween lastRow;
-        float delay = 0;
-        for (const Row& row : kRows) {
-            const Ref<Node> frame = node->Child("Frame" + row.name);
-            lastRow = Tween::MoveTo(frame, {kRowsX, frame->Position().y}, {.delay = delay});
-            delay += 0.25f;
-        }
-        co_await lastRow;
+    // The paw pulses from the moment when the instruction names it until the instruction is over.
+    Routine<> IntroGameObjective() {
+        co_await PulseUntil(_pawButton, Seconds(PlayObjectiveAudio() + 0.5f), {.delay = 5});
     }
 
-    // The paw pulses from the moment when the instruction names it.
-    Routine<> ExplainThePaw() {
-        const Tween pulse =
-            Tween::ScaleTo(_pawButton, 1.2f, {.time = 0.3f, .delay = 5, .ease = Ease::Linear, .loop = Loop::PingPong});
-        co_await Seconds(PlayObjectiveAudio() + 0.5f);
-        pulse.Stop();
-        Tween::ScaleTo(_pawButton, 1, {.time = 0.3f, .ease = Ease::Linear});
-    }
+    void NextTurn() override { StartRoutine(NextFace()); }
 
+    // The first face's rings spin at once; later ones start when the child may turn them, so that nothing moves
+    // before the question. The paw judges what the face shows when it is pressed.
     Routine<> NextFace() {
         co_await Silence();
-        if (_progress >= _progressLimit) {
-            Finish();
-            co_return;
-        }
-        _errorCount = 0;
+        BeginTurn(2, 2);
         SetAudioTextInstruction("Forma una carita " + Asked().adjective + ".", Clip("form_" + Asked().name));
-        // The rings come to rest before the turn opens, so that the paw never judges a face that chance is changing.
-        for (const Row& row : kRows) Spin(row);
+        for (const Row& row : kRows) Spin(row, _progress == 0);
         co_await Seconds(1.5f);
         co_await OpenInstruction();
         OpenTurn();
     }
 
-    void Spin(const Row& row) {
+    void Spin(const Row& row, bool now) {
         const Ref<IScrollList> list = List(row.name);
-        list->enable = true;
+        list->freewheel = now;
         list->SnapCallBack();
         list->AddSpeed({Random::Range(50.0f, 100.0f), 0});
     }
@@ -150,7 +155,14 @@ private:
     void OnSnap(const Row& row) {
         HighlightCenter(row);
         std::invoke(row.wear, *_head, Selected(row.name));
-        if (List(row.name)->enable) Play(row.tickClip, 0.25f);
+        if (List(row.name)->motion) PlaySpinTick(row);
+    }
+
+    void PlaySpinTick(const Row& row) {
+        const double now = Time::Now();
+        if (now - _lastTick < kTickGap) return;
+        _lastTick = now;
+        Play(row.tickClip, 0.25f);
     }
 
     void HighlightCenter(const Row& row) {
@@ -163,7 +175,10 @@ private:
     void ValidateSelection() {
         CloseTurn();
         // A ring that is still coasting stops on what the face shows.
-        for (const Row& row : kRows) List(row.name)->SnapToElement(List(row.name)->centerIndex());
+        for (const Row& row : kRows) {
+            List(row.name)->freewheel = false;
+            List(row.name)->SnapToElement(List(row.name)->centerIndex());
+        }
         StartRoutine(IsSelectionAcceptable() ? CorrectAnswer() : IncorrectAnswer());
     }
 
@@ -173,39 +188,37 @@ private:
     }
 
     Routine<> CorrectAnswer() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward();
-        co_await ActOutAndGoOn(0);
+        co_await Right();
+        _head->Act(Asked().name);
+        co_await Say("child_" + Asked().name);
+        co_await NextOrFinish();
     }
 
+    // A first wrong face costs nothing; the second takes the turn's points.
     Routine<> IncorrectAnswer() {
-        _state = ERROR;
-        ++_errorCount;
-        co_await Seconds(PlaySFXBad() + 0.5f);
-        if (_errorCount > 1) {
-            co_await AutoComplete();
-        } else {
+        if (co_await Miss(0.5f, TurnMisses() == 0 ? 0 : 2)) {
             co_await Say("QuibTryAgain");
-            OpenTurn();
+            co_return OpenTurn();
         }
+        co_await ShowAnswer();
+        co_await NextOrFinish();
     }
 
-    Routine<> AutoComplete() {
+    Routine<> ShowAnswer() override {
         _state = AUTO_COMPLETE;
         _head->Preview(Asked().name);
         co_await Say("answer_" + Asked().name, 1.5f);
-        co_await ActOutAndGoOn(3);
-    }
-
-    Routine<> ActOutAndGoOn(float pause) {
         _head->Act(Asked().name);
-        co_await Say("child_" + Asked().name, pause);
-        ++_progress;
-        StartRoutine(NextFace());
+        co_await Say("child_" + Asked().name, 3);
     }
 
-    std::vector<RPW01R01A02::Expression>& Expressions() const { return Table<RPW01R01A02>().expressions; }
+    // From its place to beyond that edge of the screen, whence it comes in after `delay`.
+    void StandOff(Ref<Node> part, Vec2 edge, float delay) {
+        _entrances.push_back({part, part->Position(), delay});
+        part->SetXY(Vec2(part->Position()) + kOffScreen * edge);
+    }
+
+    std::vector<RPW01R01A02::Expression>& Expressions() const { return Table().expressions; }
     const RPW01R01A02::Expression& Asked() const { return Expressions().at(_progress); }
     Ref<IScrollList> List(const std::string& row) const {
         return node->Child("Frame" + row + "/" + row + "List")->Get<IScrollList>();
@@ -214,6 +227,13 @@ private:
 
     Ref<ExpressionFace> _head;
     Ref<Node> _pawButton;
+    struct Entrance {
+        Ref<Node> part;
+        Vec3 home;
+        float delay;
+    };
+    std::vector<Entrance> _entrances;
+    double _lastTick = -1;
 };
 
 }  // namespace

@@ -28,10 +28,10 @@ struct RPW01R01A03 : RPSynonymAntonym {
 
 // The word machine with words for feelings, said of a girl or of a boy. The hint puts a face over every word and reads
 // the drum's three in turn.
-class W01R01A03 : public SynonymAntonym {
+class W01R01A03 : public GameLogic<RPW01R01A03, SynonymAntonym> {
     Routine<> LoadGameObjectsScripts() override {
         co_await SynonymAntonym::LoadGameObjectsScripts();
-        for (const Place place : kPlaces) Instantiate(Table<RPW01R01A03>().prefabHint, Panel(place));
+        for (const Place place : kPlaces) Instantiate(Table().prefabHint, Panel(place));
     }
 
     void SetKaraokesTexts(const Strings& words) override {
@@ -49,7 +49,7 @@ class W01R01A03 : public SynonymAntonym {
     Routine<> CorrectMiddle() override {
         co_await ReadThePair();
         co_await Seconds(3);
-        const bool hinted = _posiblePoints < 2;
+        const bool hinted = TurnMisses() > 0;
         if (!hinted) co_return;
         MoveScaleHintFaces(false);
         co_await Seconds(1.1f);
@@ -92,7 +92,7 @@ class W01R01A03 : public SynonymAntonym {
     }
 
     Ref<Node> HintFace(Place place) const { return Panel(place)->Child("Face"); }
-    const std::string& Suffix() const { return Table<RPW01R01A03>().suffixArr.at(_progress); }
+    const std::string& Suffix() const { return Table().suffixArr.at(_progress); }
 };
 
 QUIMBOR_COMPONENT(W01R01A03);

@@ -1,9 +1,12 @@
 #include "templates/words/memorise_expressions.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
 
-using RPW01R01A04 = RPMemoriseExpressions;
+struct RPW01R01A04 : RPMemoriseExpressions {
+    RPW01R01A04() { voices = RPWorld01().KidVoices(); }
+};
 
 // Memory pairs whose cards show a face over its exclamation.
 class W01R01A04 : public MemoriseExpressions {

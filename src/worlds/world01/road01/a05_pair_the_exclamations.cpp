@@ -1,10 +1,13 @@
 #include "engine/render/camera.h"
 #include "templates/words/memorise_expressions.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
 
-using RPW01R01A05 = RPMemoriseExpressions;
+struct RPW01R01A05 : RPMemoriseExpressions {
+    RPW01R01A05() { voices = RPWorld01().KidVoices(); }
+};
 
 // Memory pairs whose cards show only the exclamations. The mascot peeps over the screen's edge before he speaks.
 class W01R01A05 : public MemoriseExpressions {

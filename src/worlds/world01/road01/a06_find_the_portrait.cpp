@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "templates/words/expression_face.h"
 #include "widgets/expresions.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
@@ -41,13 +42,15 @@ struct RPW01R01A06 : ResourcePathsActivity {
 };
 
 constexpr int kPortraits = 3;
-constexpr float kColumnWidth = 300, kAboveTheScreen = 800, kRestScale = 0.6f, kTransitionTime = 1;
+constexpr float kColumnWidth = 300, kAboveTheScreen = 800, kOutOfSight = 700, kRestScale = 0.6f, kTransitionTime = 1;
+// The depth of the portraits on the wall; the answer, when it is shown, comes in front of the others.
+constexpr float kWallZ = 90, kShownZ = 10;
 const TweenOptions kSwing{.time = kTransitionTime, .ease = Ease::InOutBack};
 const TweenOptions kQuick{.time = 0.5f};
 
 // While Quimbor sleeps, three portraits come down and the child taps the one with the feeling asked for. After one
 // miss a face acts the feeling out; after two the right portrait is shown and explained.
-class W01R01A06 : public IBaseGameLogic {
+class W01R01A06 : public GameLogic<RPW01R01A06> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -102,12 +105,10 @@ private:
         quib->SetActive(false);
     }
 
+    void NextTurn() override { StartRoutine(NextExpression()); }
+
     Routine<> NextExpression() {
-        if (_progress >= _progressLimit) {
-            Finish();
-            co_return;
-        }
-        _posiblePoints = 2;
+        BeginTurn();
         DealPortraits();
         SetAudioTextInstruction(Asked().question, Clip("instruction_" + Asked().name));
         for (int column = 0; column < kPortraits; ++column) {
@@ -129,7 +130,7 @@ private:
             portrait->SetFrame(column == _answer ? 0 : ++decoy);
             portrait->HidePortrait();
         }
-        HintFace()->SetHair(Random::Pick(Table<RPW01R01A06>().hairStyles));
+        HintFace()->SetHair(Random::Pick(Table().hairStyles));
     }
 
     void Ask() {
@@ -144,23 +145,18 @@ private:
     }
 
     Routine<> CorrectAnswer() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward();
-        co_await EndTurn();
+        co_await Right();
+        co_await StartTransitionToNextExpression();
     }
 
     Routine<> IncorrectAnswer() {
-        --_posiblePoints;
-        _state = _posiblePoints > 0 ? HINT : AUTO_COMPLETE;
-        co_await Seconds(PlaySFXBad());
-        if (_posiblePoints > 0) {
+        if (co_await Miss()) {
+            _state = HINT;
             co_await ShowHint();
-            Ask();
-        } else {
-            co_await AutoComplete();
-            co_await EndTurn();
+            co_return Ask();
         }
+        co_await ShowAnswer();
+        co_await StartTransitionToNextExpression();
     }
 
     Routine<> ShowHint() {
@@ -177,36 +173,38 @@ private:
         co_await Tween::MoveTo(_hintFrame, {0, kAboveTheScreen}, swing);
     }
 
-    Routine<> AutoComplete() {
+    // The right portrait comes to the middle at full size while the others rise out of sight.
+    Routine<> ShowAnswer() override {
+        _state = AUTO_COMPLETE;
         const Ref<Node> answer = _portraits.at(_answer)->node;
         for (int column = 0; column < kPortraits; ++column) {
-            if (column != _answer) MovePortrait(column, kAboveTheScreen, kQuick);
+            if (column != _answer) MovePortrait(column, kOutOfSight, kQuick, kShownZ);
         }
         Tween::ScaleTo(answer, 1, kQuick);
-        co_await Tween::MoveTo(answer, {0, 0}, kQuick);
+        co_await Tween::MoveTo(answer, Vec3(0), kQuick);
         co_await Say("answer_" + Asked().name, 2);
-        Tween::ScaleTo(answer, kRestScale, kQuick);
-        co_await MovePortraits(0, kQuick);
+        for (const Ref<IExpresions>& portrait : _portraits) Tween::ScaleTo(portrait->node, kRestScale, kQuick);
+        co_await MovePortraits(0, kQuick, kShownZ);
     }
 
-    Routine<> EndTurn() {
-        ++_progress;
+    // The portraits fly up, and the next turn deals them again.
+    Routine<> StartTransitionToNextExpression() {
         co_await MovePortraits(kAboveTheScreen, kSwing);
-        StartRoutine(NextExpression());
+        co_await NextOrFinish();
     }
 
     // To that height of its own column.
-    Tween MovePortrait(int column, float y, const TweenOptions& options) {
-        return Tween::MoveTo(_portraits.at(column)->node, {kColumnWidth * (column - 1), y}, options);
+    Tween MovePortrait(int column, float y, const TweenOptions& options, float z = kWallZ) {
+        return Tween::MoveTo(_portraits.at(column)->node, {kColumnWidth * (column - 1), y, z}, options);
     }
 
-    Tween MovePortraits(float y, const TweenOptions& options) {
+    Tween MovePortraits(float y, const TweenOptions& options, float z = kWallZ) {
         Tween last;
-        for (int column = 0; column < kPortraits; ++column) last = MovePortrait(column, y, options);
+        for (int column = 0; column < kPortraits; ++column) last = MovePortrait(column, y, options, z);
         return last;
     }
 
-    std::vector<RPW01R01A06::Expression>& Expressions() const { return Table<RPW01R01A06>().expressions; }
+    std::vector<RPW01R01A06::Expression>& Expressions() const { return Table().expressions; }
     const RPW01R01A06::Expression& Asked() const { return Expressions().at(_progress); }
     Ref<ExpressionFace> HintFace() const { return _hintFrame->Child("Head")->Get<ExpressionFace>(); }
 

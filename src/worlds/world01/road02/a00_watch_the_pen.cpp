@@ -15,7 +15,7 @@ struct RPW01R02A00 : ResourcePathsActivity {
 
 // The child only watches. Quimbor greets her, turns his back and traces a row of loops on the board while a song
 // plays twice.
-class W01R02A00 : public IBaseGameLogic {
+class W01R02A00 : public GameLogic<RPW01R02A00> {
     static constexpr Vec3 kArmTargetEnd{730, -350, 80};
     static constexpr float kArmTurnPerFrame = 90;
 
@@ -25,10 +25,10 @@ class W01R02A00 : public IBaseGameLogic {
         _quibArmTarget = node->Child("QuibArmTarget");
         _line = node->Child("LineRenderer")->Get<Trail>();
 
-        _quib = Instantiate(Table<RPW01R02A00>().quibPrefab, node)->Get<QuimborHeadFront>();
+        _quib = Instantiate(Table().quibPrefab, node)->Get<QuimborHeadFront>();
         _quib->node->name = "Quimbor";
-        _quib->LoadBody(Table<RPW01R02A00>().quibSpriteBody);
-        _quib->LoadHat(Table<RPW01R02A00>().quibSpriteBody);
+        _quib->LoadBody(Table().quibSpriteBody);
+        _quib->LoadHat(Table().quibSpriteBody);
         _quib->node->SetXY(BelowTheView(_quib->node->Child("Head"), 1));
         _quibBackhead = node->Child("QuibBackHead");
         _quibBackhead->SetXY(BelowTheView(_quibBackhead, 2));

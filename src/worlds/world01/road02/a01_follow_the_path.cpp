@@ -74,7 +74,7 @@ private:
 
 // The child chooses each of four paths and drags its figure to the goal, drawing a line as she goes. Touching a
 // border, turning back or letting go sends the figure to the start, and costs nothing.
-class W01R02A01 : public IBaseGameLogic {
+class W01R02A01 : public GameLogic<RPW01R02A01> {
     using Exercise = RPW01R02A01::Exercise;
 
 public:
@@ -226,7 +226,7 @@ private:
         }
         _line->Clear();
         ShowExercise(false);
-        SetAudioTextInstruction(Table<RPW01R02A01>().textContinueWithOther, Clip("QuibGameObjective"));
+        SetAudioTextInstruction(Table().textContinueWithOther, Clip("QuibGameObjective"));
         OfferExercises();
         _cRoutine = StartRoutine(SelectAnotherExercise());
     }
@@ -239,7 +239,7 @@ private:
         if (!_menuBar->InstructionVisible()) co_await SpeakInstruction();
     }
 
-    const Exercise& Current() const { return Table<RPW01R02A01>().exercises.at(_currentExercise); }
+    const Exercise& Current() const { return Table().exercises.at(_currentExercise); }
     Ref<Node> PathPicture() const { return _exercise->Child(Current().name + "Exercise"); }
 
     Ref<Node> _exerciseSelectionScreen, _exercise, _drag, _drop;

@@ -8,7 +8,7 @@ namespace {
 
 // Quimbor names three or four things in order. Two rows show them, one in that order, and the child presses it. After
 // one miss he names them again; after two the right row is left alone, and each picture blinks as it is named.
-class W01R02A02 : public IBaseGameLogic {
+class W01R02A02 : public GameLogic<RPW01R02A02> {
     using Series = RPW01R02A02::Series;
 
 public:
@@ -42,7 +42,7 @@ private:
         _state = INTRO;
         EnableInteractions(false);
         _progressLimit = kGroups;
-        Utils::ShuffleArray(Table<RPW01R02A02>().sequences);
+        Utils::ShuffleArray(Table().sequences);
         co_await IBaseGameLogic::StartActivity();
         co_await IntroSequence();
         NextGroup();
@@ -71,7 +71,7 @@ private:
         Resize(_audioLeftButton, 1);
         Resize(_audioRightButton, 1);
 
-        FillRow(_containerA, Table<RPW01R02A02>().intro, Table<RPW01R02A02>().introPositions);
+        FillRow(_containerA, Table().intro, Table().introPositions);
         Utils::RenderGameObjectAndChilds(_containerA, false);
         Utils::Y(_containerA, kIntroRowY);
         const std::array arrows{node->Child("Flecha"), node->Child("Flecha2"), node->Child("Flecha3")};
@@ -194,7 +194,7 @@ private:
 
     static void Resize(Ref<Node> thing, float scale) { thing->localScale = {scale, scale, 1}; }
 
-    const Series& Current() const { return Table<RPW01R02A02>().sequences.at(_progress); }
+    const Series& Current() const { return Table().sequences.at(_progress); }
 
     Ref<QuimborHeadFront> _quib;
     Ref<Node> _containerA, _containerB, _rightRow;

@@ -36,7 +36,7 @@ struct RPW01R02A03 : ResourcePathsActivity {
 
 // Quimbor's room is a mess. He gives eight orders, each naming a thing and a place, and the child drags the thing
 // there. After one miss he repeats the order; after two the thing goes to its place by itself.
-class W01R02A03 : public IBaseGameLogic {
+class W01R02A03 : public GameLogic<RPW01R02A03> {
     using Order = RPW01R02A03::Order;
 
     static constexpr float kIntroCut = 1.641f;
@@ -126,7 +126,7 @@ class W01R02A03 : public IBaseGameLogic {
         ++_progress;
     }
 
-    std::vector<Order>& Orders() const { return Table<RPW01R02A03>().objects; }
+    std::vector<Order>& Orders() const { return Table().objects; }
     const Order& Current() const { return Orders().at(_progress); }
     Ref<Node> NamedObject() const { return node->Child(Current().object); }
 

@@ -2,6 +2,7 @@
 #include "engine/collision/collider.h"
 #include "engine/render/sprite.h"
 #include "widgets/drag_piece.h"
+#include "worlds/world01/world.h"
 
 namespace quimbor {
 namespace {
@@ -78,7 +79,7 @@ Vec3 Mirrored(Vec3 position) {
 
 // Animals have overrun a house. Once they are gone, the child follows eight instructions: the family to their windows,
 // a tree outside, a motorbike in front and a bird on the tree. A miss costs nothing, and the instruction is repeated.
-class W01R02A04 : public IBaseGameLogic {
+class W01R02A04 : public GameLogic<RPW01R02A04> {
     using Resources = RPW01R02A04;
 
     Routine<> LoadGameObjectsScripts() override {
@@ -231,7 +232,7 @@ class W01R02A04 : public IBaseGameLogic {
         OpenTurn();
     }
 
-    std::vector<Resources::Figure>& Figures() const { return Table<Resources>().personajes; }
+    std::vector<Resources::Figure>& Figures() const { return Table().personajes; }
     const Resources::Figure& Current() const { return Figures().at(_progress); }
 
     Ref<IDragDrop2dTK> _dragDrop;

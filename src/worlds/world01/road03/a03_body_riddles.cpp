@@ -45,7 +45,7 @@ struct RPW01R03A03 : ResourcePathsActivity {
 
 // Quimbor reads four riddles, and the child answers each by touching a part of the boy. After one miss a butterfly
 // lands on the answer; after two it is told. Touching the text reads it again.
-class W01R03A03 : public IBaseGameLogic {
+class W01R03A03 : public GameLogic<RPW01R03A03> {
     using Riddle = RPW01R03A03::Riddle;
 
     Routine<> LoadGameObjectsScripts() override {
@@ -95,7 +95,7 @@ class W01R03A03 : public IBaseGameLogic {
     }
 
     Routine<> PlayKaraoke() {
-        co_await _riddle->LoadSubtitle(Table<RPW01R03A03>().pathSubtitulos + Current().clip);
+        co_await _riddle->LoadSubtitle(Table().pathSubtitulos + Current().clip);
         _karaokeAS->clip = Clip(Current().clip);
         _mascot->PlayHappyTalk();
         co_await _riddle->StartSubtitlingPerCharacter(_karaokeAS, 0.8f);
@@ -174,7 +174,7 @@ class W01R03A03 : public IBaseGameLogic {
         return Tween::MoveTo(_mariposa, place, {.time = seconds, .ease = Ease::Linear});
     }
 
-    std::vector<Riddle>& Riddles() const { return Table<RPW01R03A03>().partesDelCuerpo; }
+    std::vector<Riddle>& Riddles() const { return Table().partesDelCuerpo; }
     const Riddle& Current() const { return Riddles().at(_progress); }
 
     Ref<Node> _figure, _textCuerpo, _mariposa;

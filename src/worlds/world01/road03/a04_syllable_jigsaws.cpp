@@ -41,7 +41,7 @@ struct RPW01R03A04 : RPJigsawPuzzle {
 
 // Eight jigsaws of body parts, with a column for each syllable. When one is finished its syllables appear along the
 // bottom row as they are said, and then all together with the whole word.
-class W01R03A04 : public ActivityJigsawPuzzle {
+class W01R03A04 : public GameLogic<RPW01R03A04, ActivityJigsawPuzzle> {
     Routine<> StartActivity() override {
         _scoreScreen->perfectScore = Clips({"loLograste", "QuibToNextChallenge", "QuibPressFlashingArrow"});
         _scoreScreen->goodScore = Clips({"loLograste", "QuibToNextGame", "QuibPressFlashingArrow"});
@@ -68,7 +68,7 @@ class W01R03A04 : public ActivityJigsawPuzzle {
         for (int i = 0; i < std::ssize(Syllables()); ++i) Label(i)->visible = show;
     }
 
-    const Strings& Syllables() const { return Table<RPW01R03A04>().syllStrings.at(Puzzle()); }
+    const Strings& Syllables() const { return Table().syllStrings.at(Puzzle()); }
     Ref<Sprite> Label(int syllable) const {
         return Board()->Child(PieceCount() / 2 + syllable)->Child("Label")->Get<Sprite>();
     }

@@ -23,7 +23,7 @@ struct RPW01R03A05 : ResourcePathsActivity {
 
 // The child chooses a boy or a girl, and drags eight words to the boxes around the figure. A word that twice lands in
 // a wrong box goes to its own by itself. Touching a word says it. A card, its box and its clip share their name.
-class W01R03A05 : public IBaseGameLogic {
+class W01R03A05 : public GameLogic<RPW01R03A05> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -87,7 +87,7 @@ private:
         _game->SetActive(true);
         _game->Child("Cuerpo/Cabello")->Get<Sprite>()->SetSprite("cabello_" + kid);
         _game->Child("Cuerpo/Tronco")->Get<Sprite>()->SetSprite("tronco_" + kid);
-        SetAudioTextInstruction(Table<RPW01R03A05>().gameInstruction, Clip("gameInstruction"));
+        SetAudioTextInstruction(Table().gameInstruction, Clip("gameInstruction"));
         co_await GiveInstruction();
         OpenTurn();
     }

@@ -27,7 +27,7 @@ void BodyQuiz::EnableInteractions(bool enable) {
 
 Routine<> BodyQuiz::Introduce() {
     _progressLimit = 8;
-    Utils::ShuffleArray(Table<RPBodyQuiz>().bodyParts);
+    Utils::ShuffleArray(Table().bodyParts);
     co_await Say(node->Child("Quimbor")->Get<QuimborHeadFront>(), "QuibIntro", 0.5f);
     co_await GiveInstruction();
     co_await Seconds(1);
@@ -44,7 +44,7 @@ void BodyQuiz::NextTurn() {
 }
 
 Strings BodyQuiz::DrawChoices() const {
-    Strings choices = Table<RPBodyQuiz>().bodyParts;
+    Strings choices = Table().bodyParts;
     std::erase(choices, Word());
     if (!_repeatsDecoys) std::erase_if(choices, [&](const auto& word) { return Utils::ArrayContains(_choices, word); });
     Random::Shuffle(choices);

@@ -17,7 +17,7 @@ std::string BodyPartClip(const std::string& word);
 
 // Eight body parts are asked, each with four coloured buttons to choose from. One miss costs a point; a second shows
 // the answer. A subclass says how a question and its answer look.
-class BodyQuiz : public IBaseGameLogic {
+class BodyQuiz : public GameLogic<RPBodyQuiz> {
 protected:
     // The right word is among the choices, which go with `_buttons` in order.
     virtual void ShowQuestion(const Strings& choices) = 0;
@@ -31,7 +31,7 @@ protected:
     // The mascot's opening, the instruction and the first question.
     Routine<> Introduce();
     void Answer(const std::string& word);
-    const std::string& Word() const { return Table<RPBodyQuiz>().bodyParts.at(_progress); }
+    const std::string& Word() const { return Table().bodyParts.at(_progress); }
 
     std::vector<Ref<Node>> _buttons;
     // After the praise.

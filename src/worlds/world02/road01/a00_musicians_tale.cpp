@@ -31,7 +31,7 @@ class W02R01A00 : public TaleSwipe {
         co_await PlayChosenInstrument();
 
         co_await Say(_quibScript, "intro03", 1);
-        _quibScript->LoadBody(Table<RPTaleSwipe>().quibSpriteBody);
+        _quibScript->LoadBody(Table().quibSpriteBody);
         co_await Seconds(0.5);
         co_await Say(_quibScript, "intro04", 0.5f);
         co_await Say(_quibScript, "intro05", 1);

@@ -1,4 +1,5 @@
 #include "activity_frame/base_game_logic.h"
+#include "worlds/world02/world.h"
 
 namespace quimbor {
 namespace {
@@ -40,10 +41,12 @@ private:
 
         co_await Say(_mascot, "QuibIntro");
         co_await GiveInstruction();
-        NextTurn();
+        NextCharacter();
     }
 
-    void NextTurn() override {
+    void NextTurn() override { NextCharacter(); }
+
+    void NextCharacter() {
         BeginTurn();
         RandomizeCharactersButtons();
         OpenTurn();
@@ -52,7 +55,8 @@ private:
     void RandomizeCharactersButtons() {
         Utils::ShuffleArray(_characterDecoys);
         Strings animals = {Sought(), _characterDecoys.at(0), _characterDecoys.at(1), _characterDecoys.at(2)};
-        Random::Shuffle(animals);
+        // This shuffle moves every card, so the sought animal is never on the first button.
+        Utils::ShuffleArray(animals);
         for (int place = 0; const Ref<Sprite>& card : Cards()) {
             card->SetSprite(animals.at(place++));
             card->visible = true;
@@ -63,10 +67,10 @@ private:
         CloseTurn();
         const std::string animal = button->Get<Sprite>()->Name();
         HideCharacterButton(animal);
-        co_await (animal == Sought() ? OnRight() : OnMiss(animal));
+        co_await (animal == Sought() ? CorrecSequence() : ErroSequence(animal));
     }
 
-    Routine<> OnRight() {
+    Routine<> CorrecSequence() {
         const Ref<Node> figure = ShowCharacter(Sought());
         co_await Right(0.2f);
         co_await Praise(0.5f);
@@ -76,7 +80,7 @@ private:
     }
 
     // The mascot names the animal that she picked, so that she hears why it is not the one.
-    Routine<> OnMiss(std::string pressed) {
+    Routine<> ErroSequence(std::string pressed) {
         const bool again = co_await Miss(0.2f);
         co_await Say(_mascot, pressed, 0.5f);
         if (again) co_return OpenTurn();

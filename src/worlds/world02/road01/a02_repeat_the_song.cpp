@@ -1,5 +1,6 @@
 #include "activity_frame/base_game_logic.h"
 #include "engine/collision/collider.h"
+#include "worlds/world02/world.h"
 
 namespace quimbor {
 namespace {
@@ -23,7 +24,7 @@ struct RPW02R01A02 : ResourcePathsActivity {
 
 // The four musicians sing in turn, and the child repeats the song by pressing them in the same order. The song grows
 // from one voice to eight. After a miss it is sung again; a second miss moves on.
-class W02R01A02 : public IBaseGameLogic {
+class W02R01A02 : public GameLogic<RPW02R01A02> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -44,13 +45,14 @@ private:
 
         co_await Say("QuibIntro", 0.5f);
         co_await GiveInstruction();
-        OfferTheSong();
+        NextTurn();
     }
 
-    void OfferTheSong() {
-        _posiblePoints = 2;
+    // The song waits for her to press play.
+    void NextTurn() override {
+        BeginTurn();
         _playBtn->node->SetActive(true);
-        ShowEar(false);
+        ToggleSpritePlayButton(false);
         SetAudioTextInstruction(actRes->textQuibGameObjective, Clip("QuibGameObjective"));
         _state = WAIT_FOR_USER;
         EnableInteractions(true);
@@ -59,8 +61,8 @@ private:
     Routine<> PlayButtonPressed() {
         CloseTurn();
         _state = AUDIO_VO;
-        SetAudioTextInstruction(Table<RPW02R01A02>().textYourTurn, Clip("yourTurn"));
-        ShowEar(true);
+        SetAudioTextInstruction(Table().textYourTurn, Clip("yourTurn"));
+        ToggleSpritePlayButton(true);
         co_await NextSequence();
     }
 
@@ -97,26 +99,21 @@ private:
 
     Routine<> CorrecSequence() {
         _state = CORRECT;
-        _score += _posiblePoints;
         co_await Silence();
-        co_await Reward(0.2f);
-        co_await Seconds(PlayQuibCongrats() + 1);
-        if (++_progress < _progressLimit) co_return OfferTheSong();
-        co_await Say("excelenteOido", 0.2f);
-        Finish();
+        co_await Right(0.2f);
+        co_await Praise(1);
+        if (LastTurn()) co_await Say("excelenteOido", 0.2f);
+        co_await NextOrFinish();
     }
 
+    // After a miss the song is sung again; after a second the next, longer one waits.
     Routine<> ErrorSequence() {
-        _state = ERROR;
         ResetAllButtonsColors();
-        co_await Seconds(PlaySFXBad() + 0.2f);
-        if (--_posiblePoints > 0) {
+        if (co_await Miss(0.2f)) {
             co_await Say("listen", 0.2f);
             co_return co_await NextSequence();
         }
-        if (++_progress < _progressLimit) co_return OfferTheSong();
-        co_await Seconds(0.4f);
-        Finish();
+        co_await NextOrFinish(0.4f);
     }
 
     void EnableInteractions(bool enable) override {
@@ -126,20 +123,20 @@ private:
     }
 
     void Light(Ref<Node> animal, bool lit) const {
-        animal->Get<Sprite>()->color = Table<RPW02R01A02>().btnColors.at(lit);
-        animal->Child("Shadow")->Get<Sprite>()->color = Table<RPW02R01A02>().shadowColors.at(lit);
+        animal->Get<Sprite>()->color = Table().btnColors.at(lit);
+        animal->Child("Shadow")->Get<Sprite>()->color = Table().shadowColors.at(lit);
     }
 
     void ResetAllButtonsColors() const {
         for (const Ref<Node>& animal : Animals()) Light(animal, false);
     }
 
-    void ShowEar(bool ear) const {
+    void ToggleSpritePlayButton(bool ear) const {
         _playBtn->node->Child("SpriteEar")->Get<Sprite>()->visible = ear;
         _playBtn->node->Child("SpriteText")->Get<Sprite>()->visible = !ear;
     }
 
-    Strings& Song() const { return Table<RPW02R01A02>().characterOrder; }
+    Strings& Song() const { return Table().characterOrder; }
     std::vector<Ref<Node>> Animals() const { return node->Child("SequenceCharacters")->Children(); }
     Ref<Node> Animal(int voice) const { return node->Child("SequenceCharacters/" + Song().at(voice)); }
     static Ref<Collider> ColliderOf(Ref<Node> animal) { return animal->Child("Collider")->Get<Collider>(); }

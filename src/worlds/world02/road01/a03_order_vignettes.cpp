@@ -34,12 +34,11 @@ struct RPW02R01A03 : ResourcePathsActivity {
 
 // Four times the child drags three pictures of the musicians' tale into the order in which they happened; a tap on one
 // tells it. After a miss one picture goes to its frame by itself, and after another they all do.
-class W02R01A03 : public IBaseGameLogic {
+class W02R01A03 : public GameLogic<RPW02R01A03> {
     Routine<> LoadGameObjectsScripts() override {
         activityCode = CodigoActividadKVT::MW02R01A02;
         _dragDropScript = node->Get<IDragDrop2dTK>();
-        _dragDropScript->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
-        _dragDropScript->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
+        AcceptDrops(*this, _dragDropScript, &W02R01A03::OnDrop);
         _vignettes = node->Child("Vignettes")->GetInEachChild<Sprite>();
         for (const Ref<Node>& frame : node->Child("Frames")->Children()) {
             _frameVignette.push_back(frame->Child("Vignette")->Get<Sprite>());
@@ -49,7 +48,8 @@ class W02R01A03 : public IBaseGameLogic {
 
     Routine<> StartActivity() override {
         _state = INTRO;
-        Utils::ShuffleArray(Table<RPW02R01A03>().sequenceOrder);
+        _progressLimit = std::ssize(Table().sequenceOrder);
+        Utils::ShuffleArray(Table().sequenceOrder);
         co_await IBaseGameLogic::StartActivity();
 
         co_await Seconds(PlayIntroAudio() + 0.5f);
@@ -57,26 +57,28 @@ class W02R01A03 : public IBaseGameLogic {
         NextSequence();
     }
 
-    void NextSequence() {
-        const auto& table = Table<RPW02R01A03>();
-        if (_progress == std::ssize(table.sequenceOrder)) return Finish();
+    void NextTurn() override { NextSequence(); }
 
-        _posiblePoints = 4;
+    // A story is worth four points; a wrong drop costs two.
+    void NextSequence() {
+        const auto& table = Table();
+        BeginTurn(4, 2);
         const Strings& story = table.sequencesDir.at(table.sequenceOrder.at(_progress));
+        ShowFrameVignettes(false);
+        for (size_t i = 0; i < story.size(); ++i) _frameVignette.at(i)->SetSprite("vignette" + story.at(i));
+        ActivateVignettes();
         Strings shuffled = story;
         Utils::ShuffleArray(shuffled);
-        for (size_t i = 0; i < story.size(); ++i) {
-            _frameVignette.at(i)->SetSprite("vignette" + story.at(i));
-            _frameVignette.at(i)->visible = false;
-            _vignettes.at(i)->SetSprite("vignette" + shuffled.at(i));
-            _vignettes.at(i)->node->SetActive(true);
-        }
+        for (size_t i = 0; i < story.size(); ++i) _vignettes.at(i)->SetSprite("vignette" + shuffled.at(i));
         OpenTurn();
     }
 
-    void OnDragStart(Ref<Node> drag) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(drag)->Lift();
+    void ShowFrameVignettes(bool show) {
+        for (const Ref<Sprite>& frame : _frameVignette) frame->visible = show;
+    }
+
+    void ActivateVignettes() {
+        for (const Ref<Sprite>& vignette : _vignettes) vignette->node->SetActive(true);
     }
 
     void OnDrop(Ref<Node> drop, const DropList& hits) {
@@ -85,8 +87,12 @@ class W02R01A03 : public IBaseGameLogic {
         const Ref<Node> zone = FirstZone(hits);
         if (zone == FrameOf(vignette)->node) {
             PutInFrame(vignette);
-            PlaySFXGood();
-            if (Unplaced().empty()) StartRoutine(CorrectSequence());
+            // The last frame's good sound is the story's reward.
+            if (Unplaced().empty()) {
+                StartRoutine(CorrectSequence());
+            } else {
+                PlaySFXGood();
+            }
             return;
         }
         if (zone) {
@@ -99,22 +105,20 @@ class W02R01A03 : public IBaseGameLogic {
 
     Routine<> CorrectSequence() {
         EnableInteractions(false);
-        _state = CORRECT;
-        _score += _posiblePoints;
-        _particles->Play();
+        co_await Right();
         co_await Silence();
-        co_await Seconds(PlayQuibCongrats() + 1.5f);
-        ++_progress;
-        NextSequence();
+        co_await Praise(1.5f);
+        co_await NextOrFinish();
     }
 
+    // After a first miss, while at most one picture is in its frame, one more goes there by itself; else all do.
     Routine<> ErrorSequence() {
         EnableInteractions(false);
-        _state = ERROR;
-        _posiblePoints -= 2;
-        co_await Seconds(PlaySFXBad() + 0.2f);
+        const bool again = co_await Miss(0.2f);
         _state = AUTO_COMPLETE;
-        co_await (_posiblePoints > 0 && Unplaced().size() > 1 ? AutoCompleteOne() : AutoCompleteAll());
+        if (again && Unplaced().size() > 1) co_return co_await AutoCompleteOne();
+        co_await AutoCompleteAll();
+        co_await NextOrFinish();
     }
 
     Routine<> AutoCompleteOne() {
@@ -131,8 +135,6 @@ class W02R01A03 : public IBaseGameLogic {
             co_await Seconds(0.55);
         }
         co_await Seconds(3);
-        ++_progress;
-        NextSequence();
     }
 
     Routine<> FlyToFrame(Ref<Sprite> vignette) {

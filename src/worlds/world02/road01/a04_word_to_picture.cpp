@@ -40,7 +40,7 @@ struct RPW02R01A04 : ResourcePathsActivity {
 
 // Eight times the child hears a word of the musicians' tale and presses its picture among four. After a miss the word
 // is explained; after another, its picture is shown in a circle.
-class W02R01A04 : public IBaseGameLogic {
+class W02R01A04 : public GameLogic<RPW02R01A04> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -54,7 +54,8 @@ private:
     Routine<> StartActivity() override {
         _state = INTRO;
         activityCode = CodigoActividadKVT::MW02R01A03;
-        Utils::ShuffleArray(Table<RPW02R01A04>().words);
+        _progressLimit = kTurns;
+        Utils::ShuffleArray(Table().words);
         co_await IBaseGameLogic::StartActivity();
 
         co_await Say(_mascot, "QuibIntro", 0.5f);
@@ -63,26 +64,29 @@ private:
         NextWord();
     }
 
-    void NextWord() {
-        if (_progress == kTurns) return Finish();
+    void NextTurn() override { NextWord(); }
 
+    void NextWord() {
         const Strings options = DrawOptions();
         for (int i = 0; const std::string area : kAreas) {
-            const Ref<Sprite> picture = node->Child(area + "/Graphic")->Get<Sprite>();
-            picture->SetSprite(options.at(i++));
-            picture->visible = true;
+            node->Child(area + "/Graphic")->Get<Sprite>()->SetSprite(options.at(i++));
         }
         _circle->Child("Graphic")->Get<Sprite>()->SetSprite(Word());
-        _karaoke->SetText(Table<RPW02R01A04>().palabras.at(Word()));
-        _posiblePoints = 2;
+        _karaoke->SetText(Table().palabras.at(Word()));
+        ShowButtonGraphics(true);
+        BeginTurn();
         PlayCurrentKaraoke();
         OpenTurn();
+    }
+
+    void ShowButtonGraphics(bool show) const {
+        for (const std::string area : kAreas) node->Child(area + "/Graphic")->Get<Sprite>()->visible = show;
     }
 
     Strings DrawOptions() const {
         Strings options = {Word()};
         while (options.size() < std::size(kAreas)) {
-            const std::string word = Random::Pick(Table<RPW02R01A04>().words);
+            const std::string word = Random::Pick(Table().words);
             if (!Utils::ArrayContains(options, word)) options.push_back(word);
         }
         Utils::ShuffleArray(options);
@@ -110,29 +114,27 @@ private:
     void PlayCurrentKaraoke() { _cRoutine = StartRoutine(_karaoke->Follow(_audSour, Clip(Word()), 0.5f)); }
 
     Routine<> CorrectSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward(0.2f);
-        co_await Seconds(PlayQuibCongrats() + 0.5f);
-        ++_progress;
-        NextWord();
+        co_await Right(0.2f);
+        co_await Praise(0.5f);
+        co_await NextOrFinish();
     }
 
     Routine<> ErrorSequence() {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad());
-        if (_posiblePoints > 0) {
+        if (co_await Miss()) {
             co_await Say(_mascot, "QuibTryAgain", 0.5f);
             co_await Say(_mascot, "hint" + Word());
             co_return OpenTurn();
         }
+        co_await ShowAnswer();
+        co_await NextOrFinish();
+    }
+
+    // The word's picture, in the circle.
+    Routine<> ShowAnswer() override {
         Tween::ScaleTo(_circle, 1.0f);
         co_await Seconds(3);
         Tween::ScaleTo(_circle, 0.0f, {.time = 0.5f});
         co_await Seconds(1);
-        ++_progress;
-        NextWord();
     }
 
     void EnableInteractions(bool enable) override {
@@ -141,7 +143,7 @@ private:
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    const std::string& Word() const { return Table<RPW02R01A04>().words.at(_progress); }
+    const std::string& Word() const { return Table().words.at(_progress); }
 
     Ref<QuimborHeadFront> _mascot;
     Ref<ISimpleKaraokeTMP> _karaoke;

@@ -52,15 +52,18 @@ Routine<> W02R02A01::StartActivity() {
     NextText();
 }
 
+void W02R02A01::NextTurn() {
+    NextText();
+}
+
 void W02R02A01::EnableInteractions(bool enable) {
     _letterSpinner->EnableButton(enable && _state == GAME);
     IBaseGameLogic::EnableInteractions(enable);
 }
 
 void W02R02A01::NextText() {
-    if (_progress >= _progressLimit) return Finish();
     _currentText = Vowels::NextOption(Rules().spinOptions, _currentText);
-    _posiblePoints = Rules().posiblePoints;
+    BeginTurn(Rules().posiblePoints, Rules().errorPenalty);
     _letterSpinner->ShowButtons(true);
     _letterSpinner->SetTexts(_currentText, Rules().spinTexts);
     _letterSpinner->Spin(true);
@@ -87,32 +90,28 @@ Routine<> W02R02A01::SelectedText(std::string text) {
 }
 
 Routine<> W02R02A01::CorrectSequence() {
-    _state = CORRECT;
-    _score += _posiblePoints;
-    co_await Reward(0.2f);
+    co_await Right(0.2f);
     _letterSpinner->ShowButtons(false, _currentText);
-    co_await Seconds(PlayQuibCongrats() + 2);
-    ++_progress;
-    NextText();
+    co_await Praise(2);
+    co_await NextOrFinish();
 }
 
 Routine<> W02R02A01::ErrorSequence() {
-    _state = ERROR;
-    _posiblePoints -= Rules().errorPenalty;
-    co_await Seconds(PlaySFXBad() + 0.2f);
-
-    if (_posiblePoints > 0) {
+    if (co_await Miss(0.2f)) {
         co_await Say("QuibHint");
         _letterSpinner->ShowHint(true);
         co_await Seconds(2);
         _letterSpinner->ShowHint(false);
-        OpenTurn();
-    } else {
-        _letterSpinner->ShowButtons(false, _currentText);
-        co_await Say("hint" + _currentText, 3);
-        ++_progress;
-        NextText();
+        co_return OpenTurn();
     }
+    co_await ShowAnswer();
+    co_await NextOrFinish();
+}
+
+// Only the right button stays, and its vowel is named.
+Routine<> W02R02A01::ShowAnswer() {
+    _letterSpinner->ShowButtons(false, _currentText);
+    co_await Say("hint" + _currentText, 3);
 }
 
 }  // namespace quimbor

@@ -21,7 +21,7 @@ struct RPW02R02A01 : ResourcePathsActivity {
 
 // A vowel stands in the middle of the wheel, and the child presses the same one, written another way, among the five
 // that turn around it. A miss shows all its forms; a second miss leaves only the answer.
-class W02R02A01 : public IBaseGameLogic {
+class W02R02A01 : public GameLogic<RPW02R02A01> {
 public:
     void Declare(Schema& schema) override;
 
@@ -29,13 +29,15 @@ private:
     Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
+    void NextTurn() override;
     void NextText();
     void CheckSpinnerButtons();
     Routine<> SelectedText(std::string text);
     Routine<> CorrectSequence();
     Routine<> ErrorSequence();
+    Routine<> ShowAnswer() override;
 
-    const RPW02R02A01& Rules() const { return Table<RPW02R02A01>(); }
+    const RPW02R02A01& Rules() const { return Table(); }
 
     Ref<ILetterSpinner> _letterSpinner;
     std::string _currentText;

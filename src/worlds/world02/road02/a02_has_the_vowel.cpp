@@ -58,7 +58,7 @@ Routine<> W02R02A02::StartActivity() {
     _state = INTRO;
     _progressLimit = 8;
     EnableInteractions(false);
-    Random::Shuffle(Table<RPW02R02A02>().objects);
+    Table().objects = Utils::ShuffleList(Table().objects);
     const Ref<Node> board = node->Child("ObjectBoard");
     const Vec3 boardPlace = board->Position();
     Utils::X(board, Camera::Main()->View().min.x - board->Get<Sprite>()->Size().x - 100);
@@ -79,9 +79,14 @@ void W02R02A02::EnableInteractions(bool enable) {
     IBaseGameLogic::EnableInteractions(open);
 }
 
+void W02R02A02::NextTurn() {
+    StartRoutine(NextWord());
+}
+
+// She has one try at each word.
 Routine<> W02R02A02::NextWord() {
-    if (_progress >= _progressLimit) co_return Finish();
-    const auto& table = Table<RPW02R02A02>();
+    BeginTurn(2, 2);
+    const auto& table = Table();
     _currentVowel = _progress == 0 ? table.vowels.back() : Random::Pick(table.vowels);
     _currentWord = table.objects.at(_progress);
     HideHint();
@@ -102,23 +107,19 @@ void W02R02A02::Replay(const std::string& key) {
 Routine<> W02R02A02::Answer(bool yes) {
     CloseTurn();
     co_await (yes == WordHasVowel() ? CorrectSequence() : ErrorSequence());
-    ++_progress;
-    co_await NextWord();
+    co_await NextOrFinish();
 }
 
 Routine<> W02R02A02::CorrectSequence() {
-    _state = CORRECT;
-    _score += _posiblePoints;
-    co_await Reward(0.2f);
-    co_await Seconds(PlayQuibCongrats() + 0.2f);
+    co_await Right(0.2f);
+    co_await Praise(0.2f);
     _wordText->text = Utils::colorLetters(_currentWord, _currentVowel, kRightColor);
     co_await ShowHint();
     co_await Seconds(3);
 }
 
 Routine<> W02R02A02::ErrorSequence() {
-    _state = ERROR;
-    co_await Seconds(PlaySFXBad() + 0.2f);
+    co_await Miss(0.2f);
     co_await ShowHint();
     _wordText->text = Utils::colorLetters(_currentWord, _currentVowel, kWrongColor);
     co_await Say((WordHasVowel() ? "wordHas_" : "wordHasnt_") + _currentVowel, 2);
@@ -133,14 +134,26 @@ void W02R02A02::ShowObject() {
 
 // The highlight opens, and then the word is written on it.
 Routine<> W02R02A02::ShowHint() {
-    Tween::ScaleTo(_hintRectangle, {1.5f, 1}, {.ease = Ease::OutBack});
+    ShowHintScale(true);
     co_await Seconds(1.5f);
-    _wordText->visible = true;
+    ShowHintText(true);
 }
 
 void W02R02A02::HideHint() {
-    _wordText->visible = false;
-    Tween::ScaleTo(_hintRectangle, 0);
+    ShowHintText(false);
+    ShowHintScale(false);
+}
+
+void W02R02A02::ShowHintScale(bool show) {
+    if (show) {
+        Tween::ScaleTo(_hintRectangle, {1.5f, 1}, {.ease = Ease::OutBack});
+    } else {
+        Tween::ScaleTo(_hintRectangle, 0);
+    }
+}
+
+void W02R02A02::ShowHintText(bool show) {
+    _wordText->visible = show;
 }
 
 }  // namespace quimbor

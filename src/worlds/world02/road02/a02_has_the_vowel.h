@@ -19,7 +19,7 @@ struct RPW02R02A02 : ResourcePathsActivity {
 
 // The child sees a picture and a vowel, hears both, and says whether the word has that vowel. She has one try; right
 // or wrong, she then sees the word written with the vowel in colour.
-class W02R02A02 : public IBaseGameLogic {
+class W02R02A02 : public GameLogic<RPW02R02A02> {
 public:
     void Declare(Schema& schema) override;
 
@@ -27,6 +27,7 @@ private:
     Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
+    void NextTurn() override;
     Routine<> NextWord();
     Routine<> YesPressed() { return Answer(true); }
     Routine<> NoPressed() { return Answer(false); }
@@ -40,6 +41,8 @@ private:
     void ShowObject();
     Routine<> ShowHint();
     void HideHint();
+    void ShowHintScale(bool show);
+    void ShowHintText(bool show);
     bool WordHasVowel() const { return _currentWord.find(_currentVowel) != std::string::npos; }
 
     Ref<Sprite> _objectSprite;

@@ -1,5 +1,6 @@
 #include "worlds/world02/road02/a03_missing_vowel.h"
 
+#include "activity_frame/attention.h"
 #include "karaoke/simple_karaoke.h"
 #include "widgets/drag_piece.h"
 
@@ -50,12 +51,8 @@ void W02R02A03::Declare(Schema& schema) {
 
 Routine<> W02R02A03::LoadGameObjectsScripts() {
     _dragDropScript = node->Get<IDragDrop2dTK>();
-    _dragDropScript->OnDragStartCallback = [this](Ref<Node> card) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(card)->Lift();
-    };
-    _dragDropScript->OnDropCallback = [this](Ref<Node> card, const DropList& zones) { OnDrop(card, zones); };
-    for (const std::string& vowel : Table<RPW02R02A03>().vowels) {
+    AcceptDrops(*this, _dragDropScript, &W02R02A03::OnDrop);
+    for (const std::string& vowel : Table().vowels) {
         node->Child("Vowels/" + vowel)->Get<RichText>()->text = Vowels::Colored(vowel);
         node->Child("Loop" + vowel)->Get<RichText>()->text = Vowels::Colored(vowel);
     }
@@ -81,16 +78,16 @@ void W02R02A03::EnableInteractions(bool enable) {
     IBaseGameLogic::EnableInteractions(enable);
 }
 
+void W02R02A03::NextTurn() {
+    StartRoutine(NextWord());
+}
+
 Routine<> W02R02A03::NextWord() {
-    if (_progress >= _progressLimit) co_return Finish();
-    _posiblePoints = 2;
-    _errorCount = 0;
-    _currentWord = Vowels::NextOption(Table<RPW02R02A03>().words, _currentWord);
+    BeginTurn();
+    _currentWord = Vowels::NextOption(Table().words, _currentWord);
     _currentVowel = _currentWord.substr(0, 1);
     TransformVowelInWordToDropZoneAtIndex(0);
-    _hintTMP->text = _currentWord;
-    _objectSprite->SetSprite(_currentWord);
-    _objectSprite->visible = true;
+    ShowObjectText(true);
 
     _state = AUDIO_VO;
     co_await Say(_currentWord);
@@ -123,31 +120,30 @@ void W02R02A03::OnHintTextClick() {
 }
 
 Routine<> W02R02A03::CorrectSequence() {
-    _state = CORRECT;
-    _score += _posiblePoints;
     ShowDrags(false);
-    _dropZoneTMP->SetText(_currentWord);
-    co_await Reward(0.5f);
+    CompleteObjectText();
+    co_await Right(0.5f);
 
     ShowHint(false);
     Swell(_dropZoneTMP->node, 1.1f);
     _dropZoneTMP->SetText(Utils::colorLetterAt(_currentWord, 0, Vowels::ColorOf(_currentVowel)));
     co_await Say("alt_" + _currentVowel, 0.3f);
-    _dropZoneTMP->SetText(_currentWord);
+    CompleteObjectText();
     co_await Seconds(0.5f);
     co_await Say(_currentWord, 1);
-    ++_progress;
-    co_await NextWord();
+    co_await NextOrFinish();
 }
 
+// The first miss is free.
 Routine<> W02R02A03::ErrorSequence() {
-    _state = ERROR;
-    const bool firstMiss = ++_errorCount == 1;
-    if (!firstMiss) --_posiblePoints;
-    co_await Seconds(PlaySFXBad());
+    const bool firstMiss = TurnMisses() == 0;
+    const bool again = co_await Miss(0, firstMiss ? 0 : 1);
     ShowHint(false);
     co_await Seconds(1.5f);
-    if (_posiblePoints < 1) co_return co_await ShowSolution();
+    if (!again) {
+        co_await ShowAnswer();
+        co_return co_await NextOrFinish();
+    }
 
     if (firstMiss) co_await Say("QuibTryAgain", 0.5f);
     ShowHint(true);
@@ -159,25 +155,25 @@ Routine<> W02R02A03::ErrorSequence() {
     OpenTurn();
 }
 
-Routine<> W02R02A03::ShowSolution() {
-    StartRoutine(VowelSolutionLoop(node->Child("Loop" + _currentVowel), 0.2f, 6));
+// The vowel blinks in the box while the word is said.
+Routine<> W02R02A03::ShowAnswer() {
+    StartRoutine(Blink(node->Child("Loop" + _currentVowel)->Get<Renderer>(), 7, 0.2f));
     co_await Say(_currentWord, 2.5f);
-    ++_progress;
-    co_await NextWord();
 }
 
-Routine<> W02R02A03::VowelSolutionLoop(Ref<Node> target, float frequency, int loops) {
-    const Ref<Renderer> vowel = target->Get<Renderer>();
-    for (int blink = 0; blink <= loops; ++blink) {
-        co_await Seconds(frequency);
-        vowel->visible = true;
-        co_await Seconds(frequency);
-        vowel->visible = false;
-    }
+// The picture, and the whole word in the hint, which stays hidden until a miss.
+void W02R02A03::ShowObjectText(bool show) {
+    _objectSprite->SetSprite(_currentWord);
+    _objectSprite->visible = show;
+    _hintTMP->text = _currentWord;
+}
+
+void W02R02A03::CompleteObjectText() {
+    _dropZoneTMP->SetText(_currentWord);
 }
 
 void W02R02A03::TransformVowelInWordToDropZoneAtIndex(int index) {
-    _dropZoneTMP->SetText(std::string(_currentWord).replace(index, 1, Table<RPW02R02A03>().dropZoneSprite));
+    _dropZoneTMP->SetText(std::string(_currentWord).replace(index, 1, Table().dropZoneSprite));
 }
 
 void W02R02A03::ShowDrags(bool show) {

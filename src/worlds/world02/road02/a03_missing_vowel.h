@@ -28,7 +28,7 @@ protected:
 // The child sees a picture and its word with a box in place of the first letter, and drags the right vowel into the
 // box. Her first miss is free and shows the whole word for a moment, the second leaves it there to copy, and at the
 // third the vowel blinks in the box.
-class W02R02A03 : public IBaseGameLogic {
+class W02R02A03 : public GameLogic<RPW02R02A03> {
 public:
     void Declare(Schema& schema) override;
 
@@ -37,16 +37,18 @@ private:
     Routine<> StartActivity() override;
     void EnableInteractions(bool enable) override;
 
+    void NextTurn() override;
     Routine<> NextWord();
     void OnDrop(Ref<Node> card, const DropList& dropZones);
     void ObjectPressed();
     void OnHintTextClick();
     Routine<> CorrectSequence();
     Routine<> ErrorSequence();
-    Routine<> ShowSolution();
-    Routine<> VowelSolutionLoop(Ref<Node> target, float frequency, int loops);
+    Routine<> ShowAnswer() override;
 
     void TransformVowelInWordToDropZoneAtIndex(int index);
+    void CompleteObjectText();
+    void ShowObjectText(bool show);
     void ShowDrags(bool show);
     void ShowHint(bool show);
 

@@ -75,7 +75,7 @@ Strings ChoicesFor(const std::string& answer, size_t count) {
 
 // A word is on stage with a gap for each vowel, and the child drags to it the one card of three that has them all, in
 // order. A tap on a card reads it aloud. After a second miss the gaps fill themselves, one by one.
-class W02R02A04 : public IBaseGameLogic {
+class W02R02A04 : public GameLogic<RPW02R02A04> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -85,11 +85,15 @@ public:
         schema.Message("ObjectPressed", &W02R02A04::ObjectPressed);
     }
 
+    void StopInstructionCoroutinesKaraokes() override {
+        _circle->visible = false;
+        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
+    }
+
 private:
     Routine<> LoadGameObjectsScripts() override {
         _DDScript = node->Get<IDragDrop2dTK>();
-        _DDScript->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
-        _DDScript->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
+        AcceptDrops(*this, _DDScript, &W02R02A04::OnDrop);
         const Rect view = Camera::Main()->View();
         Utils::X(node->Child("cortina_Izq"), view.min.x);
         Utils::X(node->Child("cortina_Der"), view.max.x);
@@ -101,7 +105,7 @@ private:
         _progressLimit = 8;
         ShowDraggables(false);
         EnableInteractions(false);
-        Random::Shuffle(Table<RPW02R02A04>().words);
+        Table().words = Utils::ShuffleList(Table().words);
         co_await IBaseGameLogic::StartActivity();
 
         co_await GiveInstruction();
@@ -114,21 +118,22 @@ private:
         IBaseGameLogic::EnableInteractions(_DDScript->enable);
     }
 
-    void StopInstructionCoroutinesKaraokes() override {
-        _circle->visible = false;
-        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
-    }
+    void NextTurn() override { StartRoutine(NextWord()); }
 
     Routine<> NextWord() {
-        if (_progress >= _progressLimit) co_return Finish();
-        _posiblePoints = 2;
-        _currentWord = Table<RPW02R02A04>().words.at(_progress);
-        _objectSprite->SetSprite(_currentWord);
-        _objectSprite->visible = true;
-        _dropZone->text = Written(ShownWord(), 0);
+        BeginTurn();
+        _currentWord = Table().words.at(_progress);
+        ShowObjectText();
         DealCards();
         co_await Say(_currentWord);
         OpenTurn();
+    }
+
+    // The picture, and the word with a gap for each vowel.
+    void ShowObjectText() {
+        _objectSprite->SetSprite(_currentWord);
+        _objectSprite->visible = true;
+        _dropZone->text = Written(ShownWord(), 0);
     }
 
     void DealCards() {
@@ -136,11 +141,6 @@ private:
         const Strings choices = ChoicesFor(VowelsOf(ShownWord()), cards.size());
         for (size_t i = 0; i < cards.size(); ++i) cards.at(i)->text = Written(choices.at(i));
         ShowDraggables(true);
-    }
-
-    void OnDragStart(Ref<Node> drag) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(drag)->Lift();
     }
 
     void OnDrop(Ref<Node> drop, const DropList& hits) {
@@ -165,29 +165,30 @@ private:
 
     Routine<> CorrectSequence() {
         _state = CORRECT;
-        _score += _posiblePoints;
         _dropZone->text = Written(ShownWord());
         ShowDraggables(false);
-        co_await Reward(0.5f);
-        co_await Seconds(PlayQuibCongrats() + 0.5f);
-        co_await ReadWordAndAdvance();
+        co_await Right(0.5f);
+        co_await Praise(0.5f);
+        co_await ReadWord();
+        co_await NextOrFinish();
     }
 
     Routine<> ErrorSequence() {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad());
-        if (_posiblePoints < 1) co_return co_await ReadWordAndAdvance();
-        co_await Say("QuibTryAgain");
-        OpenTurn();
+        if (co_await Miss()) {
+            co_await Say("QuibTryAgain");
+            co_return OpenTurn();
+        }
+        co_await ShowAnswer();
+        co_await NextOrFinish();
     }
 
-    Routine<> ReadWordAndAdvance() {
+    // The gaps fill themselves as the word is read.
+    Routine<> ShowAnswer() override { co_await ReadWord(); }
+
+    Routine<> ReadWord() {
         co_await Say(_currentWord, 0.75f);
         co_await HighlightVowels(_dropZone, ShownWord());
         co_await Say(_currentWord, 0.75f);
-        ++_progress;
-        co_await NextWord();
     }
 
     // The ring goes from vowel to vowel as each is sounded, and fills any gap that it comes to.
@@ -204,7 +205,7 @@ private:
     }
 
     void ShowDraggables(bool show) { Utils::RenderGameObjectAndChilds(node->Child("Draggables"), show); }
-    const std::string& ShownWord() const { return Table<RPW02R02A04>().wordsDict.at(_currentWord); }
+    const std::string& ShownWord() const { return Table().wordsDict.at(_currentWord); }
 
     Ref<IDragDrop2dTK> _DDScript;
     Ref<Sprite> _objectSprite, _circle;

@@ -17,7 +17,7 @@ struct RPW02R03A00 : ResourcePathsActivity {
 };
 
 // The child only watches: a magnifying glass searches the leaves until it finds the mascot, dressed as a detective.
-class W02R03A00 : public IBaseGameLogic {
+class W02R03A00 : public GameLogic<RPW02R03A00> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -28,7 +28,7 @@ public:
 
 private:
     Routine<> StartActivity() override {
-        const auto& table = Table<RPW02R03A00>();
+        const auto& table = Table();
         _menuBar->EnableQuibButton(false, false);
         _quib->LoadBody(table.quibSpriteBody);
         _quib->LoadHat(table.quibSpriteHat);

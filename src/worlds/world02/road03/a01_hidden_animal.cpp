@@ -58,7 +58,7 @@ struct RPW02R03A01 : ResourcePathsActivity {
 
 // Eight times the child searches the leaves with a magnifying glass, says which animal hides there, and then what
 // covers its body. Only the covering scores: a first miss shows it close up, a second gives the answer.
-class W02R03A01 : public IBaseGameLogic {
+class W02R03A01 : public GameLogic<RPW02R03A01> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -79,19 +79,22 @@ private:
         _progressLimit = 8;
         EnableInteractions(false);
         node->Get<IDragDrop2dTK>()->OnDragStartCallback = [this](Ref<Node>) { StopInstructionCoroutinesKaraokes(); };
-        Random::Shuffle(Animals());
+        Animals() = Utils::ShuffleList(Animals());
         co_await IBaseGameLogic::StartActivity();
 
         co_await GiveInstruction();
         NextAnimal();
     }
 
+    void NextTurn() override { NextAnimal(); }
+
+    // Only the covering scores.
     void NextAnimal() {
-        _posiblePoints = 2;
+        BeginTurn();
         _phase = kGuessAnimal;
         SetAudioTextInstruction(Table().textQuibGameObjective, Clip("QuibGameObjective"));
         DressFrame(Animal());
-        ShowVeil(true);
+        ToggleAnimalGuessCover(true);
         DealAnimals();
         OpenTurn();
     }
@@ -119,15 +122,16 @@ private:
     }
 
     Routine<> CorrectSequencePhase00() {
-        ShowVeil(false);
+        ToggleAnimalGuessCover(false);
         co_await Seconds(PlaySFXGood() + 0.5f);
         co_await Seconds(PlayQuibCongrats() + 0.5f);
         HideButtonsHighlights();
         co_await NextCover();
     }
 
+    // She may look for the animal as long as she needs.
     Routine<> ErrorSequencePhase00() {
-        co_await Seconds(PlaySFXBad());
+        co_await Miss(0, 0);
         co_await Say("QuibTryAgain");
         OpenTurn();
     }
@@ -135,8 +139,8 @@ private:
     Routine<> NextCover() {
         _phase = kGuessCover;
         for (const Ref<Node>& button : Buttons()) Face(button)->SetSprite("small_square");
-        Random::Shuffle(_covers);
-        SetAudioTextInstruction(Table<RPW02R03A01>().textPhase01, Clip("instructionPHASE01"));
+        _covers = Utils::ShuffleList(_covers);
+        SetAudioTextInstruction(Table().textPhase01, Clip("instructionPHASE01"));
         co_await Say("instructionPHASE01", 0.5f);
         for (int place = 0; const std::string& cover : _covers) {
             const Ref<Node> button = Buttons().at(place++);
@@ -149,30 +153,34 @@ private:
     }
 
     Routine<> CorrectSequencePhase01() {
-        _score += _posiblePoints;
-        co_await Reward(0.5f);
-        co_await Say(Random::Pick(Table<RPW02R03A01>().congrats));
-        co_await TellCoverAndAdvance();
+        co_await Right(0.5f);
+        co_await Say(Random::Pick(Table().congrats));
+        co_await TellCover();
+        co_await NextOrFinish();
     }
 
+    // A first miss shows the animal close up.
     Routine<> ErrorSequencePhase01() {
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad());
-        ShowCloseUp(true);
-        if (_posiblePoints > 0) {
+        const bool again = co_await Miss();
+        ToggleAnimalSpritePicture(true);
+        if (again) {
             co_await Say("lookAgain");
-            ShowCloseUp(false);
+            ToggleAnimalSpritePicture(false);
             co_return OpenTurn();
         }
-        for (const Ref<Node>& button : Buttons()) Highlight(button, IsRight(button));
-        co_await TellCoverAndAdvance();
+        co_await ShowAnswer();
+        co_await NextOrFinish();
     }
 
-    Routine<> TellCoverAndAdvance() {
+    Routine<> ShowAnswer() override {
+        for (const Ref<Node>& button : Buttons()) Highlight(button, IsRight(button));
+        co_await TellCover();
+    }
+
+    Routine<> TellCover() {
         co_await Say(Animal().key, 3);
-        ShowCloseUp(false);
+        ToggleAnimalSpritePicture(false);
         HideButtonsHighlights();
-        ++_progress < _progressLimit ? NextAnimal() : Finish();
     }
 
     void EnableInteractions(bool enable) override {
@@ -189,18 +197,22 @@ private:
         _animalNameTMP->text = animal.name;
         _animalNameTMP->align = animal.nameSide;
         _animalNameTMP->node->localPosition.x = animal.nameSide == Align::Left ? -kNameOffset : kNameOffset;
+        SetBackgroundColors(animal);
+    }
+
+    void SetBackgroundColors(const HiddenAnimal& animal) {
         node->Child("Frame/Found/BackgroundTopHalf")->Get<Sprite>()->color = Color::Hex(animal.topColor);
         node->Child("Frame/Found/BackgroundBottomHalf")->Get<Sprite>()->color = Color::Hex(animal.bottomColor);
     }
 
-    void ShowVeil(bool veiled) {
+    void ToggleAnimalGuessCover(bool veiled) {
         node->Child("Frame/Veil")->SetActive(veiled);
         node->Child("Frame/Found")->SetActive(!veiled);
         _magGlass->SetActive(veiled);
         _magGlass->SetXY(node->Child("Frame")->Position());
     }
 
-    void ShowCloseUp(bool show) {
+    void ToggleAnimalSpritePicture(bool show) {
         _animalPicture->visible = show;
         _animalSpriteColor->visible = !show;
     }
@@ -216,7 +228,7 @@ private:
     static void Highlight(Ref<Node> button, bool on) { button->Child("Highlight")->Get<Sprite>()->visible = on; }
     static Ref<Sprite> Face(Ref<Node> button) { return button->Child("Sprite")->Get<Sprite>(); }
     std::vector<Ref<Node>> Buttons() const { return node->Child("Buttons")->Children(); }
-    std::vector<HiddenAnimal>& Animals() const { return Table<RPW02R03A01>().animals; }
+    std::vector<HiddenAnimal>& Animals() const { return Table().animals; }
     const HiddenAnimal& Animal() const { return Animals().at(_progress); }
 
     Strings _covers = {"feathers", "fur", "scales", "skin"};

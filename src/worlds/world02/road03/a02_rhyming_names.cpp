@@ -1,3 +1,4 @@
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
 #include "engine/input/button.h"
 #include "karaoke/simple_karaoke.h"
@@ -6,6 +7,9 @@
 
 namespace quimbor {
 namespace {
+
+// A plate let go this near its home was only tapped, and is read aloud.
+constexpr float kTapRange = 10;
 
 // A word, cut where its rhyme begins.
 struct RhymingWord {
@@ -67,7 +71,7 @@ struct RPW02R03A02 : ResourcePathsActivity {
 
 // After a worked example, the child gives eight animals the name that rhymes, by dragging its plate into the gap of a
 // sentence. A tap reads the sentence or a plate again; a second miss points out the answer.
-class W02R03A02 : public IBaseGameLogic {
+class W02R03A02 : public GameLogic<RPW02R03A02> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -77,13 +81,19 @@ public:
         schema.Message("OnQuestionPressed", &W02R03A02::OnQuestionPressed);
     }
 
+    void StopInstructionCoroutinesKaraokes() override {
+        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
+        _question->UndoColoring();
+        for (const Ref<Node>& plate : Plates()) Label(plate)->UndoColoring();
+    }
+
 private:
     static constexpr float kUndoDelay = 0.5f;
 
     // The run's animals come first, and the example after them.
     Routine<> LoadMedia() override {
         _progressLimit = 8;
-        Random::Shuffle(Rhymes());
+        Rhymes() = Utils::ShuffleList(Rhymes());
         for (const Rhyme& rhyme : Rhymes() | std::views::take(_progressLimit + 1)) {
             for (const std::string& clip : rhyme.SentenceClips()) LoadClip(clip, Table().audiosPath + clip);
         }
@@ -94,11 +104,10 @@ private:
         _state = INTRO;
         EnableInteractions(false);
         const Ref<IDragDrop2dTK> dragDrop = node->Get<IDragDrop2dTK>();
-        dragDrop->OnDragStartCallback = [this](Ref<Node> plate) { OnDragstart(plate); };
-        dragDrop->OnDropCallback = [this](Ref<Node> plate, const DropList& hits) { OnDrop(plate, hits); };
+        AcceptDrops(*this, dragDrop, &W02R03A02::OnDrop);
         const Rhyme& example = Rhymes().at(_progressLimit);
         ShowDraggables(false);
-        _animalSprite->SetSprite(example.animal.File());
+        SetAnimalSprite(example);
         _question->SetText(example.Example());
         co_await IBaseGameLogic::StartActivity();
 
@@ -109,10 +118,12 @@ private:
         co_await NextAnimal();
     }
 
+    void NextTurn() override { StartRoutine(NextAnimal()); }
+
     Routine<> NextAnimal() {
-        _posiblePoints = 2;
+        BeginTurn();
         _question->SetText(Current().Question());
-        _animalSprite->SetSprite(Current().animal.File());
+        SetAnimalSprite(Current());
         DealNames();
         ShowDraggables(true);
         co_await ReadAloud(_question, Current().QuestionClip());
@@ -124,13 +135,14 @@ private:
         OpenTurn();
     }
 
+    // The right name and others, all different, in any order.
     void DealNames() {
-        Strings names;
-        for (const Rhyme& other : Rhymes()) {
-            if (other.name.Whole() != RightName()) names.push_back(other.name.Whole());
+        Strings names = {RightName()};
+        while (names.size() < Plates().size()) {
+            const std::string other = Random::Pick(Rhymes()).name.Whole();
+            if (!Utils::ArrayContains(names, other)) names.push_back(other);
         }
-        Random::Shuffle(names);
-        names.at(Random::Range(0, static_cast<int>(Plates().size()))) = RightName();
+        names = Utils::ShuffleList(names);
         for (int place = 0; const Ref<Node>& plate : Plates()) Label(plate)->SetText(names.at(place++));
     }
 
@@ -139,74 +151,78 @@ private:
         _cRoutine = StartRoutine(ReadAloud(_question, Current().QuestionClip()));
     }
 
-    void OnDragstart(Ref<Node> plate) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(plate)->Lift();
-    }
-
     void OnDrop(Ref<Node> plate, const DropList& hits) {
         const Ref<DragPiece> piece = DragPiece::Of(plate);
         if (FirstZone(hits)) {
             CloseTurn();
             StartRoutine(IsRight(plate) ? CorrectSequence() : IncorrectSequence());
-        } else if (piece->NearHome()) {
-            _cRoutine = StartRoutine(ReadPlate(plate));
+        } else {
+            DraggableTap(plate);
         }
         piece->GlideHome(1);
     }
 
+    // A plate let go near its home was tapped, and is read aloud.
+    void DraggableTap(Ref<Node> plate) {
+        if (Utils::InRange(DragPiece::Of(plate)->home, plate->Position(), kTapRange)) {
+            _cRoutine = StartRoutine(ReadPlate(plate));
+        }
+    }
+
     Routine<> CorrectSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        _question->SetText(Current().Answer());
+        SetAnswerText();
         ShowDraggables(false);
-        PlaySFXGood();
-        _particles->Play();
+        // The reward sounds for a second.
+        StartRoutine(Right());
         co_await Seconds(1);
-        co_await Seconds(PlayQuibCongrats() + 1);
+        co_await Praise(1);
         co_await ReadMarkedSentence(Current().AnswerClip());
         co_await Seconds(1.5f);
-        FeedbackSequenceComplete();
+        co_await FeedbackSequenceComplete();
     }
 
     Routine<> IncorrectSequence() {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad());
-        if (_posiblePoints > 0) {
-            co_await Say(Random::Pick(Table<RPW02R03A02>().errors));
+        if (co_await Miss()) {
+            co_await Say(Random::Pick(Table().errors));
             co_return OpenTurn();
         }
-
         _state = AUTO_COMPLETE;
-        for (const Ref<Node>& plate : Plates()) {
-            if (IsRight(plate)) StartRoutine(FlickerAround(plate));
-        }
+        co_await ShowAnswer();
+        co_await FeedbackSequenceComplete();
+    }
+
+    // The right plate is pointed out and named.
+    Routine<> ShowAnswer() override {
+        AutoSetDraggable();
         co_await Seconds(1);
         co_await Say(RightName(), 1);
         ShowDraggables(false);
-        FeedbackSequenceComplete();
     }
 
-    Routine<> FlickerAround(Ref<Node> plate) {
+    void AutoSetDraggable() {
+        for (const Ref<Node>& plate : Plates()) {
+            if (IsRight(plate)) StartRoutine(FlickerAndTurnOff(plate));
+        }
+    }
+
+    // The border pulses around the plate, and goes.
+    Routine<> FlickerAndTurnOff(Ref<Node> plate) {
         const Ref<Node> border = receptorArrastrableBorde;
-        const TweenOptions half = {.time = 0.35f, .ease = Ease::Linear};
         border->SetXY(plate->Position());
         border->SetActive(true);
-        for (int pulse = 0; pulse < 3; ++pulse) {
-            co_await Tween::ScaleTo(border, {1.08f, 1.2f}, half);
-            co_await Tween::ScaleTo(border, 1, half);
-        }
+        co_await PulseTimes(border, 3, {.scale = {1.08f, 1.2f}, .half = 0.35f});
         border->SetActive(false);
     }
 
-    void FeedbackSequenceComplete() { StartRoutine(++_progress < _progressLimit ? NextAnimal() : TheFinale()); }
+    Routine<> FeedbackSequenceComplete() {
+        if (LastTurn()) co_await TheFinale();
+        co_await NextOrFinish();
+    }
 
     Routine<> TheFinale() {
         _state = END;
         co_await Seconds(0.8f);
         co_await Say("outro", 0.8f);
-        Finish();
     }
 
     Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> text, const std::string& clip) {
@@ -227,12 +243,6 @@ private:
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    void StopInstructionCoroutinesKaraokes() override {
-        IBaseGameLogic::StopInstructionCoroutinesKaraokes();
-        _question->UndoColoring();
-        for (const Ref<Node>& plate : Plates()) Label(plate)->UndoColoring();
-    }
-
     void ShowDraggables(bool show) {
         for (const Ref<Node>& plate : Plates()) {
             plate->tag = show ? kDraggableTag : kNotDraggableTag;
@@ -240,10 +250,12 @@ private:
         }
     }
 
+    void SetAnswerText() { _question->SetText(Current().Answer()); }
+    void SetAnimalSprite(const Rhyme& rhyme) { _animalSprite->SetSprite(rhyme.animal.File()); }
     static Ref<ISimpleKaraokeTMP> Label(Ref<Node> plate) { return plate->Child("Text")->Get<ISimpleKaraokeTMP>(); }
     bool IsRight(Ref<Node> plate) const { return Label(plate)->Text() == RightName(); }
     std::vector<Ref<Node>> Plates() const { return node->Child("Draggables")->Children(); }
-    std::vector<Rhyme>& Rhymes() const { return Table<RPW02R03A02>().animals; }
+    std::vector<Rhyme>& Rhymes() const { return Table().animals; }
     const Rhyme& Current() const { return Rhymes().at(_progress); }
     std::string RightName() const { return Current().name.Whole(); }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
 #include "engine/input/button.h"
 #include "engine/tween/tween.h"
@@ -54,7 +55,7 @@ struct PetHalf {
 
 // A machine makes eight pets, each with the head of one animal and the body of another. The child turns two rings to
 // those animals' names and presses the paw. A tap reads a name; after a second miss the rings turn by themselves.
-class W02R03A03 : public IBaseGameLogic {
+class W02R03A03 : public GameLogic<RPW02R03A03> {
 public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
@@ -75,7 +76,7 @@ private:
         _state = INTRO;
         _progressLimit = 8;
         EnableInteractions(false);
-        _quib->LoadBody(Table<RPW02R03A03>().quibSpriteBody);
+        _quib->LoadBody(Table().quibSpriteBody);
         for (const PetHalf& half : _halves) {
             half.ring->OnSnapCallback = [this](Ref<Node>) { Play("sfxSpinTick"); };
             half.ring->OnTapCallback = [this](Ref<Node> tapped) { OnTap(tapped); };
@@ -94,15 +95,13 @@ private:
     Routine<> PointOutThePaw() {
         co_await OpenInstruction();
         co_await Seconds(2.1f);
-        const Tween pulse = Tween::ScaleTo(_pawButton->node, 1.5f, {.loop = Loop::PingPong});
-        co_await Silence();
-        pulse.Stop();
-        _pawButton->node->localScale = Vec3(1);
+        co_await PulseUntil(_pawButton->node, Silence(), {.scale = Vec2(1.5f), .half = 1});
     }
 
+    void NextTurn() override { NextAnimal(); }
+
     void NextAnimal() {
-        if (_progress >= _progressLimit) return Finish();
-        _posiblePoints = 2;
+        BeginTurn();
         SetTexts();
         for (const PetHalf& half : _halves) {
             half.AlignRightLabel(Align::Center);
@@ -157,31 +156,31 @@ private:
         for (const PetHalf& half : _halves) {
             if (half.ring->motion) half.ring->SnapToElement(half.ring->centerIndex());
         }
-        if (std::ranges::all_of(_halves, &PetHalf::Solved)) {
-            co_await CorrecSequence();
-        } else {
-            co_await (--_posiblePoints > 0 ? IncorrectSequence() : AutoCompleteSequence());
-        }
+        if (std::ranges::all_of(_halves, &PetHalf::Solved)) co_return co_await CorrecSequence();
+        co_await (co_await Miss() ? IncorrectSequence() : AutoCompleteSequence());
     }
 
     Routine<> CorrecSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward();
-        co_await Seconds(PlayQuibCongrats());
+        co_await Right();
+        co_await Praise();
         co_await NameThePet();
+        co_await NextOrFinish();
     }
 
+    // The rings stay where she left them.
     Routine<> IncorrectSequence() {
-        _state = ERROR;
-        co_await Seconds(PlaySFXBad());
         co_await Say("error");
         OpenTurn();
     }
 
     Routine<> AutoCompleteSequence() {
         _state = AUTO_COMPLETE;
-        co_await Seconds(PlaySFXBad());
+        co_await ShowAnswer();
+        co_await NextOrFinish();
+    }
+
+    // The rings turn to the right names by themselves.
+    Routine<> ShowAnswer() override {
         for (const PetHalf& half : _halves) {
             half.ring->SnapToElement(0);
             co_await Silence();
@@ -197,8 +196,6 @@ private:
             half.RightLabel()->SetProgress(1);
         }
         co_await Seconds(0.7f);
-        ++_progress;
-        NextAnimal();
     }
 
     Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> label) {
@@ -212,7 +209,7 @@ private:
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    const Strings& Animals() const { return Table<RPW02R03A03>().animals; }
+    const Strings& Animals() const { return Table().animals; }
 
     std::array<PetHalf, 2> _halves = {{{"Top", Align::Right, {}, {}}, {"Bottom", Align::Left, {}, {}}}};
     std::set<std::pair<std::string, std::string>> _usedNames;

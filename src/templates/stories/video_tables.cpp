@@ -1,4 +1,4 @@
-#include "activity_frame/tables/video_tables.h"
+#include "templates/stories/video_tables.h"
 
 #include <fmt/format.h>
 

@@ -41,6 +41,8 @@ struct RPMemoriseExpressions : RPMemorise {
 
     // What each face exclaims, and the emotion it shows.
     StringMap txtExpressions, expressions;
+    // The clip of a child's voice for each emotion, which the activity's world gives.
+    StringMap voices;
 
 private:
     void AddFace(const std::string& word, std::string exclamation, std::string emotion) {

@@ -1,4 +1,4 @@
-#include "activity_frame/tables/word_tables.h"
+#include "templates/words/word_tables.h"
 
 #include <fmt/ranges.h>
 #include <numeric>

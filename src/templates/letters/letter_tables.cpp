@@ -1,4 +1,4 @@
-#include "activity_frame/tables/letter_tables.h"
+#include "templates/letters/letter_tables.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "activity_frame/slot.h"
-#include "activity_frame/tables/video_tables.h"
-#include "activity_frame/tables/word_tables.h"
 #include "engine/engine_fixture.h"
+#include "templates/stories/video_tables.h"
+#include "templates/words/word_tables.h"
 
 namespace quimbor {
 namespace {
