@@ -9,7 +9,7 @@ namespace {
 
 // Both from the camera, which carries the dialog.
 constexpr Vec3 kInView{0, 0, 5};
-constexpr Vec3 kOutOfView{0, 5000, 15};
+constexpr Vec3 kOutOfView{0, 1000, 15};
 
 }  // namespace
 

@@ -84,6 +84,8 @@ TEST_F(ActivityFrameTest, TheExitDialogIsModalAndKeepsTheGamePausedThroughTheBac
     Pupil pupil = OpenAtFirstTurn();
     const Vec2 card = pupil.Touchable("CharactersButtons").back()->Position();
     pupil.Tap(pupil.At("MapButton"));
+    const Ref<IExitMenu> dialog = Scene::FindFirst<IExitMenu>();
+    EXPECT_EQ(dialog->node->localPosition, Vec3(0, 0, 5));
     pupil.TapAt(card);
     Engine::Current().SetInBackground(true);
     Engine::Current().SetInBackground(false);
@@ -95,6 +97,9 @@ TEST_F(ActivityFrameTest, TheExitDialogIsModalAndKeepsTheGamePausedThroughTheBac
     pupil.Wait(1);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
     EXPECT_EQ(pupil.Touchable("CharactersButtons").size(), 4);
+    // Put away below the view, behind the game.
+    EXPECT_EQ(dialog->node->localPosition, Vec3(0, 1000, 15));
+    EXPECT_FALSE(dialog->node->Active());
 }
 
 TEST_F(ActivityFrameTest, LeavingByTheExitDialogEarnsNothing) {
