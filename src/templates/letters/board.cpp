@@ -60,14 +60,16 @@ void PlayWithCharacterBoard::OnCreate() {
 }
 
 void PlayWithCharacterBoard::WireButtons() {
-    _modeButtons->OnClick([this](size_t index) {
-        if (Available()) _mode = _bModes.at(index);
-        Tell(modeCallback, _mode);
-    });
-    _karaokeButtons->OnClick([this](size_t index) { Tell(karaokeCallback, fmt::format("{:02}", index)); });
-    _actionButton->onClick = [this] { Tell(actionCallback); };
-    _nextButton->onClick = _shipButton->onClick = [this] { Tell(nextCallback); };
-    _toNextActivityButton->onClick = [this] { toNextActivityCallback(); };
+    _modeButtons->OnClick([this](size_t index) { OnModeButtonClick(index); });
+    _karaokeButtons->OnClick([this](size_t index) { OnKaraokeButtonClick(index); });
+    _actionButton->onClick = [this] { OnActionButtonClick(); };
+    _nextButton->onClick = [this] { OnNextButtonClick(); };
+    _shipButton->onClick = [this] { OnShipButton(); };
+}
+
+void PlayWithCharacterBoard::OnModeButtonClick(size_t index) {
+    if (Available()) _mode = _bModes.at(index);
+    Tell(modeCallback, _mode);
 }
 
 void PlayWithCharacterBoard::OnKaraokeCharClick(std::string character) {
@@ -100,7 +102,8 @@ void PlayWithCharacterBoard::KeepBusy() {
 }
 
 void PlayWithCharacterBoard::Clear() {
-    SetSquaresActive(true);
+    SetLeftSquareActive(true);
+    SetRightSquareActive(true);
     ShowLeftSquareCharacter(false);
     ShowLeftSquareCharacterVariation(false, false);
     SetRightSquareSprite("");
@@ -109,16 +112,11 @@ void PlayWithCharacterBoard::Clear() {
     ShowRightSquareKaraoke(false);
     SetKaraokeActive(false);
     SetTraceGameObjectActive(false);
-    Paints()->Show(false);
+    Paints()->ShowRightSquareColoring(false);
     _paintButtons->HideAtOnce();
     _karaokeButtons->HideAtOnce();
     EnableActionButton(false, false);
     EnableNextButton(false, false);
-}
-
-void PlayWithCharacterBoard::SetSquaresActive(bool active) {
-    _leftSquare->SetActive(active);
-    _rightSquare->SetActive(active);
 }
 
 void PlayWithCharacterBoard::SetModeButtons(std::vector<MODE> modes) {
@@ -145,8 +143,11 @@ void PlayWithCharacterBoard::ShowRow(Ref<ButtonRow> row, bool show) {
 }
 
 void PlayWithCharacterBoard::EnableButtons(bool enable) {
-    for (const Ref<ButtonRow>& row : {_modeButtons, _paintButtons, _karaokeButtons}) row->Enable(enable);
-    for (const Ref<Button>& button : {_actionButton, _nextButton, _shipButton}) button->SetEnabled(enable);
+    EnableModeButtons(enable);
+    EnablePaintButtons(enable);
+    EnableKaraokeButtons(enable);
+    EnableShipButton(enable);
+    for (const Ref<Button>& button : {_actionButton, _nextButton}) button->SetEnabled(enable);
 }
 
 void PlayWithCharacterBoard::EnableActionButton(bool enable, bool show) {
@@ -253,12 +254,24 @@ Ref<KaraokeStation> PlayWithCharacterBoard::KaraokeVowel() const {
     return _rightSquare->Child("Karaoke")->Get<KaraokeStation>();
 }
 
+Routine<> PlayWithCharacterBoard::SetRightSquareKaraokeText(std::string subtitlePath) {
+    co_await KaraokeVowel()->LoadSubtitle(std::move(subtitlePath));
+}
+
 Ref<ISimpleKaraokeTMP> PlayWithCharacterBoard::GetKaraoke() const {
     return _karaoke->Child("Text")->Get<ISimpleKaraokeTMP>();
 }
 
 Ref<ITMPMarkCharacterSelector> PlayWithCharacterBoard::GetKaraokeCharacterSelector() const {
     return _karaoke->Child("Text")->Get<ITMPMarkCharacterSelector>();
+}
+
+void PlayWithCharacterBoard::SetKaraokeText(const std::string& text) {
+    GetKaraoke()->SetText(text);
+}
+
+int PlayWithCharacterBoard::SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters) {
+    return GetKaraokeCharacterSelector()->SetCharactersToMark(characters);
 }
 
 void PlayWithCharacterBoard::SetTraceGameObject(Ref<Node> trace) {

@@ -33,10 +33,10 @@ void PaintBox::Declare(Schema& schema) {
 }
 
 void PaintBox::OnCreate() {
-    node->Get<ButtonRow>()->OnClick([this](size_t pot) { Choose(_chosen == pot ? std::nullopt : std::optional(pot)); });
+    node->Get<ButtonRow>()->OnClick([this](size_t pot) { OnPaintButtonClick(pot); });
 }
 
-void PaintBox::SetPicture(Ref<Node> picture) {
+void PaintBox::SetRightSquareColoringGameObject(Ref<Node> picture) {
     if (_picture) _picture->SetParent(nullptr);
     Destroy(std::exchange(_picture, picture));
     picture->name = "Coloring";
@@ -44,7 +44,7 @@ void PaintBox::SetPicture(Ref<Node> picture) {
     picture->SetActive(false);
 }
 
-void PaintBox::Show(bool show) {
+void PaintBox::ShowRightSquareColoring(bool show) {
     _colorSample->node->SetActive(show);
     Choose(std::nullopt);
     if (!_picture) return;
@@ -57,7 +57,7 @@ void PaintBox::SetPaintBucketsColors(std::vector<Color> colors) {
     Choose(std::nullopt);
 }
 
-bool PaintBox::HasColor() const {
+bool PaintBox::IsRightSquareColoringGameObjectWithColor() const {
     const auto isPainted = [](Ref<Sprite> region) { return region->color != colors::kWhite; };
     return std::ranges::any_of(_picture->GetAllInTree<Sprite>(), isPainted);
 }
