@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/game_fixture.h"
 #include "login/admin_sesion_kvt.h"
 #include "templates/stories/tale_swipe.h"
@@ -83,8 +84,10 @@ protected:
 TEST_F(ActivityFrameTest, TheExitDialogIsModalAndKeepsTheGamePausedThroughTheBackground) {
     Pupil pupil = OpenAtFirstTurn();
     const Vec2 card = pupil.Touchable("CharactersButtons").back()->Position();
-    pupil.Tap(pupil.At("MapButton"));
     const Ref<IExitMenu> dialog = Scene::FindFirst<IExitMenu>();
+    const Rect veil = dialog->node->Child("Veil")->Get<Sprite>()->WorldBounds().Flat();
+    EXPECT_FALSE(veil.Overlaps(Camera::Main()->View())) << "it darkens the game before it is first shown";
+    pupil.Tap(pupil.At("MapButton"));
     EXPECT_EQ(dialog->node->localPosition, Vec3(0, 0, 5));
     pupil.TapAt(card);
     Engine::Current().SetInBackground(true);
