@@ -182,8 +182,8 @@ void PlayWithCharacterBoard::SetLeftSquareCharacter(const std::string& character
 
 void PlayWithCharacterBoard::ShowLeftSquareCharacter(bool show) {
     Tween::Stop(_character->node);
-    _character->node->localScale = Vec3(1);
-    _character->alpha = 1;
+    SetLeftSquareCharacterScale(1);
+    SetLeftSquareCharacterOpacity(1);
     _character->node->SetActive(show);
 }
 
@@ -194,13 +194,14 @@ void PlayWithCharacterBoard::ScaleLeftSquareCharacterTo(float scale) {
 
 void PlayWithCharacterBoard::FadeLeftSquareCharacterFromTo(float from, float to) {
     KeepBusy();
-    Tween::Value(_character->node, from, to, [text = _character](float alpha) { text->alpha = alpha; });
+    Tween::Value(_character->node, from, to, [this](float opacity) { SetLeftSquareCharacterOpacity(opacity); });
 }
 
 void PlayWithCharacterBoard::SetLeftSquareCharacterVariations(const Strings& characters) {
     for (int group = 0; const std::string& character : characters) {
         _forms.at(group)->SetCharacter(character);
-        PlaceLeftSquareCharacterVariations(group, _formCorners.at(group), kFormsInCornerScale);
+        SetLeftSquareCharacterVariationsPosition(group, _formCorners.at(group));
+        SetLeftSquareCharacterVariationScale(group, kFormsInCornerScale);
         ++group;
     }
     ShowLeftSquareCharacterVariation(true, characters.size() > 1);
@@ -211,10 +212,13 @@ void PlayWithCharacterBoard::ShowLeftSquareCharacterVariation(bool showCharacter
     _forms.at(1)->node->SetActive(showCharacter01);
 }
 
-void PlayWithCharacterBoard::PlaceLeftSquareCharacterVariations(int group, Vec2 position, float scale) {
+void PlayWithCharacterBoard::SetLeftSquareCharacterVariationsPosition(int group, Vec2 position) {
     const Ref<Node> forms = _forms.at(group)->node;
     forms->localPosition = {position, forms->localPosition.z};
-    forms->localScale = {scale, scale, 1};
+}
+
+void PlayWithCharacterBoard::SetLeftSquareCharacterVariationScale(int group, float scale) {
+    _forms.at(group)->node->localScale = {scale, scale, 1};
 }
 
 void PlayWithCharacterBoard::MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale) {
@@ -227,8 +231,17 @@ void PlayWithCharacterBoard::SetRightSquareSprite(const std::string& key, Vec2 p
     const Ref<Node> picture = _rightSquare->Child("Sprite");
     picture->Get<Sprite>()->SetImage(key);
     picture->SetActive(!key.empty());
+    SetRightSquareSpritePosition(position);
+    SetRightSquareSpriteScale(scale);
+}
+
+void PlayWithCharacterBoard::SetRightSquareSpritePosition(Vec2 position) {
+    const Ref<Node> picture = _rightSquare->Child("Sprite");
     picture->localPosition = {position, picture->localPosition.z};
-    picture->localScale = {scale, scale, 1};
+}
+
+void PlayWithCharacterBoard::SetRightSquareSpriteScale(float scale) {
+    _rightSquare->Child("Sprite")->localScale = {scale, scale, 1};
 }
 
 void PlayWithCharacterBoard::SetRightSquareTexts(const std::string& bottomText,

@@ -75,16 +75,21 @@ public:
     void SetLeftSquareCharacter(const std::string& character);
     // It comes up at its full size and opacity.
     void ShowLeftSquareCharacter(bool show);
+    void SetLeftSquareCharacterOpacity(float opacity) { _character->alpha = opacity; }
+    void SetLeftSquareCharacterScale(float scale) { _character->node->localScale = {scale, scale, 1}; }
     void ScaleLeftSquareCharacterTo(float scale);
     void FadeLeftSquareCharacterFromTo(float from, float to);
     // Shows them small, in the corners.
     void SetLeftSquareCharacterVariations(const Strings& characters);
     void ShowLeftSquareCharacterVariation(bool showCharacter00, bool showCharacter01 = false);
-    void PlaceLeftSquareCharacterVariations(int group, Vec2 position, float scale);
+    void SetLeftSquareCharacterVariationsPosition(int group, Vec2 position);
+    void SetLeftSquareCharacterVariationScale(int group, float scale);
     void MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale);
 
     // The right square. Each word is written in the form chosen for the letter that is coloured in it.
     void SetRightSquareSprite(const std::string& key, Vec2 position = {0, 40}, float scale = 1);
+    void SetRightSquareSpritePosition(Vec2 position);
+    void SetRightSquareSpriteScale(float scale);
     void SetRightSquareTexts(const std::string& bottomText, const std::string& charToColorInBottomText,
                              const std::string& topText = "", const std::string& charToColorInTopText = "");
     void ShowRightSquareShipAnimation(bool show) { _shipAnimation->SetActive(show); }

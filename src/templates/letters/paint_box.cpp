@@ -45,7 +45,7 @@ void PaintBox::SetRightSquareColoringGameObject(Ref<Node> picture) {
 }
 
 void PaintBox::ShowRightSquareColoring(bool show) {
-    _colorSample->node->SetActive(show);
+    ShowRightSquareColorSample(show);
     Choose(std::nullopt);
     if (!_picture) return;
     _picture->SetActive(show);
@@ -65,7 +65,7 @@ bool PaintBox::IsRightSquareColoringGameObjectWithColor() const {
 // The chosen pot and its paint swap colours.
 void PaintBox::Choose(std::optional<size_t> pot) {
     _chosen = pot;
-    _colorSample->color = pot ? _colors.at(*pot) : colors::kWhite;
+    SetRightSquareColorSample(pot ? _colors.at(*pot) : colors::kWhite);
     for (size_t index = 0; index < _colors.size(); ++index) {
         const Ref<Node> button = node->Child(static_cast<int>(index));
         button->Get<Sprite>()->color = index == pot ? _colors.at(index) : colors::kWhite;

@@ -26,6 +26,8 @@ private:
     // A second tap on the chosen pot puts it down.
     void OnPaintButtonClick(size_t pot) { Choose(_chosen == pot ? std::nullopt : std::optional(pot)); }
     void Choose(std::optional<size_t> pot);
+    void ShowRightSquareColorSample(bool show) { _colorSample->node->SetActive(show); }
+    void SetRightSquareColorSample(Color color) { _colorSample->color = color; }
 
     Ref<Node> _easel, _picture;
     Ref<Sprite> _colorSample;
