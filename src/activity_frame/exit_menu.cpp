@@ -7,9 +7,12 @@
 namespace quimbor {
 namespace {
 
-// Both from the camera, which carries the dialog.
+// From the camera, which carries the dialog.
 constexpr Vec3 kInView{0, 0, 5};
-constexpr Vec3 kOutOfView{0, 5000, 15};
+// Put away, it is inactive too, so that its veil darkens nothing.
+constexpr Vec3 kOutOfView{0, 1000, 15};
+// Until it is first shown it stays active, so it waits beyond the reach of its veil.
+constexpr Vec3 kWaiting{0, 5000, 15};
 
 }  // namespace
 
@@ -23,7 +26,7 @@ void IExitMenu::Declare(Schema& schema) {
 
 void IExitMenu::OnCreate() {
     exitAudioClip = Assets::Load<AudioClip>(ResourcePathsGenerals::quibBackToMap);
-    node->localPosition = kOutOfView;
+    node->localPosition = kWaiting;
 }
 
 void IExitMenu::SetText(std::string text) {

@@ -1,9 +1,11 @@
 #include "shell/road_scroller.h"
 
+#include "activity_frame/attention.h"
 #include "core/globals.h"
 #include "core/utils/pointer.h"
 #include "engine/collision/physics.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "shell/activity_selection.h"
 
@@ -21,6 +23,8 @@ constexpr float kGlide = 5 * Time::kStep;
 constexpr float kCentreX = 150;
 // The road's end springs back from beyond the first to the second.
 constexpr float kEndLimitX = -60, kEndRestX = 200;
+// A tap on the arrow brings this much more of the road in: two stops.
+constexpr float kOnwardStep = 400;
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void SwipeWorld::Declare(Schema& schema) {
     schema.Field("roads", _roads);
     schema.Field("endObject", _finalPrice);
     schema.Field("carousel", _wheel);
+    schema.Field("onward", _onward);
     schema.Message("ActivarSwipe", &SwipeWorld::ActivarSwipe);
 }
 
@@ -63,6 +68,14 @@ void SwipeWorld::Update() {
     if (_down && Input::Up()) OnRelease();
     if (_down) CalculateDeltaPosition();
     ScrollMenu();
+    ShowWhereTheRoadGoesOn();
+}
+
+// The road's end, where its key waits, is past the right edge.
+void SwipeWorld::ShowWhereTheRoadGoesOn() {
+    const bool goesOn = _wheel->ShownRoad() && _finalPrice->Position().x > Camera::Main()->View().max.x;
+    _onward->SetActive(goesOn);
+    _onward->localScale = {Vec2(Breathing()), 1};
 }
 
 void SwipeWorld::CaptureMousePosition() {
@@ -106,6 +119,10 @@ void SwipeWorld::OpenWhatIsTapped() {
     const Ref<Node> road = _wheel->ShownRoad();
     if (!road) return;
     const Vec2 finger = Input::WorldPosition();
+    if (_onward->Active() && _onward->Get<Sprite>()->WorldBounds().Flat().Contains(finger)) {
+        _destX -= kOnwardStep;
+        return BoundReturn();
+    }
     for (const Ref<Node>& child : road->Children()) {
         const Ref<BoxCollider> button = child->TryGet<BoxCollider>();
         if (button && button->Enabled() && Utils::Bounds2D(button).Contains(finger)) {

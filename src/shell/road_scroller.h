@@ -5,7 +5,8 @@
 namespace quimbor {
 
 // Scrolls the roads under the finger, for presses inside its node's rectangle. They glide on after a swipe and spring
-// back from beyond either end. A short tap opens the activity or the key under it.
+// back from beyond either end. A short tap opens the activity or the key under it. While the road goes on past the
+// right edge, an arrow there says so, and a tap on it brings the next stops in.
 class SwipeWorld : public Component {
 public:
     void Declare(Schema& schema) override;
@@ -29,8 +30,9 @@ private:
     void OpenWhatIsTapped();
     void ScrollMenu();
     void BoundReturn();
+    void ShowWhereTheRoadGoesOn();
 
-    Ref<Node> _roads, _finalPrice;
+    Ref<Node> _roads, _finalPrice, _onward;
     Ref<ActivitiesLoader> _wheel;
 
     bool _ready = false;

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/game_fixture.h"
 #include "login/admin_sesion_kvt.h"
 #include "templates/stories/tale_swipe.h"
@@ -83,7 +84,11 @@ protected:
 TEST_F(ActivityFrameTest, TheExitDialogIsModalAndKeepsTheGamePausedThroughTheBackground) {
     Pupil pupil = OpenAtFirstTurn();
     const Vec2 card = pupil.Touchable("CharactersButtons").back()->Position();
+    const Ref<IExitMenu> dialog = Scene::FindFirst<IExitMenu>();
+    const Rect veil = dialog->node->Child("Veil")->Get<Sprite>()->WorldBounds().Flat();
+    EXPECT_FALSE(veil.Overlaps(Camera::Main()->View())) << "it darkens the game before it is first shown";
     pupil.Tap(pupil.At("MapButton"));
+    EXPECT_EQ(dialog->node->localPosition, Vec3(0, 0, 5));
     pupil.TapAt(card);
     Engine::Current().SetInBackground(true);
     Engine::Current().SetInBackground(false);
@@ -95,6 +100,9 @@ TEST_F(ActivityFrameTest, TheExitDialogIsModalAndKeepsTheGamePausedThroughTheBac
     pupil.Wait(1);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
     EXPECT_EQ(pupil.Touchable("CharactersButtons").size(), 4);
+    // Put away below the view, behind the game.
+    EXPECT_EQ(dialog->node->localPosition, Vec3(0, 1000, 15));
+    EXPECT_FALSE(dialog->node->Active());
 }
 
 TEST_F(ActivityFrameTest, LeavingByTheExitDialogEarnsNothing) {

@@ -94,6 +94,32 @@ TEST_P(Tracing, AStrokeMayBeginAtTheCursorsEdge) {
     EXPECT_EQ(Write(strokes), "done ");
 }
 
+// A stroke must start on the letter: its first target, the next of those that lie 30 apart, counts only within 10, and
+// the finger may fall back from it by 24.
+TEST_P(Tracing, AStrokeMustFindItsFirstTarget) {
+    const Curve& section = trace->Sections().front().curve;
+    const auto inWorld = [this](Vec2 point) { return Vec2(trace->node->ToWorld({point, 0})); };
+    const Vec2 start = inWorld(section.At(0));
+    const Vec2 away = glm::normalize(start - inWorld(section.PointsEvery(30).at(1)));
+    const auto strayingBy = [&](float distance) {
+        std::vector<Vec2> points = strokes.front().Points();
+        points.insert(points.begin(), {start, start + distance * away});
+        return Line(points);
+    };
+    std::vector<Vec2> beside = strokes.front().Points();
+    for (Vec2& point : beside) point += 30.0f * Vec2(-away.y, away.x);
+
+    // Slow enough to reach every corner of the line.
+    const auto writeWithFirst = [&](const Curve& first) {
+        std::vector<Curve> lines = strokes;
+        lines.front() = first;
+        return Write(lines, {.wobble = 0, .speed = 1});
+    };
+    EXPECT_THAT(writeWithFirst(strayingBy(30)), testing::StartsWith("error")) << "it strayed too far";
+    EXPECT_THAT(writeWithFirst(Line(beside)), testing::StartsWith("error")) << "it ran beside the letter";
+    EXPECT_EQ(writeWithFirst(strayingBy(20)), "done ") << "it came back in time";
+}
+
 TEST_P(Tracing, AWrongStrokeIsRefused) {
     const Curve& first = strokes.front();
     const Vec2 start = first.At(0);

@@ -1,7 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "content/prefab/prefab.h"
+#include "core/utils/pointer.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/prefab.h"
 #include "engine/text/rich_text.h"
@@ -153,6 +157,58 @@ TEST_F(MenusTest, StarsKeysAndFreedFriendsShowOnTheRoadAndTheMap) {
     EXPECT_EQ(SpriteOf("World05/Nino3")->Name(), "nino3_2");
     EXPECT_EQ(SpriteOf("World05/Nino1")->Name(), "nino1_1");
     EXPECT_EQ(TextOf("World04/StarCounterText"), "0/60");
+}
+
+TEST_F(MenusTest, APupilWithNoStarsSeesNoGoldStarOnTheKeyScreen) {
+    Do("open W01R01AKey");
+    driver->Wait(7);
+    const Bitmap screen = Screen::Capture();
+    const auto isGold = [](Pixel pixel) {
+        return pixel.r > 120 && pixel.g > 0.7f * pixel.r && pixel.b < 0.5f * pixel.r;
+    };
+    int gold = 0;
+    // The disc of stars round the grey key.
+    for (int y = 150; y < 440; ++y) {
+        for (int x = 445; x < 735; ++x) gold += isGold(screen.At(x, y));
+    }
+    EXPECT_EQ(gold, 0);
+}
+
+TEST_F(MenusTest, AnEmptyStarStandsOutFromTheMeadow) {
+    const Bitmap star =
+        Bitmap::ReadPng(std::filesystem::path(QUIMBOR_CATALOGUE) / "sprites/menus/activityselection/estrella_no.png");
+    const Color middle = star.At(star.Width() / 2, star.Height() / 2).ToColor();
+    EXPECT_EQ(middle.a, 1);
+    for (const Color meadow : {Color::Hex(0xA5D98A), Color::Hex(0xC2E5A2)}) {
+        EXPECT_GT(glm::distance(Vec3(middle.r, middle.g, middle.b), Vec3(meadow.r, meadow.g, meadow.b)), 0.2f)
+            << meadow.ToHex();
+    }
+}
+
+// Every stop at rest is wholly in view or wholly out of it, and an arrow shows that the road goes on.
+TEST_F(MenusTest, TheRoadShowsWhereItGoesOn) {
+    OpenRoads("01");
+    const Rect view = Camera::Main()->View();
+    const auto inView = [&](const Rect& area) {
+        return area.min.x >= view.min.x && area.max.x <= view.max.x && area.min.y >= view.min.y &&
+               area.max.y <= view.max.y;
+    };
+    const Ref<Node> arrow = Scene::Get("Onward");
+    for (int tap = 0; arrow->Active(); ++tap) {
+        ASSERT_LT(tap, 5) << "the arrow stays";
+        EXPECT_TRUE(inView(arrow->Get<Sprite>()->WorldBounds().Flat()));
+        for (const Ref<Node>& stop : Scene::Get("Road01")->Children()) {
+            const Ref<BoxCollider> button = stop->TryGet<BoxCollider>();
+            if (!button) continue;
+            const Rect area = Utils::Bounds2D(button);
+            if (area.max.x > view.min.x + 500) EXPECT_TRUE(inView(area) || area.min.x >= view.max.x) << stop->name;
+        }
+        const float before = XOf("Roads");
+        menus.Tap("Onward");
+        menus.AwaitRoads();
+        EXPECT_LT(XOf("Roads"), before) << "a tap on the arrow brings more of the road in";
+    }
+    EXPECT_LT(XOf("EndWorld"), view.max.x);
 }
 
 TEST_F(MenusTest, ARoadScreenOpensWhereTheChildLeftIt) {

@@ -60,14 +60,16 @@ void PlayWithCharacterBoard::OnCreate() {
 }
 
 void PlayWithCharacterBoard::WireButtons() {
-    _modeButtons->OnClick([this](size_t index) {
-        if (Available()) _mode = _bModes.at(index);
-        Tell(modeCallback, _mode);
-    });
-    _karaokeButtons->OnClick([this](size_t index) { Tell(karaokeCallback, fmt::format("{:02}", index)); });
-    _actionButton->onClick = [this] { Tell(actionCallback); };
-    _nextButton->onClick = _shipButton->onClick = [this] { Tell(nextCallback); };
-    _toNextActivityButton->onClick = [this] { toNextActivityCallback(); };
+    _modeButtons->OnClick([this](size_t index) { OnModeButtonClick(index); });
+    _karaokeButtons->OnClick([this](size_t index) { OnKaraokeButtonClick(index); });
+    _actionButton->onClick = [this] { OnActionButtonClick(); };
+    _nextButton->onClick = [this] { OnNextButtonClick(); };
+    _shipButton->onClick = [this] { OnShipButton(); };
+}
+
+void PlayWithCharacterBoard::OnModeButtonClick(size_t index) {
+    if (Available()) _mode = _bModes.at(index);
+    Tell(modeCallback, _mode);
 }
 
 void PlayWithCharacterBoard::OnKaraokeCharClick(std::string character) {
@@ -100,7 +102,8 @@ void PlayWithCharacterBoard::KeepBusy() {
 }
 
 void PlayWithCharacterBoard::Clear() {
-    SetSquaresActive(true);
+    SetLeftSquareActive(true);
+    SetRightSquareActive(true);
     ShowLeftSquareCharacter(false);
     ShowLeftSquareCharacterVariation(false, false);
     SetRightSquareSprite("");
@@ -109,16 +112,11 @@ void PlayWithCharacterBoard::Clear() {
     ShowRightSquareKaraoke(false);
     SetKaraokeActive(false);
     SetTraceGameObjectActive(false);
-    Paints()->Show(false);
+    Paints()->ShowRightSquareColoring(false);
     _paintButtons->HideAtOnce();
     _karaokeButtons->HideAtOnce();
     EnableActionButton(false, false);
     EnableNextButton(false, false);
-}
-
-void PlayWithCharacterBoard::SetSquaresActive(bool active) {
-    _leftSquare->SetActive(active);
-    _rightSquare->SetActive(active);
 }
 
 void PlayWithCharacterBoard::SetModeButtons(std::vector<MODE> modes) {
@@ -145,8 +143,11 @@ void PlayWithCharacterBoard::ShowRow(Ref<ButtonRow> row, bool show) {
 }
 
 void PlayWithCharacterBoard::EnableButtons(bool enable) {
-    for (const Ref<ButtonRow>& row : {_modeButtons, _paintButtons, _karaokeButtons}) row->Enable(enable);
-    for (const Ref<Button>& button : {_actionButton, _nextButton, _shipButton}) button->SetEnabled(enable);
+    EnableModeButtons(enable);
+    EnablePaintButtons(enable);
+    EnableKaraokeButtons(enable);
+    EnableShipButton(enable);
+    for (const Ref<Button>& button : {_actionButton, _nextButton}) button->SetEnabled(enable);
 }
 
 void PlayWithCharacterBoard::EnableActionButton(bool enable, bool show) {
@@ -181,8 +182,8 @@ void PlayWithCharacterBoard::SetLeftSquareCharacter(const std::string& character
 
 void PlayWithCharacterBoard::ShowLeftSquareCharacter(bool show) {
     Tween::Stop(_character->node);
-    _character->node->localScale = Vec3(1);
-    _character->alpha = 1;
+    SetLeftSquareCharacterScale(1);
+    SetLeftSquareCharacterOpacity(1);
     _character->node->SetActive(show);
 }
 
@@ -193,13 +194,14 @@ void PlayWithCharacterBoard::ScaleLeftSquareCharacterTo(float scale) {
 
 void PlayWithCharacterBoard::FadeLeftSquareCharacterFromTo(float from, float to) {
     KeepBusy();
-    Tween::Value(_character->node, from, to, [text = _character](float alpha) { text->alpha = alpha; });
+    Tween::Value(_character->node, from, to, [this](float opacity) { SetLeftSquareCharacterOpacity(opacity); });
 }
 
 void PlayWithCharacterBoard::SetLeftSquareCharacterVariations(const Strings& characters) {
     for (int group = 0; const std::string& character : characters) {
         _forms.at(group)->SetCharacter(character);
-        PlaceLeftSquareCharacterVariations(group, _formCorners.at(group), kFormsInCornerScale);
+        SetLeftSquareCharacterVariationsPosition(group, _formCorners.at(group));
+        SetLeftSquareCharacterVariationScale(group, kFormsInCornerScale);
         ++group;
     }
     ShowLeftSquareCharacterVariation(true, characters.size() > 1);
@@ -210,10 +212,13 @@ void PlayWithCharacterBoard::ShowLeftSquareCharacterVariation(bool showCharacter
     _forms.at(1)->node->SetActive(showCharacter01);
 }
 
-void PlayWithCharacterBoard::PlaceLeftSquareCharacterVariations(int group, Vec2 position, float scale) {
+void PlayWithCharacterBoard::SetLeftSquareCharacterVariationsPosition(int group, Vec2 position) {
     const Ref<Node> forms = _forms.at(group)->node;
     forms->localPosition = {position, forms->localPosition.z};
-    forms->localScale = {scale, scale, 1};
+}
+
+void PlayWithCharacterBoard::SetLeftSquareCharacterVariationScale(int group, float scale) {
+    _forms.at(group)->node->localScale = {scale, scale, 1};
 }
 
 void PlayWithCharacterBoard::MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale) {
@@ -226,8 +231,17 @@ void PlayWithCharacterBoard::SetRightSquareSprite(const std::string& key, Vec2 p
     const Ref<Node> picture = _rightSquare->Child("Sprite");
     picture->Get<Sprite>()->SetImage(key);
     picture->SetActive(!key.empty());
+    SetRightSquareSpritePosition(position);
+    SetRightSquareSpriteScale(scale);
+}
+
+void PlayWithCharacterBoard::SetRightSquareSpritePosition(Vec2 position) {
+    const Ref<Node> picture = _rightSquare->Child("Sprite");
     picture->localPosition = {position, picture->localPosition.z};
-    picture->localScale = {scale, scale, 1};
+}
+
+void PlayWithCharacterBoard::SetRightSquareSpriteScale(float scale) {
+    _rightSquare->Child("Sprite")->localScale = {scale, scale, 1};
 }
 
 void PlayWithCharacterBoard::SetRightSquareTexts(const std::string& bottomText,
@@ -253,12 +267,24 @@ Ref<KaraokeStation> PlayWithCharacterBoard::KaraokeVowel() const {
     return _rightSquare->Child("Karaoke")->Get<KaraokeStation>();
 }
 
+Routine<> PlayWithCharacterBoard::SetRightSquareKaraokeText(std::string subtitlePath) {
+    co_await KaraokeVowel()->LoadSubtitle(std::move(subtitlePath));
+}
+
 Ref<ISimpleKaraokeTMP> PlayWithCharacterBoard::GetKaraoke() const {
     return _karaoke->Child("Text")->Get<ISimpleKaraokeTMP>();
 }
 
 Ref<ITMPMarkCharacterSelector> PlayWithCharacterBoard::GetKaraokeCharacterSelector() const {
     return _karaoke->Child("Text")->Get<ITMPMarkCharacterSelector>();
+}
+
+void PlayWithCharacterBoard::SetKaraokeText(const std::string& text) {
+    GetKaraoke()->SetText(text);
+}
+
+int PlayWithCharacterBoard::SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters) {
+    return GetKaraokeCharacterSelector()->SetCharactersToMark(characters);
 }
 
 void PlayWithCharacterBoard::SetTraceGameObject(Ref<Node> trace) {

@@ -29,7 +29,6 @@ public:
     std::function<void()> actionCallback;
     // The next arrow, and the ship.
     std::function<void()> nextCallback;
-    std::function<void()> toNextActivityCallback;
 
     // False while a row or the left square is in motion; presses are then ignored.
     bool Available() const { return Time::HasReached(_busyUntil); }
@@ -39,7 +38,8 @@ public:
     void HideBoard() { node->SetActive(false); }
     // Puts away all that any mode shows, and leaves the two squares empty. A mode then brings out what it needs.
     void Clear();
-    void SetSquaresActive(bool active);
+    void SetLeftSquareActive(bool active) { _leftSquare->SetActive(active); }
+    void SetRightSquareActive(bool active) { _rightSquare->SetActive(active); }
 
     // Buttons.
     void SetModeButtons(std::vector<MODE> modes);
@@ -50,6 +50,10 @@ public:
     void SetModeButonsToNormal();
     void ShowPaintButtons(bool show) { ShowRow(_paintButtons, show); }
     void ShowKaraokeButtons(bool show) { ShowRow(_karaokeButtons, show); }
+    void EnableModeButtons(bool enable) { _modeButtons->Enable(enable); }
+    void EnablePaintButtons(bool enable) { _paintButtons->Enable(enable); }
+    void EnableKaraokeButtons(bool enable) { _karaokeButtons->Enable(enable); }
+    void EnableShipButton(bool enable) { _shipButton->SetEnabled(enable); }
     // All but the button to the next activity.
     void EnableButtons(bool enable);
     void EnableActionButton(bool enable, bool show);
@@ -57,6 +61,7 @@ public:
     void SetActionButtonToPlay() { SetActionButton("btnActionPlay"); }
     void SetActionButtonToReload() { SetActionButton("btnActionReload"); }
     void EnableNextButton(bool enable, bool show);
+    void SetToNextActivityButton(std::function<void()> onPress) { _toNextActivityButton->onClick = std::move(onPress); }
     void EnableToNextActivityButton(bool enable, bool show);
 
     // The banner. Its second text lies over the first, and has the selector.
@@ -70,28 +75,38 @@ public:
     void SetLeftSquareCharacter(const std::string& character);
     // It comes up at its full size and opacity.
     void ShowLeftSquareCharacter(bool show);
+    void SetLeftSquareCharacterOpacity(float opacity) { _character->alpha = opacity; }
+    void SetLeftSquareCharacterScale(float scale) { _character->node->localScale = {scale, scale, 1}; }
     void ScaleLeftSquareCharacterTo(float scale);
     void FadeLeftSquareCharacterFromTo(float from, float to);
     // Shows them small, in the corners.
     void SetLeftSquareCharacterVariations(const Strings& characters);
     void ShowLeftSquareCharacterVariation(bool showCharacter00, bool showCharacter01 = false);
-    void PlaceLeftSquareCharacterVariations(int group, Vec2 position, float scale);
+    void SetLeftSquareCharacterVariationsPosition(int group, Vec2 position);
+    void SetLeftSquareCharacterVariationScale(int group, float scale);
     void MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale);
 
     // The right square. Each word is written in the form chosen for the letter that is coloured in it.
     void SetRightSquareSprite(const std::string& key, Vec2 position = {0, 40}, float scale = 1);
+    void SetRightSquareSpritePosition(Vec2 position);
+    void SetRightSquareSpriteScale(float scale);
     void SetRightSquareTexts(const std::string& bottomText, const std::string& charToColorInBottomText,
                              const std::string& topText = "", const std::string& charToColorInTopText = "");
     void ShowRightSquareShipAnimation(bool show) { _shipAnimation->SetActive(show); }
     bool ShipWaiting() const { return _shipAnimation->Active(); }
     void ShowRightSquareKaraoke(bool show);
     Ref<KaraokeStation> KaraokeVowel() const;
+    // The verse under the picture, coloured in step with its subtitle.
+    Routine<> SetRightSquareKaraokeText(std::string subtitlePath);
     Ref<PaintBox> Paints() const { return _paintButtons->node->Get<PaintBox>(); }
 
     // The verse in which the child finds the letter, with a picture beside it.
     void SetKaraokeActive(bool active) { _karaoke->SetActive(active); }
     Ref<ISimpleKaraokeTMP> GetKaraoke() const;
     Ref<ITMPMarkCharacterSelector> GetKaraokeCharacterSelector() const;
+    void SetKaraokeText(const std::string& text);
+    // Gives how many there are to find.
+    int SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters);
     Ref<Sprite> KaraokeSprite() const { return _karaoke->Child("Sprite")->Get<Sprite>(); }
 
     // Takes the letter's trace object in, hidden, in place of the one before.
@@ -105,6 +120,12 @@ private:
     void OnCreate() override;
     void Update() override;
     void WireButtons();
+    void OnModeButtonClick(size_t index);
+    void OnKaraokeButtonClick(size_t index) { Tell(karaokeCallback, fmt::format("{:02}", index)); }
+    void OnActionButtonClick() { Tell(actionCallback); }
+    void OnNextButtonClick() { Tell(nextCallback); }
+    // The ship says the same as the next arrow.
+    void OnShipButton() { Tell(nextCallback); }
     void OnKaraokeCharClick(std::string character);
     void OnKaraokeWrongCharClick(std::string character);
     // Calls the owner, unless the board is in motion.

@@ -11,6 +11,11 @@ constexpr float kTargetSpacing = 30;
 // A target counts within this distance. Where the stroke ends or turns back, the finger must come nearer.
 constexpr float kReach = 50;
 constexpr float kTipReach = 25;
+// The first target of a stroke lies near the cursor, and she must find it: a stroke starts on the letter, not beside
+// it.
+constexpr float kFirstReach = 10;
+// A stroke whose first target is almost its end leaves more room at its start.
+constexpr float kShortStrokeAllowance = 5 * kFirstReach;
 // How far the finger may stray from the letter before the cursor touches a wall.
 constexpr float kLeeway = 70;
 // A quick finger is followed in bits this long, so that it skips no target.
@@ -116,15 +121,23 @@ void LetterTrace::ResetTrace() {
 
 void LetterTrace::FixedUpdate() {
     const Vec2 finger = node->ToLocal({Input::WorldPosition(), 0});
-    if (!_mouseDown && Input::Held() && _grip->Enabled() && _grip->Contains(Input::WorldPosition())) StartTrace();
+    if (!_mouseDown && Input::Held() && _grip->Enabled() && _grip->Contains(Input::WorldPosition())) StartTrace(finger);
     if (_mouseDown) ContinueTrace(finger);
     if (_mouseDown && !Input::Held()) TraceError();
 }
 
-void LetterTrace::StartTrace() {
+// She may press anywhere on the cursor, which jumps under her finger. It stood on the stroke's first point, so she aims
+// at the next.
+void LetterTrace::StartTrace(Vec2 finger) {
     _mouseDown = true;
     _longestStride = 0;
+    Place(_cursor, finger);
     BeginSection();
+    _firstTarget = !IsDot();
+    if (!_firstTarget) return;
+    _targetIndex = 1;
+    _lastDistance = DistanceToTarget();
+    if (glm::distance(_targets.at(1), _targets.back()) <= kFirstReach) _lastDistance += kShortStrokeAllowance;
 }
 
 void LetterTrace::ContinueTrace(Vec2 finger) {
@@ -145,10 +158,14 @@ void LetterTrace::Judge() {
     if (DistanceToTarget() > _lastDistance + Reach() * distanceFactor) TraceError();
 }
 
+bool LetterTrace::IsDot() const {
+    return _sections.at(_sectionIndex).curve.Length() < kTipReach;
+}
+
 float LetterTrace::Reach() const {
+    if (_firstTarget) return kFirstReach;
     const Section& section = _sections.at(_sectionIndex);
-    const bool isDot = section.curve.Length() < kTipReach;
-    if (isDot || _targetIndex + 1 < _targets.size()) return kReach;
+    if (IsDot() || _targetIndex + 1 < _targets.size()) return kReach;
     if (section.endsStroke) return kTipReach;
     const Vec2 onward = _sections.at(_sectionIndex + 1).curve.DirectionAt(0);
     if (glm::dot(section.curve.DirectionAt(1), onward) > 0) return kReach;
@@ -157,6 +174,7 @@ float LetterTrace::Reach() const {
 }
 
 void LetterTrace::NextPointInSection() {
+    _firstTarget = false;
     if (++_targetIndex == _targets.size()) return NextSection();
     _lastDistance = DistanceToTarget();
 }

@@ -51,7 +51,7 @@ private:
     void DrawRoad(const Curve& curve);
     Ink MakeInk();
 
-    void StartTrace();
+    void StartTrace(Vec2 finger);
     void ContinueTrace(Vec2 finger);
     void Judge();
     void NextPointInSection();
@@ -65,6 +65,7 @@ private:
     Vec2 Cursor() const { return _cursor->localPosition; }
     float DistanceToTarget() const { return glm::distance(Cursor(), _targets.at(_targetIndex)); }
     float Reach() const;
+    bool IsDot() const;
 
     std::vector<std::string> _strokes;
     // Where the font's origin lies on the paper, and the length of one of its units.
@@ -85,6 +86,8 @@ private:
     // The farthest that it has moved in one frame of this stroke.
     float _longestStride = 0;
     bool _mouseDown = false;
+    // The target is the first of a stroke.
+    bool _firstTarget = false;
 };
 
 }  // namespace quimbor

@@ -33,10 +33,10 @@ void PaintBox::Declare(Schema& schema) {
 }
 
 void PaintBox::OnCreate() {
-    node->Get<ButtonRow>()->OnClick([this](size_t pot) { Choose(_chosen == pot ? std::nullopt : std::optional(pot)); });
+    node->Get<ButtonRow>()->OnClick([this](size_t pot) { OnPaintButtonClick(pot); });
 }
 
-void PaintBox::SetPicture(Ref<Node> picture) {
+void PaintBox::SetRightSquareColoringGameObject(Ref<Node> picture) {
     if (_picture) _picture->SetParent(nullptr);
     Destroy(std::exchange(_picture, picture));
     picture->name = "Coloring";
@@ -44,8 +44,8 @@ void PaintBox::SetPicture(Ref<Node> picture) {
     picture->SetActive(false);
 }
 
-void PaintBox::Show(bool show) {
-    _colorSample->node->SetActive(show);
+void PaintBox::ShowRightSquareColoring(bool show) {
+    ShowRightSquareColorSample(show);
     Choose(std::nullopt);
     if (!_picture) return;
     _picture->SetActive(show);
@@ -57,7 +57,7 @@ void PaintBox::SetPaintBucketsColors(std::vector<Color> colors) {
     Choose(std::nullopt);
 }
 
-bool PaintBox::HasColor() const {
+bool PaintBox::IsRightSquareColoringGameObjectWithColor() const {
     const auto isPainted = [](Ref<Sprite> region) { return region->color != colors::kWhite; };
     return std::ranges::any_of(_picture->GetAllInTree<Sprite>(), isPainted);
 }
@@ -65,7 +65,7 @@ bool PaintBox::HasColor() const {
 // The chosen pot and its paint swap colours.
 void PaintBox::Choose(std::optional<size_t> pot) {
     _chosen = pot;
-    _colorSample->color = pot ? _colors.at(*pot) : colors::kWhite;
+    SetRightSquareColorSample(pot ? _colors.at(*pot) : colors::kWhite);
     for (size_t index = 0; index < _colors.size(); ++index) {
         const Ref<Node> button = node->Child(static_cast<int>(index));
         button->Get<Sprite>()->color = index == pot ? _colors.at(index) : colors::kWhite;

@@ -10,19 +10,24 @@ namespace quimbor {
 class PaintBox : public Component {
 public:
     // Takes the picture in, hidden, in place of the one before. Its regions are sprites with 2D colliders.
-    void SetPicture(Ref<Node> picture);
+    void SetRightSquareColoringGameObject(Ref<Node> picture);
     // The picture and the colour sample, which come up white.
-    void Show(bool show);
+    void ShowRightSquareColoring(bool show);
     // One for each pot.
     void SetPaintBucketsColors(std::vector<Color> colors);
-    bool HasColor() const;
+    // Whether she has painted any of it.
+    bool IsRightSquareColoringGameObjectWithColor() const;
 
     void Declare(Schema& schema) override;
 
 private:
     void OnCreate() override;
     void Update() override;
+    // A second tap on the chosen pot puts it down.
+    void OnPaintButtonClick(size_t pot) { Choose(_chosen == pot ? std::nullopt : std::optional(pot)); }
     void Choose(std::optional<size_t> pot);
+    void ShowRightSquareColorSample(bool show) { _colorSample->node->SetActive(show); }
+    void SetRightSquareColorSample(Color color) { _colorSample->color = color; }
 
     Ref<Node> _easel, _picture;
     Ref<Sprite> _colorSample;

@@ -42,7 +42,7 @@ void PlayWithCharacter::WireBoard() {
     board.karaokeCharClickCallback = [this](const std::string& character) { OnKaraokeCharacterClick(character); };
     board.actionCallback = [this] { OnActionButton(); };
     board.nextCallback = [this] { OnNextButton(); };
-    board.toNextActivityCallback = [this] { ToNextActivityPressed(); };
+    board.SetToNextActivityButton([this] { ToNextActivityPressed(); });
 }
 
 void PlayWithCharacter::LoadCharacterSpritesAudiosPrefabs() {
@@ -128,7 +128,8 @@ void PlayWithCharacter::ShowWord(const std::string& word) {
 }
 
 void PlayWithCharacter::OnModeSelected(MODE mode) {
-    _characterBoard->SetSquaresActive(mode != TRACE);
+    _characterBoard->SetLeftSquareActive(mode != TRACE);
+    _characterBoard->SetRightSquareActive(mode != TRACE);
     if (mode == SHIP) Perform(ShipIntroSequence());
     if (mode == TRACE) Perform(TraceIntroSequence());
 }
@@ -229,10 +230,10 @@ Routine<> PlayWithCharacter::TraceCompleteSequence() {
 Routine<> PlayWithCharacter::KaraokeIntro() {
     co_await BoardAtRest();
     _currentKaraoke = _characterBoard->GetKaraoke();
-    _currentKaraoke->SetText(Letters().karaokeText.at(fmt::format("{}", fmt::join(_currentCharacter, ""))));
+    _characterBoard->SetKaraokeText(Letters().karaokeText.at(fmt::format("{}", fmt::join(_currentCharacter, ""))));
     co_await Seconds(1);
     _characterCount = 0;
-    _characterTotal = _characterBoard->GetKaraokeCharacterSelector()->SetCharactersToMark(_currentCharacter);
+    _characterTotal = _characterBoard->SetKaraokeCharacterSelectorCharactersToMark(_currentCharacter);
     co_await Instruct("karaokeIntro", "karaokeIntro");
     OpenTurn();
 }

@@ -9,7 +9,8 @@ using enum LetterMode;
 
 void PlayWithVowelModes::LoadCharacterSpritesAudiosPrefabs() {
     LoadClip("vowelSong", Vowels().LetterClip(Letter(), "cancion"));
-    _characterBoard->Paints()->SetPicture(Instantiate(Vowels().LetterPrefab(Letter(), "coloring")));
+    _characterBoard->Paints()->SetRightSquareColoringGameObject(
+        Instantiate(Vowels().LetterPrefab(Letter(), "coloring")));
     PlayWithCharacter::LoadCharacterSpritesAudiosPrefabs();
 }
 
@@ -29,7 +30,7 @@ void PlayWithVowelModes::OnModeSelected(MODE mode) {
 void PlayWithVowelModes::OnActionButton() {
     if (_currentMode == SHIP) return PlayWithCharacter::OnActionButton();
     if (_currentMode == KARAOKE) return Perform(KaraokeSequence());
-    if (_characterBoard->Paints()->HasColor()) return Perform(ColoringSequence());
+    if (_characterBoard->Paints()->IsRightSquareColoringGameObjectWithColor()) return Perform(ColoringSequence());
     CancelInstruction();
     Play("choseColor");
 }
@@ -40,7 +41,7 @@ Routine<> PlayWithVowelModes::KaraokeSequence() {
     _characterBoard->SetRightSquareSprite(Vowels().spritesPath + Vowels().introWord.at(Letter()), {0, 90}, 0.7f);
     _characterBoard->ShowRightSquareKaraoke(true);
     const Ref<KaraokeStation> verse = _characterBoard->KaraokeVowel();
-    co_await verse->LoadSubtitle(Vowels().CharacterSubtitlePath(Letter()));
+    co_await _characterBoard->SetRightSquareKaraokeText(Vowels().CharacterSubtitlePath(Letter()));
     verse->UndoColoring();
 
     _characterBoard->SetActionButtonToReload();
@@ -60,7 +61,7 @@ Routine<> PlayWithVowelModes::ColoringIntroSequence() {
     _characterBoard->ShowLeftSquareCharacter(true);
     _characterBoard->SetActionButtonToPaw();
     _characterBoard->EnableActionButton(false, true);
-    _characterBoard->Paints()->Show(true);
+    _characterBoard->Paints()->ShowRightSquareColoring(true);
     _characterBoard->Paints()->SetPaintBucketsColors(Vowels().paintingColors.at(Letter()));
     _characterBoard->ShowPaintButtons(true);
     co_await Instruct("coloring", "coloringIntro");

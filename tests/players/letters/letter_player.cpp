@@ -59,12 +59,15 @@ std::vector<Curve> StrokesOf(Ref<LetterTrace> trace) {
 }
 
 void Draw(Pupil& pupil, const Curve& line, Hand hand) {
+    constexpr float kSteadyStart = 30;
     std::mt19937 random(hand.seed);
     std::uniform_real_distribution<float> chance(0, 1);
     const float phase = 10 * chance(random);
+    // The finger is steady over the first bit of the stroke, where its first target lies, and only then wanders.
     const auto fingerAt = [&](float distance) {
+        const float wander = std::clamp((distance - kSteadyStart) / kSteadyStart, 0.0f, 1.0f);
         const Vec2 sway(std::sin(phase + distance / 17), std::sin(2 * phase + distance / 29));
-        return line.At(distance / line.Length()) + hand.wobble * sway;
+        return line.At(distance / line.Length()) + wander * hand.wobble * sway;
     };
 
     pupil.Press(fingerAt(0));

@@ -14,7 +14,7 @@ struct Hand {
 
 // The letter's strokes in the world, each from the press to the lift.
 std::vector<Curve> StrokesOf(Ref<LetterTrace> trace);
-// Presses near the line's start, follows it unevenly, with halts and spurts, and lifts.
+// Presses on the line's start, follows it unevenly, with halts and spurts, and lifts.
 void Draw(Pupil& pupil, const Curve& line, Hand hand = {});
 
 Ref<PlayWithCharacterBoard> BoardOf(Pupil& pupil);
