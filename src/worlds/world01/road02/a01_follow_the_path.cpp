@@ -1,5 +1,4 @@
 #include "activity_frame/base_game_logic.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "widgets/drag_helpers.h"
 #include "worlds/world01/road02/trail.h"
@@ -101,7 +100,6 @@ private:
         _exerciseSelectionScreen = node->Child("ExerciseSelection");
         _exerciseButtons = _exerciseSelectionScreen->GetAllInTree<Button>();
         _quibMouth = _exerciseSelectionScreen->Child("Quib/Nose/Mouth")->Get<SpriteAnimator>();
-        _exerciseSelectionScreen->Child("Quib")->SetXY(Camera::Main()->ViewportToWorld({0.5f, -0.03f}));
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
