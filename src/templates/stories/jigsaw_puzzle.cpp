@@ -13,7 +13,7 @@ namespace {
 constexpr int kSecondsPerPuzzle = 30;
 constexpr int kOutOfTimeScore = 9;
 constexpr float kMinDropDistance = 30;
-constexpr int kPlacedSort = 0, kIdleSort = 2, kDragSort = 4;
+constexpr int kPlacedSort = 0, kIdleSort = 2;
 // A loose piece lies nearer than a placed one, so that it can be picked up from on top of it.
 constexpr float kLooseDepth = -10, kPlacedDepth = -5;
 
@@ -73,8 +73,7 @@ Routine<> ActivityJigsawPuzzle::LoadGameObjectsScripts() {
     _quib->Get<QuimborHeadFront>()->LoadBody(table.quibSpriteBody);
 
     _dragDrop = node->Get<IDragDrop2dTK>();
-    _dragDrop->OnDragStartCallback = [this](Ref<Node> piece) { OnDragStart(piece); };
-    _dragDrop->OnDropCallback = [this](Ref<Node> piece, const DropList& hits) { OnDrop(piece, hits); };
+    AcceptDrops(*this, _dragDrop, &ActivityJigsawPuzzle::OnDrop, &ActivityJigsawPuzzle::OnDragStart);
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
@@ -145,10 +144,9 @@ void ActivityJigsawPuzzle::EnableInteractions(bool enable) {
     IBaseGameLogic::EnableInteractions(enable);
 }
 
+// It is lifted over the rest as it is picked up.
 void ActivityJigsawPuzzle::OnDragStart(Ref<Node> drag) {
-    StopInstructionCoroutinesKaraokes();
     CaptureObjectPosition(drag);
-    SetPieceSort(drag, kDragSort);
     EnableDropZones(true);
 }
 

@@ -1,3 +1,4 @@
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
 #include "engine/tween/tween.h"
 #include "worlds/world01/road02/a02_series_table.h"
@@ -152,17 +153,9 @@ private:
         co_await Seconds(0.75f);
         StartRoutine(Say(_quib, Current().key));
         const int count = std::ssize(Current().pictures);
-        for (int i = 0; i < count; ++i) co_await Blink(_rightRow->Child(i)->Get<Sprite>(), i + 1 < count ? 1.1f : 1.0f);
+        for (int i = 0; i < count; ++i)
+            co_await Flicker(_rightRow->Child(i)->Get<Sprite>(), i + 1 < count ? 1.1f : 1.0f);
         co_await Seconds(0.5f);
-    }
-
-    static Routine<> Blink(Ref<Sprite> picture, float seconds) {
-        const auto fade = [picture](float alpha) { picture->color.a = alpha; };
-        const Tween blink =
-            Tween::Value(picture->node, 0, 1, fade, {.time = 0.4f, .ease = Ease::Linear, .loop = Loop::Repeat});
-        co_await Seconds(seconds);
-        blink.Stop();
-        picture->color = colors::kWhite;
     }
 
     Routine<> RepetirAudio() { return SayOnce(_audioButton, Current().key); }

@@ -45,8 +45,7 @@ class W01R02A03 : public GameLogic<RPW01R02A03> {
 
     Routine<> LoadGameObjectsScripts() override {
         _dragDrop = node->Get<IDragDrop2dTK>();
-        _dragDrop->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
-        _dragDrop->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
+        AcceptDrops(*this, _dragDrop, &W01R02A03::OnDrop);
         _dropZone = node->Child("DropZone");
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
@@ -81,11 +80,6 @@ class W01R02A03 : public GameLogic<RPW01R02A03> {
     Routine<> GiveOrder() {
         co_await OpenInstruction();
         OpenTurn();
-    }
-
-    void OnDragStart(Ref<Node> drag) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(drag)->Lift();
     }
 
     void OnDrop(Ref<Node> drop, const DropList& hits) {

@@ -110,8 +110,7 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
 
     Routine<> LoadGameObjectsScripts() override {
         _dragDrop = node->Get<IDragDrop2dTK>();
-        _dragDrop->OnDragStartCallback = [this](Ref<Node> drag) { OnDraggingStart(drag); };
-        _dragDrop->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDropDraggables(drop, hits); };
+        AcceptDrops(*this, _dragDrop, &W01R02A04::OnDropDraggables);
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
@@ -125,7 +124,7 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         _audSour->clip = Clip("AudioAnimales");
         _audSour->Play();
         co_await Seconds(3);
-        co_await Seconds(PlayIntroAudio() + 0.5f);
+        co_await Say("QuibIntro", 0.5f);
         _audSour->Stop();
         co_await StopAnimals();
         _progressLimit = std::ssize(Figures());
@@ -193,11 +192,6 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         _zones.push_back(zone);
     }
 
-    void OnDraggingStart(Ref<Node> drag) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(drag)->Lift();
-    }
-
     // Only the zone that the figure covers most is judged. A figure let go over nothing goes back without a sound.
     void OnDropDraggables(Ref<Node> drop, const DropList& hits) {
         EnableInteractions(false);
@@ -230,7 +224,7 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
     // Wrong drops cost nothing.
     Routine<> CorrectSequence() {
         ScoreTurn();
-        co_await Seconds(PlaySFXGood());
+        co_await Say("sfxGood");
         co_await Praise(0.5f);
         co_await NextOrFinish();
     }

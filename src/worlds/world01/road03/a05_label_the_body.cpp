@@ -37,8 +37,7 @@ private:
         _kidSelection = node->Child("SeleccionNinho");
         _game = node->Child("Juego");
         _DDScript = node->Get<IDragDrop2dTK>();
-        _DDScript->OnDragStartCallback = [this](Ref<Node> card) { OnDraggingStart(card); };
-        _DDScript->OnDropCallback = [this](Ref<Node> card, const DropList& hits) { OnDropDraggables(card, hits); };
+        AcceptDrops(*this, _DDScript, &W01R03A05::OnDropDraggables);
         for (const Ref<Node>& box : _game->Child("Recuadros")->Children()) {
             box->Child("Texto")->Get<Collider>()->onPress = [this, box] { OnLabelPressed(box); };
         }
@@ -99,11 +98,6 @@ private:
     }
 
     void BodyPartAudioClip(const std::string& word) { Play(word); }
-
-    void OnDraggingStart(Ref<Node> card) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(card)->Lift();
-    }
 
     // A word keeps what it can still earn, so each drop takes up its own turn.
     void OnDropDraggables(Ref<Node> card, const DropList& hits) {
