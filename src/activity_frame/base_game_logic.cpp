@@ -210,9 +210,13 @@ void IBaseGameLogic::BeginTurn(int points, int penalty) {
 }
 
 Routine<> IBaseGameLogic::Right(float pause) {
+    ScoreTurn();
+    co_await Reward(pause);
+}
+
+void IBaseGameLogic::ScoreTurn() {
     _state = CORRECT;
     _score += _posiblePoints;
-    co_await Reward(pause);
 }
 
 Routine<bool> IBaseGameLogic::Miss(float pause, std::optional<int> penalty) {

@@ -80,6 +80,8 @@ protected:
     void BeginTurn(int points = 2, int penalty = 1);
     // The question's points go to the score, with the reward star and the right-answer sound; then `pause` more.
     Routine<> Right(float pause = 0);
+    // Only the points, for an activity that rewards a right answer in its own way.
+    void ScoreTurn();
     // Takes the penalty (or `penalty`, where one miss costs other than the rest) and plays the gentle wrong sound,
     // then `pause` more. True while the question can still earn a point, so she may try again.
     Routine<bool> Miss(float pause = 0, std::optional<int> penalty = {});

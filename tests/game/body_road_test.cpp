@@ -42,6 +42,31 @@ TEST_F(BodyRoadTest, TouchingAWordsLettersReadsItAndIsNoAnswer) {
     EXPECT_FALSE(IsPainted("BtnGreen/Txt"));
 }
 
+TEST_F(BodyRoadTest, ATickShowsOnlyOnTheButtonOfARightAnswer) {
+    Begin("W01R03A01");
+    const auto ticked = [&] {
+        Strings buttons;
+        for (const auto* button : {"BtnBlue", "BtnGreen", "BtnOrange", "BtnYellow"}) {
+            for (const Ref<Sprite>& sprite : pupil->At(button)->GetAllInTree<Sprite>()) {
+                if (sprite->visible && sprite->Name() == "button_yes") buttons.emplace_back(button);
+            }
+        }
+        return buttons;
+    };
+    EXPECT_THAT(ticked(), testing::IsEmpty());
+    const std::string shown = pupil->At("ImgPlaceholder")->Get<Sprite>()->Name();
+    PlayerOf("W01R03A01").turn(*pupil);
+    ASSERT_EQ(ticked().size(), 1);
+    EXPECT_EQ(pupil->At(ticked().at(0) + "/Txt")->Get<RichText>()->PlainText(), shown);
+    Await(GAME);
+    EXPECT_THAT(ticked(), testing::IsEmpty());
+
+    pupil.emplace(Open("W01R03A01", Pupil::Skill::Bad));
+    Await(GAME);
+    PlayerOf("W01R03A01").turn(*pupil);
+    EXPECT_THAT(ticked(), testing::IsEmpty());
+}
+
 TEST_F(BodyRoadTest, TheWordIsReadAgainOnlyInSilenceAndAnAnswerEndsTheReading) {
     Begin("W01R03A02");
     const size_t heard = pupil->Heard().size();
@@ -64,6 +89,21 @@ TEST_F(BodyRoadTest, TheButterflyLandsOnEachAnswerAndHalvesItsWorth) {
         pupil->TapAt(perch);
         EXPECT_EQ(pupil->Activity()->Score(), 2 * (riddle + 1));
     }
+}
+
+TEST_F(BodyRoadTest, TheButterflysPointsAreOnTheScreenNotOnTheFigure) {
+    Begin("W01R03A03");
+    Utils::AddX(pupil->At("Nino"), 40);
+    pupil->TapAt(pupil->At("Nino/Pelo")->Child(0)->Position());
+    ASSERT_TRUE(pupil->WaitUntil([&] { return pupil->Heard().back().key.ends_with("/mariposa"); }, 10));
+
+    const std::string riddle = pupil->At("TextoCuerpo/Texto")->Get<RichText>()->PlainText();
+    const StringMap partsByClue{{"dormir", "Ojos"}, {"palitos", "Dedos"}, {"cojo", "Pies"}, {"escucho", "Orejas"}};
+    const auto clue = std::ranges::find_if(
+        partsByClue, [&](const auto& entry) { return riddle.find(entry.first) != std::string::npos; });
+    ASSERT_NE(clue, partsByClue.end());
+    EXPECT_EQ(Vec2(pupil->At("Nino/Mariposa")->Position()),
+              Vec2(pupil->At("Flights/" + clue->second + "/Perch")->Position()));
 }
 
 TEST_F(BodyRoadTest, ARiddleReadAgainDoesNotSilenceTheAnswerThatFollows) {

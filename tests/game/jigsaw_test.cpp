@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/collision/collider.h"
+#include "engine/render/camera.h"
 #include "game/game_fixture.h"
 #include "players/jigsaw_player.h"
 #include "templates/stories/jigsaw_puzzle.h"
@@ -25,6 +27,30 @@ protected:
     }
 
     bool JustHeardAMiss() const { return pupil.Heard().back().key.ends_with("sfx_bad"); }
+
+    static Rect Area(std::string_view path) { return Scene::Get(path)->Get<Renderer>()->WorldBounds().Flat(); }
+
+    // Each loose piece wholly on the screen, and over no other, nor the board, the clock or the menu's buttons.
+    static void ExpectDealtApart(Ref<Node> board) {
+        std::vector<Rect> taken{Area("Timer"), Area("Timer/Time"), Area("QuibButton"), Area("MapButton"),
+                                board->Get<Renderer>()->WorldBounds().Flat()};
+        const Rect view = Camera::Main()->View();
+        for (const Ref<Node>& piece : Scene::FindAllWithTag("Draggable")) {
+            const Rect area = piece->Get<Renderer>()->WorldBounds().Flat();
+            EXPECT_TRUE(view.Contains(area.min) && view.Contains(area.max)) << piece->name;
+            for (const Rect& other : taken) {
+                EXPECT_FALSE(area.Overlaps(other))
+                    << piece->name << " " << area.min.x << "," << area.min.y << " " << other.min.x << "," << other.min.y
+                    << " " << other.max.x << "," << other.max.y;
+            }
+            taken.push_back(area);
+        }
+    }
+
+    static int SocketsAnswering() {
+        return std::ranges::count_if(Scene::FindAllWithTag("DropZone"),
+                                     [](Ref<Node> socket) { return socket->Get<Collider>()->Enabled(); });
+    }
 
     Pupil pupil = Open("W01R03A04");
 };
@@ -56,6 +82,44 @@ TEST_F(JigsawTest, APieceStaysOnTheTableReturnsFromAMissAndSnapsWhenNear) {
     EXPECT_TRUE(JustHeardAMiss());
     EXPECT_EQ(Drop(piece, socket + Vec2(20, 10), socket), 0);
     EXPECT_EQ(Drop(piece, table, socket), 0);
+}
+
+TEST_F(JigsawTest, ThePiecesAreDealtApartInSightAndClearOfTheClock) {
+    Begin("High");
+    std::set<size_t> sizes;
+    for (int puzzle = 0; puzzle < 8 && sizes.size() < 2; ++puzzle) {
+        ASSERT_TRUE(pupil.WaitUntil(CanDrag, 30));
+        sizes.insert(Scene::FindAllWithTag("Draggable").size());
+        ExpectDealtApart(TopPiece()->Parent());
+        while (const Ref<Node> piece = TopPiece()) Drop(piece, SocketOf(piece)->Position(), {});
+    }
+    EXPECT_THAT(sizes, testing::ElementsAre(4, 6));
+}
+
+TEST_F(JigsawTest, TheSocketsAnswerOnlyWhileAPieceIsHeld) {
+    Begin("Low");
+    EXPECT_EQ(SocketsAnswering(), 0);
+    const Ref<Node> piece = TopPiece();
+    pupil.Press(piece->Position());
+    pupil.Move(Vec2(piece->Position()) + Vec2(0, 30));
+    pupil.Wait(0.1);
+    EXPECT_EQ(SocketsAnswering(), std::ssize(Scene::FindAllWithTag("DropZone")));
+    pupil.Release();
+    EXPECT_EQ(SocketsAnswering(), 0);
+    Drop(piece, SocketOf(piece)->Position(), SocketOf(piece)->Position());
+    EXPECT_EQ(SocketsAnswering(), 0);
+}
+
+TEST_F(JigsawTest, TheClockStandsAboveTheBoardAndShowsOneFaceASecond) {
+    Begin("High");
+    const Ref<Node> clock = pupil.At("Timer");
+    EXPECT_GT(clock->Position().y, TopPiece()->Parent()->Get<Renderer>()->WorldBounds().max.y);
+    const Ref<Sprite> face = clock->Get<Sprite>();
+    EXPECT_EQ(face->Name(), "reloj0");
+    for (const int second : {1, 2, 3}) {
+        pupil.Wait(1);
+        EXPECT_EQ(face->Name(), fmt::format("reloj{}", second));
+    }
 }
 
 TEST_F(JigsawTest, EachPuzzleHasAFreshClockAndADropAtTheLastMomentReopensNothing) {

@@ -9,11 +9,15 @@ namespace quimbor {
 
 QUIMBOR_COMPONENT(StageClock);
 
+void StageClock::Declare(Schema& schema) {
+    schema.Field("frames", _frames);
+}
+
 void StageClock::Wind(int seconds) {
     _length = seconds;
     _elapsed = 0;
     node->SetActive(true);
-    Show();
+    Show(0);
 }
 
 void StageClock::Run() {
@@ -21,14 +25,16 @@ void StageClock::Run() {
     const int before = SecondsLeft();
     _elapsed += Time::Delta();
     if (SecondsLeft() == before) return;
-    Show();
+    Show(_frames * (_length - SecondsLeft()) / _length);
     if (!RanOut()) Globals::PlayClip(Assets::Load<AudioClip>(ResourcePathsGenerals::tickTock), false, 1);
 }
 
-// The hand goes round once, however long the stage is.
-void StageClock::Show() {
-    const int sixtieths = 60 * (_length - SecondsLeft()) / _length;
-    node->Get<Sprite>()->SetSprite(fmt::format("reloj{}", sixtieths));
+void StageClock::ShowLastFrame() {
+    Show(_frames);
+}
+
+void StageClock::Show(int frame) {
+    node->Get<Sprite>()->SetSprite(fmt::format("reloj{}", frame));
     node->Child("Time/Text")->Get<RichText>()->text = std::to_string(SecondsLeft());
 }
 

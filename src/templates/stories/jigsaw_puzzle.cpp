@@ -1,5 +1,6 @@
 #include "templates/stories/jigsaw_puzzle.h"
 
+#include "engine/collision/collider.h"
 #include "engine/render/camera.h"
 #include "support/unicode.h"
 #include "templates/levels/level_chooser.h"
@@ -12,22 +13,16 @@ namespace {
 constexpr int kSecondsPerPuzzle = 30;
 constexpr int kOutOfTimeScore = 9;
 constexpr float kMinDropDistance = 30;
-constexpr int kPlacedSort = 0, kIdleSort = 2, kDragSort = 4;
+constexpr int kPlacedSort = 0, kIdleSort = 2;
 // A loose piece lies nearer than a placed one, so that it can be picked up from on top of it.
 constexpr float kLooseDepth = -10, kPlacedDepth = -5;
 
-// Two or three places down each side of the board, in any order.
-std::vector<Vec3> ScatteredPlaces(int pieceCount) {
-    std::vector<Vec2> heights{{80, 120}, {-200, -80}};
-    if (pieceCount == 6) heights.emplace_back(-80, 80);
+// The places of the board's "Deal", in any order.
+std::vector<Vec3> DealPlaces(Ref<Node> board) {
     std::vector<Vec3> places;
-    for (const float side : {-1.0f, 1.0f}) {
-        for (const Vec2 range : heights) {
-            const float x = side * Random::Range(350.0f, 460.0f);
-            places.emplace_back(x, Random::Range(range.x, range.y), kLooseDepth);
-        }
-    }
-    Random::Shuffle(places);
+    for (const Ref<Node>& place : board->Child("Deal")->Children())
+        places.emplace_back(Vec2(place->localPosition), kLooseDepth);
+    Utils::ShuffleArray(places);
     return places;
 }
 
@@ -78,8 +73,7 @@ Routine<> ActivityJigsawPuzzle::LoadGameObjectsScripts() {
     _quib->Get<QuimborHeadFront>()->LoadBody(table.quibSpriteBody);
 
     _dragDrop = node->Get<IDragDrop2dTK>();
-    _dragDrop->OnDragStartCallback = [this](Ref<Node> piece) { OnDragStart(piece); };
-    _dragDrop->OnDropCallback = [this](Ref<Node> piece, const DropList& hits) { OnDrop(piece, hits); };
+    AcceptDrops(*this, _dragDrop, &ActivityJigsawPuzzle::OnDrop, &ActivityJigsawPuzzle::OnDragStart);
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
@@ -117,13 +111,20 @@ void ActivityJigsawPuzzle::StartPuzzle() {
     _piecesPlaced = 0;
     for (const Ref<Node>& board : {_puzzle4, _puzzle6}) board->SetActive(board == Board());
     Board()->Child("Guide")->Get<Sprite>()->SetSprite(Puzzle());
-    const std::vector<Vec3> places = ScatteredPlaces(PieceCount());
+    const std::vector<Vec3> places = DealPlaces(Board());
     for (int index = 0; index < PieceCount(); ++index) {
         Board()->Child(index)->localPosition = places.at(index);
         IsPuzzle4Pieces(Puzzle()) ? SetPuzzle4PiecesSprites(index) : SetPuzzle6PiecesSprites(index);
     }
     if (_difficulty == Globals::DIFFICULTY::HIGH) _clock->Wind(kSecondsPerPuzzle);
     OpenTurn();
+    // The sockets answer only while a piece is held.
+    EnableDropZones(false);
+}
+
+void ActivityJigsawPuzzle::EnableDropZones(bool enable) {
+    const Ref<Node> sockets = Board()->Child(fmt::format("SocketPlaces{}", PieceCount()));
+    for (const Ref<Collider>& socket : sockets->GetAllInTree<Collider>()) socket->SetEnabled(enable);
 }
 
 void ActivityJigsawPuzzle::SetUpPiece(int index) {
@@ -143,17 +144,18 @@ void ActivityJigsawPuzzle::EnableInteractions(bool enable) {
     IBaseGameLogic::EnableInteractions(enable);
 }
 
+// It is lifted over the rest as it is picked up.
 void ActivityJigsawPuzzle::OnDragStart(Ref<Node> drag) {
-    StopInstructionCoroutinesKaraokes();
-    _initPos = drag->localPosition;
-    SetPieceSort(drag, kDragSort);
+    CaptureObjectPosition(drag);
+    EnableDropZones(true);
 }
 
 void ActivityJigsawPuzzle::OnDrop(Ref<Node> drop, const DropList& hits) {
     SetPieceSort(drop, kIdleSort);
+    EnableDropZones(false);
     const Ref<Node> socket = FirstZone(hits);
     // On the bare table it stays where it is.
-    if (!socket) return;
+    if (!socket) return SavePieceNewPosition(drop);
 
     EnableInteractions(false);
     const bool ownSocket = socket->name == "Socket" + drop->name;
@@ -161,7 +163,12 @@ void ActivityJigsawPuzzle::OnDrop(Ref<Node> drop, const DropList& hits) {
         return PlacePiece(drop, socket);
     }
     if (!ownSocket) PlaySFXBad();
-    StartRoutine(MovePiece(drop, _initPos));
+    StartRoutine(MoveDropHash(drop, _initPos));
+}
+
+void ActivityJigsawPuzzle::SavePieceNewPosition(Ref<Node> piece) {
+    piece->localPosition.z = _initPos.z;
+    CaptureObjectPosition(piece);
 }
 
 void ActivityJigsawPuzzle::PlacePiece(Ref<Node> piece, Ref<Node> socket) {
@@ -170,10 +177,10 @@ void ActivityJigsawPuzzle::PlacePiece(Ref<Node> piece, Ref<Node> socket) {
     SetPieceSort(piece, kPlacedSort);
     PlaySFXGood();
     if (BoardComplete()) _particles->Play();
-    StartRoutine(MovePiece(piece, {Vec2(socket->localPosition), kPlacedDepth}));
+    StartRoutine(MoveDropHash(piece, {Vec2(socket->localPosition), kPlacedDepth}));
 }
 
-Routine<> ActivityJigsawPuzzle::MovePiece(Ref<Node> piece, Vec3 localPlace) {
+Routine<> ActivityJigsawPuzzle::MoveDropHash(Ref<Node> piece, Vec3 localPlace) {
     co_await Tween::MoveTo(piece, localPlace, {.local = true});
     // Time may have run out meanwhile.
     if (_state != END) co_await DropMoveComplete();
@@ -201,6 +208,7 @@ void ActivityJigsawPuzzle::Update() {
 Routine<> ActivityJigsawPuzzle::EndActivity() {
     _state = END;
     EnableInteractions(false);
+    _clock->ShowLastFrame();
     co_await Seconds(1.5f);
     co_await IBaseGameLogic::EndActivity();
 }

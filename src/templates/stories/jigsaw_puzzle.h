@@ -25,7 +25,7 @@ protected:
 
     // Follows a finished puzzle.
     virtual Routine<> ToNextPuzzle();
-    // Shows the current puzzle's board, with its pieces scattered on both sides.
+    // Shows the current puzzle's board, with its pieces dealt down both sides at the places of its "Deal".
     virtual void StartPuzzle();
     // Gives the piece its picture and lets it be dragged.
     virtual void SetPuzzle4PiecesSprites(int index) { SetUpPiece(index); }
@@ -50,8 +50,13 @@ private:
     Routine<> IntroSequence();
     void NextPuzzles();
     void SetUpPiece(int index);
+    void EnableDropZones(bool enable);
+    void CaptureObjectPosition(Ref<Node> piece) { _initPos = piece->localPosition; }
+    // A piece let go on the bare table stays there, and is picked up from there next time.
+    void SavePieceNewPosition(Ref<Node> piece);
     void PlacePiece(Ref<Node> piece, Ref<Node> socket);
-    Routine<> MovePiece(Ref<Node> piece, Vec3 localPlace);
+    // Glides the piece to a place on its board.
+    Routine<> MoveDropHash(Ref<Node> piece, Vec3 localPlace);
 
     Ref<Node> _puzzle4, _puzzle6;
     Ref<StageClock> _clock;

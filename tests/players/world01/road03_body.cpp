@@ -11,7 +11,8 @@ std::vector<Ref<Node>> QuizButtons(Pupil& pupil) {
 void PickTheWord(Pupil& pupil) {
     const std::string shown = pupil.At("ImgPlaceholder")->Get<Sprite>()->Name();
     const auto names = [&](Ref<Node> button) { return button->Child("Txt")->Get<RichText>()->PlainText() == shown; };
-    pupil.TapAt(pupil.Choose(QuizButtons(pupil), names)->Child("Choose")->Position());
+    // Away from the letters, where the tick of a right answer shows.
+    pupil.TapAt(pupil.Choose(QuizButtons(pupil), names)->Child("Tick")->Position());
 }
 
 void PickThePicture(Pupil& pupil) {

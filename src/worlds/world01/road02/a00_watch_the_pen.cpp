@@ -42,31 +42,31 @@ class W01R02A00 : public GameLogic<RPW01R02A00> {
         _scoreScreen->goodScore = _scoreScreen->badScore = _scoreScreen->perfectScore;
 
         _state = INTRO;
-        co_await Greet();
-        co_await TakeThePen();
+        co_await IntroQuibIn();
+        co_await IntroQuibTalk();
+        co_await IntroQuibOut();
+        co_await IntroQuibBackHeadIn();
         _state = GAME;
-        co_await Draw();
-
-        _state = OUTRO;
-        _menuBar->ShowMenuBar(false);
-        Utils::StopLiveAudios();
-        co_await Reward();
+        co_await StartPath();
+        co_await PathCompleted();
     }
 
-    Routine<> Greet() {
-        co_await Glide(_quib->node, UpTheView(0.25f), 2);
-        co_await Say(_quib, "QuibIntro", 1);
+    Tween IntroQuibIn() { return Glide(_quib->node, UpTheView(0.25f), 2); }
+    Routine<> IntroQuibTalk() { return Say(_quib, "QuibIntro", 1); }
+
+    Routine<> IntroQuibOut() {
         co_await Glide(_quib->node, BelowTheView(_quib->node->Child("Head"), 1.1f), 1);
         _quib->node->SetActive(false);
     }
 
-    Routine<> TakeThePen() {
+    // He comes back seen from behind, and takes the pen.
+    Routine<> IntroQuibBackHeadIn() {
         _quibArm->SetParent(_cursor);
         Glide(_quibBackhead, UpTheView(0), 1);
         co_await Glide(_quibArm, _cursor->Position(), 1);
     }
 
-    Routine<> Draw() {
+    Routine<> StartPath() {
         const AudioClipRef song = Clip("QuibGameObjective");
         Glide(_quibArmTarget, kArmTargetEnd, song->Length());
         const Curve path = Curve::Through(MarksOf(node->Child("Path")));
@@ -77,6 +77,13 @@ class W01R02A00 : public GameLogic<RPW01R02A00> {
             if (!_audSour->IsPlaying()) _audSour->Play(song);
             co_await NextFrame();
         }
+    }
+
+    Routine<> PathCompleted() {
+        _state = OUTRO;
+        _menuBar->ShowMenuBar(false);
+        Utils::StopLiveAudios();
+        co_await Reward();
     }
 
     void ParticleStarsCompleted() override {

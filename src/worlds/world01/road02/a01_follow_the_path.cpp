@@ -1,7 +1,7 @@
 #include "activity_frame/base_game_logic.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "widgets/drag_helpers.h"
+#include "widgets/drag_piece.h"
 #include "worlds/world01/road02/trail.h"
 
 namespace quimbor {
@@ -94,14 +94,12 @@ private:
         _drop = _exercise->Child("DropZone");
         _line = node->Child("LineRenderer")->Get<Trail>();
         _ddScript = _exercise->Get<IDragDrop2dTK>();
-        _ddScript->OnDragStartCallback = [this](Ref<Node>) { OnDragStart(); };
-        _ddScript->OnDropCallback = [this](Ref<Node>, const DropList&) { CancelDrag(); };
+        AcceptDrops(*this, _ddScript, &W01R02A01::OnDrop, &W01R02A01::OnDragStart);
         for (const auto& borders : _exercise->GetAllInTree<CollisionDetector2D>()) borders->onTriggerTarget = node;
 
         _exerciseSelectionScreen = node->Child("ExerciseSelection");
         _exerciseButtons = _exerciseSelectionScreen->GetAllInTree<Button>();
         _quibMouth = _exerciseSelectionScreen->Child("Quib/Nose/Mouth")->Get<SpriteAnimator>();
-        _exerciseSelectionScreen->Child("Quib")->SetXY(Camera::Main()->ViewportToWorld({0.5f, -0.03f}));
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
@@ -129,11 +127,12 @@ private:
 
     Routine<> SpeakInstruction() {
         co_await OpenInstruction();
-        co_await MoveMouthUntilSilence();
+        _quibMouth->Play("HappyTalk");
+        co_await QuibShut();
     }
 
-    Routine<> MoveMouthUntilSilence() {
-        _quibMouth->Play("HappyTalk");
+    // His mouth shuts once he falls silent.
+    Routine<> QuibShut() {
         co_await Silence();
         _quibMouth->Play("HappyShut");
     }
@@ -153,8 +152,10 @@ private:
         LayOutPath();
         SetAudioTextInstruction(Current().instruction, Clip(Current().instructionClip));
         co_await OpenInstruction();
-        OpenTurn();
+        EnableExercise();
     }
+
+    void EnableExercise() { OpenTurn(); }
 
     void GreyOutButton() {
         const Ref<Node> button = _exerciseSelectionScreen->Child("ExerciseButtons/Button" + Current().name);
@@ -183,14 +184,13 @@ private:
         _drop->SetXY(marks.back());
     }
 
-    void OnDragStart() {
-        StopInstructionCoroutinesKaraokes();
-        _mouseDown = true;
-    }
+    void OnDragStart(Ref<Node>) { _mouseDown = true; }
+    // Letting go before the goal is a miss too.
+    void OnDrop(Ref<Node>, const DropList&) { CancelDrag(); }
 
     void Update() override {
         if (!_mouseDown) return;
-        _line->Follow(_drag);
+        LinePointAtDrag();
         if (!_audSour->IsPlaying()) _audSour->Play(Clip(Current().song));
 
         const Course::Progress progress = _course.Advance(_drag->Position());
@@ -209,9 +209,12 @@ private:
         LetGo();
         _drag->SetXY(_dragInitPos);
         _course.Restart(_dragInitPos);
-        _line->Clear();
+        CleanLine();
         PlaySFXBad();
     }
+
+    void LinePointAtDrag() { _line->Follow(_drag); }
+    void CleanLine() { _line->Clear(); }
 
     Routine<> GoalReached() {
         LetGo();
@@ -219,23 +222,29 @@ private:
         EnableInteractions(false);
         Tween::MoveTo(_drag, Vec2(_drop->Position()), {.time = 0.4f});
         co_await Reward(1);
+        co_await ReturnToExerciseSelection();
+    }
 
-        if (_exerciseButtons.empty()) {
-            co_await Seconds(1);
-            co_return Finish();
-        }
-        _line->Clear();
+    Routine<> ReturnToExerciseSelection() {
+        if (_exerciseButtons.empty()) co_return co_await StartOutro();
+        CleanLine();
         ShowExercise(false);
         SetAudioTextInstruction(Table().textContinueWithOther, Clip("QuibGameObjective"));
         OfferExercises();
         _cRoutine = StartRoutine(SelectAnotherExercise());
     }
 
+    Routine<> StartOutro() {
+        co_await Seconds(1);
+        Finish();
+    }
+
     // She need not wait for this: choosing a path cuts it short.
     Routine<> SelectAnotherExercise() {
         co_await Seconds(1);
         PlayQuibCongrats();
-        co_await MoveMouthUntilSilence();
+        _quibMouth->Play("HappyTalk");
+        co_await QuibShut();
         if (!_menuBar->InstructionVisible()) co_await SpeakInstruction();
     }
 

@@ -1,5 +1,5 @@
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "worlds/world01/road02/a02_series_table.h"
 
@@ -33,8 +33,6 @@ private:
         _audioButton = node->Child("AudioBtn");
         _audioLeftButton = node->Child("AudioIzq");
         _audioRightButton = node->Child("AudioDer");
-        _audioLeftButton->SetXY(Camera::Main()->ViewportToWorld({0, 0.8f}));
-        _audioRightButton->SetXY(Camera::Main()->ViewportToWorld({1, 0.8f}));
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
@@ -45,7 +43,7 @@ private:
         Utils::ShuffleArray(Table().sequences);
         co_await IBaseGameLogic::StartActivity();
         co_await IntroSequence();
-        NextGroup();
+        NextTurn();
     }
 
     void EnableInteractions(bool enable) override {
@@ -91,9 +89,8 @@ private:
         co_await Seconds(1);
     }
 
-    void NextGroup() {
-        if (_progress >= _progressLimit) return Finish();
-        _posiblePoints = 2;
+    void NextTurn() override {
+        BeginTurn();
         _rightRow = Random::Range(1, 3) == 1 ? _containerA : _containerB;
         DealRow(_containerA, kRowAY, Current().positionsA);
         DealRow(_containerB, kRowBY, Current().positionsB);
@@ -135,27 +132,20 @@ private:
     }
 
     Routine<> CorrectSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward();
-        co_await Seconds(PlayQuibCongrats());
-        ++_progress;
-        NextGroup();
+        co_await Right();
+        co_await Praise();
+        co_await NextOrFinish();
     }
 
     Routine<> IncorrectSequence(Ref<Node> wrongRow) {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad() + 0.5f);
-        if (_posiblePoints > 0) {
+        if (co_await Miss(0.5f)) {
             co_await Say(_quib, "QuibListen");
             co_await Say(_quib, Current().key);
             co_return OpenTurn();
         }
         Utils::RenderGameObjectAndChilds(wrongRow, false);
         co_await ShowAnswer();
-        ++_progress;
-        NextGroup();
+        co_await NextOrFinish();
     }
 
     Routine<> ShowAnswer() override {
@@ -163,17 +153,9 @@ private:
         co_await Seconds(0.75f);
         StartRoutine(Say(_quib, Current().key));
         const int count = std::ssize(Current().pictures);
-        for (int i = 0; i < count; ++i) co_await Blink(_rightRow->Child(i)->Get<Sprite>(), i + 1 < count ? 1.1f : 1.0f);
+        for (int i = 0; i < count; ++i)
+            co_await Flicker(_rightRow->Child(i)->Get<Sprite>(), i + 1 < count ? 1.1f : 1.0f);
         co_await Seconds(0.5f);
-    }
-
-    static Routine<> Blink(Ref<Sprite> picture, float seconds) {
-        const auto fade = [picture](float alpha) { picture->color.a = alpha; };
-        const Tween blink =
-            Tween::Value(picture->node, 0, 1, fade, {.time = 0.4f, .ease = Ease::Linear, .loop = Loop::Repeat});
-        co_await Seconds(seconds);
-        blink.Stop();
-        picture->color = colors::kWhite;
     }
 
     Routine<> RepetirAudio() { return SayOnce(_audioButton, Current().key); }

@@ -45,8 +45,7 @@ class W01R02A03 : public GameLogic<RPW01R02A03> {
 
     Routine<> LoadGameObjectsScripts() override {
         _dragDrop = node->Get<IDragDrop2dTK>();
-        _dragDrop->OnDragStartCallback = [this](Ref<Node> drag) { OnDragStart(drag); };
-        _dragDrop->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDrop(drop, hits); };
+        AcceptDrops(*this, _dragDrop, &W01R02A03::OnDrop);
         _dropZone = node->Child("DropZone");
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
@@ -63,7 +62,7 @@ class W01R02A03 : public GameLogic<RPW01R02A03> {
         co_await Seconds(3);
         _menuBar->ShowInstructions(false);
         Utils::ShuffleArray(Orders());
-        co_await NextObject();
+        NextTurn();
     }
 
     void EnableInteractions(bool enable) override {
@@ -71,50 +70,47 @@ class W01R02A03 : public GameLogic<RPW01R02A03> {
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    Routine<> NextObject() {
-        if (_progress >= _progressLimit) co_return Finish();
-        _posiblePoints = 2;
+    void NextTurn() override {
+        BeginTurn();
         _dropZone->SetPosition(Current().position);
         SetAudioTextInstruction(Current().text, Clip(Current().object));
+        StartRoutine(GiveOrder());
+    }
+
+    Routine<> GiveOrder() {
         co_await OpenInstruction();
         OpenTurn();
     }
 
-    void OnDragStart(Ref<Node> drag) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(drag)->Lift();
-    }
-
     void OnDrop(Ref<Node> drop, const DropList& hits) {
         EnableInteractions(false);
-        const bool right = drop == NamedObject() && HitsZone(hits, _dropZone);
+        const bool right = drop == NamedObject() && DropZoneHit(hits);
         StartRoutine(right ? Correct() : Incorrect(drop));
     }
 
+    bool DropZoneHit(const DropList& hits) const { return HitsZone(hits, _dropZone); }
+
     Routine<> Correct() {
-        _state = CORRECT;
-        _score += _posiblePoints;
         PutAway();
-        co_await Reward(0.5f);
-        co_await Seconds(PlayQuibCongrats());
-        co_await NextObject();
+        co_await Right(0.5f);
+        co_await Praise();
+        co_await NextOrFinish();
     }
 
     Routine<> Incorrect(Ref<Node> drop) {
-        _state = ERROR;
-        --_posiblePoints;
-        co_await Seconds(PlaySFXBad() + 0.5f);
+        const bool again = co_await Miss(0.5f);
         DragPiece::Of(drop)->GlideHome();
-
-        if (_posiblePoints > 0) {
+        if (again) {
             co_await Say("Escucha");
-            co_await OpenInstruction();
-            OpenTurn();
-        } else {
-            PutAway();
-            co_await Seconds(0.8f);
-            co_await NextObject();
+            co_return co_await GiveOrder();
         }
+        co_await ShowAnswer();
+        co_await NextOrFinish();
+    }
+
+    Routine<> ShowAnswer() override {
+        PutAway();
+        co_await Seconds(0.8f);
     }
 
     // The thing that the order names goes to its place, and the order is done.
@@ -123,7 +119,6 @@ class W01R02A03 : public GameLogic<RPW01R02A03> {
         const Ref<Sprite> sprite = NamedObject()->Get<Sprite>();
         sprite->SetSprite(sprite->Name() + "Outline");
         sprite->order = kPlacedSort;
-        ++_progress;
     }
 
     std::vector<Order>& Orders() const { return Table().objects; }

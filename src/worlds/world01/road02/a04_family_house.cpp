@@ -14,16 +14,22 @@ struct RPW01R02A04 : ResourcePathsActivity {
         float dropDistance;
         // Either side of the house will do.
         bool mirrored = false;
+        // A window of the house: one asked for elsewhere is a wrong place.
+        bool window = false;
     };
     static constexpr Vec3 dropZoneNormalSize{0.12f, 0.08f, 10};
     static constexpr Vec3 dropZoneTallSize{0.5f, 1, 10};
     static constexpr Vec3 dropZoneWideSize{0.449f, 0.2f, 10};
 
+    // Its target is the node of its name under "Targets" in the scene.
     struct Figure {
         std::string name;
         std::string instruction;
-        Vec3 position;
         Spot spot;
+        // Another figure's place that will do as well.
+        std::string alsoAt;
+        // The figure whose place decides which side of the house this one goes to.
+        std::string follows;
     };
 
     RPW01R02A04() {
@@ -34,29 +40,56 @@ struct RPW01R02A04 : ResourcePathsActivity {
         for (const Figure& figure : personajes) AddClips({{figure.name, "instruccion_" + figure.name}});
     }
 
-    const Spot window{dropZoneNormalSize, 25};
+    const Spot window{dropZoneNormalSize, 25, false, true};
     const Spot garden{dropZoneTallSize, 300, true};
     const Spot front{dropZoneWideSize, 300, true};
     const Spot treetop{dropZoneNormalSize, 50};
 
-    static constexpr int kFamily = 5, kTree = 5, kMotorbike = 6, kBird = 7;
     std::vector<Figure> personajes{
-        {"Nino", "Pon al niño en la ventana al lado de la niña.", {0, -78, 70}, window},
-        {"Abuelo", "Pon al abuelo en la ventana que está arriba de la niña.", {94, 46, 70}, window},
-        {"Mama", "Pon a la mamá en la primera ventana de la izquierda del tercer piso.", {-97, 42, 70}, window},
-        {"Abuela", "Ubica a la abuela entre la mamá y el abuelo.", {0, 40, 70}, window},
-        {"Papa", "Pon al papá en la ventana que está abajo de la mamá.", {-97, -77, 70}, window},
-        {"Arbol", "Pon el árbol fuera de la casa.", {241, -208, 70}, garden},
-        {"Moto", "Arrastra la moto delante de la casa.", {-99, -232, 70}, front},
-        {"Pajaro", "Pon al pajarito arriba del árbol.", {241, -62, 70}, treetop},
+        {"Nino", "Pon al niño en la ventana al lado de la niña.", window},
+        {"Abuelo", "Pon al abuelo en la ventana que está arriba de la niña.", window},
+        {"Mama", "Pon a la mamá en la primera ventana de la izquierda del tercer piso.", window},
+        {"Abuela", "Ubica a la abuela entre la mamá y el abuelo.", window},
+        {"Papa", "Pon al papá en la ventana que está abajo de la mamá.", window},
+        // In front of the house is outside it too.
+        {"Arbol", "Pon el árbol fuera de la casa.", garden, "Moto"},
+        {"Moto", "Arrastra la moto delante de la casa.", front},
+        {"Pajaro", "Pon al pajarito arriba del árbol.", treetop, "", "Arbol"},
     };
 };
 
-// One of the animals that run to and fro over the house, and how it bobs or rocks on its way.
-struct Intruder {
-    std::string name;
-    Vec2 target;
-    float time;
+// One of the animals that run to and fro over the house, and how it bobs or rocks on its way. The scene gives each
+// its path.
+class Intruder : public Component {
+public:
+    void Declare(Schema& schema) override {
+        schema.Field("target", target);
+        schema.Field("time", time);
+        schema.Field("ease", ease);
+        schema.Field("turns", turns);
+        schema.Field("bob", bob);
+        schema.Field("rock", rock);
+        schema.Field("wiggleTime", wiggleTime);
+    }
+
+    void Run() {
+        TweenOptions run{.time = time, .ease = ease, .loop = Loop::PingPong, .local = true};
+        if (turns) run.onComplete = [this] { RotarAnimal(); };
+        Tween::MoveTo(node, target, run);
+
+        const TweenOptions wiggle{.time = wiggleTime, .ease = Ease::Linear, .loop = Loop::PingPong};
+        if (bob != Vec2(0)) Tween::MoveBy(node, bob, wiggle);
+        if (rock != 0) Tween::RotateBy(node, {0, 0, rock}, wiggle);
+    }
+
+private:
+    void RotarAnimal() {
+        const Ref<Sprite> sprite = node->Get<Sprite>();
+        sprite->flipX = !sprite->flipX;
+    }
+
+    Vec2 target{0};
+    float time = 1;
     Ease ease = Ease::Linear;
     bool turns = true;
     Vec2 bob{0};
@@ -64,14 +97,7 @@ struct Intruder {
     float wiggleTime = 0;
 };
 
-const std::vector<Intruder> kIntruders{
-    {.name = "Perro", .target = {71, -107}, .time = 1.5f, .bob = {0, -103}, .wiggleTime = 0.3f},
-    {.name = "Jirafa", .target = {-30, -107}, .time = 1.5f, .rock = -10, .wiggleTime = 0.5f},
-    {.name = "Mono", .target = {-100, -80}, .time = 0.2f, .ease = Ease::InOutCirc, .turns = false},
-    {.name = "Gallo", .target = {102, 39}, .time = 2, .bob = {-60, 0}, .wiggleTime = 0.5f},
-    {.name = "Pulpo", .target = {-35, 13}, .time = 2},
-    {.name = "Oveja", .target = {-109, 20}, .time = 2, .bob = {0, 22}, .wiggleTime = 0.2f},
-};
+QUIMBOR_COMPONENT(Intruder);
 
 Vec3 Mirrored(Vec3 position) {
     return {-position.x, position.y, position.z};
@@ -84,8 +110,7 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
 
     Routine<> LoadGameObjectsScripts() override {
         _dragDrop = node->Get<IDragDrop2dTK>();
-        _dragDrop->OnDragStartCallback = [this](Ref<Node> drag) { OnDraggingStart(drag); };
-        _dragDrop->OnDropCallback = [this](Ref<Node> drop, const DropList& hits) { OnDropDraggables(drop, hits); };
+        AcceptDrops(*this, _dragDrop, &W01R02A04::OnDropDraggables);
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
@@ -99,14 +124,15 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         _audSour->clip = Clip("AudioAnimales");
         _audSour->Play();
         co_await Seconds(3);
-        co_await Seconds(PlayIntroAudio() + 0.5f);
+        co_await Say("QuibIntro", 0.5f);
         _audSour->Stop();
         co_await StopAnimals();
+        _progressLimit = std::ssize(Figures());
 
         co_await GiveInstruction();
         node->Child("Nina")->Get<Sprite>()->visible = true;
         co_await Seconds(2);
-        ProgressActivity();
+        NextTurn();
     }
 
     void EnableInteractions(bool enable) override {
@@ -115,27 +141,13 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
     }
 
     void MoveAnimals() {
-        for (const Intruder& intruder : kIntruders) {
-            const Ref<Node> animal = node->Child(intruder.name);
-            TweenOptions run{.time = intruder.time, .ease = intruder.ease, .loop = Loop::PingPong, .local = true};
-            if (intruder.turns) run.onComplete = [animal] { RotarAnimal(animal); };
-            Tween::MoveTo(animal, intruder.target, run);
-
-            const TweenOptions wiggle{.time = intruder.wiggleTime, .ease = Ease::Linear, .loop = Loop::PingPong};
-            if (intruder.bob != Vec2(0)) Tween::MoveBy(animal, intruder.bob, wiggle);
-            if (intruder.rock != 0) Tween::RotateBy(animal, {0, 0, intruder.rock}, wiggle);
-        }
-    }
-
-    static void RotarAnimal(Ref<Node> animal) {
-        const Ref<Sprite> sprite = animal->Get<Sprite>();
-        sprite->flipX = !sprite->flipX;
+        for (const Ref<Intruder>& animal : node->GetAllInTree<Intruder>()) animal->Run();
     }
 
     // They vanish one by one, each with a pop.
     Routine<> StopAnimals() {
-        for (const Intruder& intruder : kIntruders) {
-            const Ref<Node> animal = node->Child(intruder.name);
+        for (const Ref<Intruder>& intruder : node->GetAllInTree<Intruder>()) {
+            const Ref<Node> animal = intruder->node;
             animal->Get<Sprite>()->visible = false;
             Tween::Stop(animal);
             Play("sfxPop");
@@ -143,17 +155,12 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         }
     }
 
-    void ProgressActivity() {
+    void NextTurn() override {
         for (const Ref<Node>& zone : std::exchange(_zones, {})) Destroy(zone);
-        if (_progress >= std::ssize(Figures())) return Finish();
-
+        BeginTurn();
         WrongZoneArrange();
-        AddRightZones(Current().position, Current().spot);
-        // In front of the house is outside it too.
-        if (_progress == Resources::kTree) {
-            const Resources::Figure& motorbike = Figures().at(Resources::kMotorbike);
-            AddRightZones(Mirrored(motorbike.position), motorbike.spot);
-        }
+        AddRightZones(Current());
+        if (!Current().alsoAt.empty()) AddRightZones(FigureNamed(Current().alsoAt));
 
         SetAudioTextInstruction(Current().instruction, Clip(Current().name));
         _menuBar->ShowInstructions(true);
@@ -163,14 +170,17 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
     // Every window but the one asked for, taken or not.
     void WrongZoneArrange() {
         AddZone("WrongZone", node->Child("Nina")->Position(), Resources::dropZoneNormalSize);
-        for (int i = 0; i < Resources::kFamily; ++i) {
-            if (i != _progress) AddZone("WrongZone", Figures().at(i).position, Resources::dropZoneNormalSize);
+        for (const Resources::Figure& figure : Figures()) {
+            if (figure.spot.window && &figure != &Current()) {
+                AddZone("WrongZone", TargetOf(figure.name), Resources::dropZoneNormalSize);
+            }
         }
     }
 
-    void AddRightZones(Vec3 position, const Resources::Spot& spot) {
-        AddZone("DropZone", position, spot.size);
-        if (spot.mirrored) AddZone("DropZoneClone", Mirrored(position), spot.size);
+    void AddRightZones(const Resources::Figure& figure) {
+        const Vec3 position = TargetOf(figure.name);
+        AddZone("DropZone", position, figure.spot.size);
+        if (figure.spot.mirrored) AddZone("DropZoneClone", Mirrored(position), figure.spot.size);
     }
 
     void AddZone(std::string name, Vec3 position, Vec3 size) {
@@ -180,11 +190,6 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         zone->Get<BoxCollider>()->size = size;
         zone->SetActive(true);
         _zones.push_back(zone);
-    }
-
-    void OnDraggingStart(Ref<Node> drag) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(drag)->Lift();
     }
 
     // Only the zone that the figure covers most is judged. A figure let go over nothing goes back without a sound.
@@ -206,22 +211,22 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
     }
 
     void PutInPlace(Ref<Node> figure, bool onOtherSide) {
-        const Vec3 position = onOtherSide ? Mirrored(Current().position) : Current().position;
+        const Vec3 position = onOtherSide ? Mirrored(TargetOf(Current().name)) : TargetOf(Current().name);
         DragPiece::Of(figure)->Place(position + Vec3(0, 0, 5));
         const Ref<Sprite> sprite = figure->Get<Sprite>();
         sprite->SetSprite(sprite->Name() + "Final");
 
-        // The bird's place follows the tree.
-        if (_progress == Resources::kTree) Figures().at(Resources::kBird).position.x = position.x;
+        for (const Resources::Figure& follower : Figures()) {
+            if (follower.follows == Current().name) Utils::X(Target(follower.name), position.x);
+        }
     }
 
+    // Wrong drops cost nothing.
     Routine<> CorrectSequence() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Seconds(PlaySFXGood());
-        co_await Seconds(PlayQuibCongrats() + 0.5f);
-        ++_progress;
-        ProgressActivity();
+        ScoreTurn();
+        co_await Say("sfxGood");
+        co_await Praise(0.5f);
+        co_await NextOrFinish();
     }
 
     Routine<> ReturnSequence(Ref<Node> drop) {
@@ -232,8 +237,13 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         OpenTurn();
     }
 
-    std::vector<Resources::Figure>& Figures() const { return Table().personajes; }
+    const std::vector<Resources::Figure>& Figures() const { return Table().personajes; }
     const Resources::Figure& Current() const { return Figures().at(_progress); }
+    const Resources::Figure& FigureNamed(const std::string& name) const {
+        return *std::ranges::find(Figures(), name, &Resources::Figure::name);
+    }
+    Ref<Node> Target(const std::string& figure) const { return node->Child("Targets")->Child(figure); }
+    Vec3 TargetOf(const std::string& figure) const { return Target(figure)->Position(); }
 
     Ref<IDragDrop2dTK> _dragDrop;
     // The right and wrong zones of the current instruction.

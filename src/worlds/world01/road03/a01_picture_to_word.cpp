@@ -40,6 +40,7 @@ class W01R03A01 : public BodyQuiz {
         _txtCenter->text = Word();
         _txtCenter->visible = false;
         for (size_t i = 0; i < choices.size(); ++i) KaraokeOf(_buttons.at(i))->SetText(choices.at(i));
+        for (const Ref<Node>& button : _buttons) TickOf(button)->visible = false;
     }
 
     void RevealAnswer() override {
@@ -48,17 +49,26 @@ class W01R03A01 : public BodyQuiz {
         Tween::ScaleBy(_imagePlace->node, 1.5f);
     }
 
+    // A right answer's button shows a tick.
     void OnButtonPressed(Ref<Node> button) override {
         StopInstructionCoroutinesKaraokes();
-        for (const Ref<Node>& other : _buttons) KaraokeOf(other)->UndoColoring();
+        CleanKaraokes();
 
         const Ref<ISimpleKaraokeTMP> karaoke = KaraokeOf(button);
         const bool onLetters = karaoke->node->Get<RichText>()->WordAt(Input::WorldPosition()) >= 0;
-        if (!onLetters) return Answer(karaoke->Text());
+        if (!onLetters) {
+            TickOf(button)->visible = karaoke->Text() == Word();
+            return Answer(karaoke->Text());
+        }
         _cRoutine = StartRoutine(karaoke->Follow(_audSour, Clip(karaoke->Text()), 0.8f));
     }
 
+    void CleanKaraokes() {
+        for (const Ref<Node>& button : _buttons) KaraokeOf(button)->UndoColoring();
+    }
+
     static Ref<ISimpleKaraokeTMP> KaraokeOf(Ref<Node> button) { return button->Child("Txt")->Get<ISimpleKaraokeTMP>(); }
+    static Ref<Sprite> TickOf(Ref<Node> button) { return button->Child("Tick")->Get<Sprite>(); }
 
     Ref<Sprite> _imagePlace;
     Ref<RichText> _txtCenter;

@@ -18,7 +18,7 @@ struct RPW01R03A02 : RPBodyQuiz {
 class W01R03A02 : public BodyQuiz {
     Routine<> LoadGameObjectsScripts() override {
         const Ref<Node> word = node->Child("TextoCuerpo");
-        word->Get<Collider>()->onPress = [this] { OnWordPressed(); };
+        word->Get<Collider>()->onPress = [this] { OnTextRectTransformClick(); };
         _karaoke = word->Get<ISimpleKaraokeTMP>();
         _imgBodyError = word->Child("ImgCuerpo");
         co_await BodyQuiz::LoadGameObjectsScripts();
@@ -51,7 +51,7 @@ class W01R03A02 : public BodyQuiz {
         Answer(PictureOf(button)->Name());
     }
 
-    void OnWordPressed() {
+    void OnTextRectTransformClick() {
         if (!Utils::LiveAudios()) ReadWord();
     }
 

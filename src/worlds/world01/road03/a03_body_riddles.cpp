@@ -1,6 +1,5 @@
 #include "activity_frame/base_game_logic.h"
 #include "engine/collision/collider.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "karaoke/karaoke_station.h"
 
@@ -12,9 +11,6 @@ struct RPW01R03A03 : ResourcePathsActivity {
         // The name of its node on the figure.
         std::string part;
         std::string clip, praise, answer;
-        // The butterfly's flight, from the figure's origin: where it heads first, where it rests, how high it leaves.
-        Vec2 detour, perch;
-        float exitHeight;
     };
 
     RPW01R03A03() {
@@ -30,21 +26,16 @@ struct RPW01R03A03 : ResourcePathsActivity {
 
     std::string pathSubtitulos = "Subtitulos/World01/Road03/Activity03/";
     std::vector<Riddle> partesDelCuerpo{
-        {"Ojos", "01_se_cierran_al_dormir", "muy_bien_son_los_ojos", "son_los_ojos", {-100, -120}, {-240, 217}, 107},
-        {"Dedos", "02_son_cinco_palitos_en", "eso_es_son_los_dedos", "son_los_dedos", {-80, 320}, {-75, 171}, -20},
-        {"Pies", "03_conmigo_nacieron_con", "eso_son_los_pies", "son_los_pies", {-80, 120}, {152, -44}, -177},
-        {"Orejas",
-         "04_con_ella_escucho_a_todos",
-         "genial_son_las_orejas",
-         "son_las_orejas",
-         {-80, 320},
-         {-184, 221},
-         127},
+        {"Ojos", "01_se_cierran_al_dormir", "muy_bien_son_los_ojos", "son_los_ojos"},
+        {"Dedos", "02_son_cinco_palitos_en", "eso_es_son_los_dedos", "son_los_dedos"},
+        {"Pies", "03_conmigo_nacieron_con", "eso_son_los_pies", "son_los_pies"},
+        {"Orejas", "04_con_ella_escucho_a_todos", "genial_son_las_orejas", "son_las_orejas"},
     };
 };
 
 // Quimbor reads four riddles, and the child answers each by touching a part of the boy. After one miss a butterfly
-// lands on the answer; after two it is told. Touching the text reads it again.
+// lands on the answer; after two it is told. Touching the text reads it again. The butterfly's flight for each part is
+// in the scene, under "Flights": where it heads first, where it rests and where it leaves the screen.
 class W01R03A03 : public GameLogic<RPW01R03A03> {
     using Riddle = RPW01R03A03::Riddle;
 
@@ -73,9 +64,8 @@ class W01R03A03 : public GameLogic<RPW01R03A03> {
         co_await GiveInstruction();
         Utils::ShuffleArray(Riddles());
         _progressLimit = std::ssize(Riddles());
-        _minusPoints = 2;
         _textCuerpo->SetActive(true);
-        co_await NextBodyPart();
+        NextTurn();
     }
 
     void EnableInteractions(bool enable) override {
@@ -83,10 +73,14 @@ class W01R03A03 : public GameLogic<RPW01R03A03> {
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    Routine<> NextBodyPart() {
-        if (_progress >= _progressLimit) co_return Finish();
+    // A right first answer is worth 4, and each miss costs 2.
+    void NextTurn() override {
+        BeginTurn(4, 2);
         _state = AUDIO_VO;
-        _posiblePoints = 4;
+        StartRoutine(KaraokeBodyPart());
+    }
+
+    Routine<> KaraokeBodyPart() {
         co_await PlayKaraoke();
         CancelInstruction();
         co_await Seconds(0.5f);
@@ -117,61 +111,57 @@ class W01R03A03 : public GameLogic<RPW01R03A03> {
     void OnPartPressed(Ref<Node> part) {
         EnableInteractions(false);
         StopKaraoke();
-        if (part->name == Current().part) {
-            StartRoutine(Correct());
-        } else {
-            _posiblePoints -= _minusPoints;
-            StartRoutine(_posiblePoints > 0 ? WatchButterfly() : Incorrect());
-        }
+        StartRoutine(part->name == Current().part ? Correct() : VerificarOtros());
     }
 
     Routine<> Correct() {
-        _state = CORRECT;
-        _score += _posiblePoints;
-        co_await Reward();
+        co_await Right();
         co_await ShowPart(Current().praise);
+        co_await NextOrFinish();
     }
 
-    Routine<> Incorrect() {
-        _state = ERROR;
-        co_await Seconds(PlaySFXBad() + 0.5f);
-        co_await ShowPart(Current().answer);
+    // Any part but the one asked for, the nose, the mouth and the hair among them.
+    Routine<> VerificarOtros() {
+        if (co_await Miss(0.5f)) co_return co_await WatchButterfly();
+        co_await ShowAnswer();
+        co_await NextOrFinish();
     }
 
-    // The answer is ringed while it is named, and the next riddle follows.
+    Routine<> ShowAnswer() override { return ShowPart(Current().answer); }
+
+    // The answer is ringed while it is named.
     Routine<> ShowPart(std::string clip) {
-        const Ref<Renderer> ring = _figure->Child(Current().part)->Get<Renderer>();
-        ring->visible = true;
+        _figure->Child(Current().part)->Get<Renderer>()->visible = true;
         co_await Say(_mascot, clip, 1);
-        ring->visible = false;
-        ++_progress;
-        co_await NextBodyPart();
+        HideBodyParts();
+    }
+
+    void HideBodyParts() {
+        for (const Ref<Node>& part : _figure->Children()) {
+            if (const Ref<Renderer> ring = part->TryGet<Renderer>()) ring->visible = false;
+        }
     }
 
     Routine<> WatchButterfly() {
-        constexpr float kOutOfSight = 100;
-        const Rect view = Camera::Main()->View();
-        const Vec2 origin = _figure->Position();
-
+        const Ref<Node> flight = node->Child("Flights")->Child(Current().part);
         _state = HINT;
-        co_await Seconds(PlaySFXBad() + 0.5f);
         Play("observaLaMariposa");
-        _mariposa->SetXY({view.max.x + kOutOfSight, 0});
+        _mariposa->SetXY(node->Child("Flights/Start")->Position());
         _mariposa->SetActive(true);
         // It changes course halfway.
-        Fly(origin + Current().detour, 2);
+        Fly(flight->Child("Detour"), 2);
         co_await Seconds(1);
-        Fly(origin + Current().perch, 2);
+        Fly(flight->Child("Perch"), 2);
         co_await Seconds(3);
         co_await Say("mariposa");
-        co_await Fly({view.min.x - kOutOfSight, origin.y + Current().exitHeight}, 1);
+        co_await Fly(flight->Child("Exit"), 1);
         _mariposa->SetActive(false);
         co_await Say(_mascot, "queEs");
         OpenTurn();
     }
 
-    Tween Fly(Vec2 place, float seconds) {
-        return Tween::MoveTo(_mariposa, place, {.time = seconds, .ease = Ease::Linear});
+    Tween Fly(Ref<Node> place, float seconds) {
+        return Tween::MoveTo(_mariposa, Vec2(place->Position()), {.time = seconds, .ease = Ease::Linear});
     }
 
     std::vector<Riddle>& Riddles() const { return Table().partesDelCuerpo; }

@@ -37,8 +37,7 @@ private:
         _kidSelection = node->Child("SeleccionNinho");
         _game = node->Child("Juego");
         _DDScript = node->Get<IDragDrop2dTK>();
-        _DDScript->OnDragStartCallback = [this](Ref<Node> card) { OnDraggingStart(card); };
-        _DDScript->OnDropCallback = [this](Ref<Node> card, const DropList& hits) { OnDropDraggables(card, hits); };
+        AcceptDrops(*this, _DDScript, &W01R03A05::OnDropDraggables);
         for (const Ref<Node>& box : _game->Child("Recuadros")->Children()) {
             box->Child("Texto")->Get<Collider>()->onPress = [this, box] { OnLabelPressed(box); };
         }
@@ -95,16 +94,15 @@ private:
     void OnLabelPressed(Ref<Node> box) {
         if (_state != GAME) return;
         CancelInstruction();
-        Play(box->name);
+        BodyPartAudioClip(box->name);
     }
 
-    void OnDraggingStart(Ref<Node> card) {
-        StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(card)->Lift();
-    }
+    void BodyPartAudioClip(const std::string& word) { Play(word); }
 
+    // A word keeps what it can still earn, so each drop takes up its own turn.
     void OnDropDraggables(Ref<Node> card, const DropList& hits) {
         EnableInteractions(false);
+        BeginTurn(_tries.at(card->name));
         if (!HitsZone(hits, BoxOf(card))) {
             StartRoutine(FirstZone(hits) ? Incorrect(card) : ReturnDragToPosition(card));
         } else {
@@ -116,30 +114,32 @@ private:
     Routine<> ReturnDragToPosition(Ref<Node> card) {
         const Ref<DragPiece> piece = DragPiece::Of(card);
         if (IsNear(card, piece->home)) {
-            Play(card->name);
+            BodyPartAudioClip(card->name);
             card->SetPosition(piece->home);
             piece->Lower();
         } else {
             co_await piece->GlideHome(1, Ease::Linear);
         }
-        EnableInteractions(true);
+        ReturnComplete();
     }
+
+    void ReturnComplete() { EnableInteractions(true); }
 
     Routine<> Correct(Ref<Node> card) {
-        _state = CORRECT;
-        _score += _tries.at(card->name);
         FillBox(card);
-        co_await Reward();
-        co_await Seconds(PlayQuibCongrats());
-        NextWord();
+        co_await Right();
+        co_await Praise();
+        co_await NextOrFinish();
     }
 
+    // The card goes home as the miss sounds, unless that was its last try.
     Routine<> Incorrect(Ref<Node> card) {
-        _state = ERROR;
-        const float missSound = PlaySFXBad();
-        if (--_tries.at(card->name) == 0) co_return co_await AutoComplete(card);
+        Routine<bool> miss = Miss(0.5f);
+        StartRoutine(miss);
+        _tries.at(card->name) = TurnPoints();
+        if (TurnPoints() == 0) co_return co_await AutoComplete(card);
         DragPiece::Of(card)->GlideHome(1, Ease::Linear);
-        co_await Seconds(missSound + 0.5f);
+        co_await miss;
         co_await Say("QuibTryAgain");
         OpenTurn();
     }
@@ -150,7 +150,7 @@ private:
         co_await Seconds(1.5f);
         FillBox(card);
         co_await Say(card->name, 2);
-        NextWord();
+        co_await NextOrFinish();
     }
 
     void FillBox(Ref<Node> card) {
@@ -158,7 +158,8 @@ private:
         BoxOf(card)->Child("Texto")->SetActive(true);
     }
 
-    void NextWord() { ++_progress < _progressLimit ? OpenTurn() : Finish(); }
+    // She may drag any word that is left.
+    void NextTurn() override { OpenTurn(); }
 
     Ref<Node> BoxOf(Ref<Node> card) const { return _game->Child("Recuadros")->Child(card->name); }
     bool IsNear(Ref<Node> card, Vec2 place) const {
