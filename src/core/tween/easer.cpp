@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/scene/data.h"
 #include "engine/tween/ease.h"
@@ -10,9 +9,8 @@
 namespace quimbor {
 namespace {
 
-constexpr int kSteps = 2400;
+constexpr int kSteps = Easer::kSteps;
 constexpr std::array kKnots{0, 240, 600, 1200, 1800, 2160, kSteps};
-using Table = std::array<float, kSteps + 1>;
 
 // One of the engine's curves, bent so that it passes through these values at the knots.
 struct Tuning {
@@ -41,10 +39,11 @@ constexpr Tuning kTunings[] = {
     {"InOutBounce", Ease::InOutBounce, {0, 0.0310, 0.1208, 0.5000, 0.8903, 0.9724, 0.9996}},
 };
 
-Table MakeTable(const Tuning& tuning) {
+Easer::Values MakeTable(EasingTypes type) {
+    const Tuning& tuning = kTunings[static_cast<size_t>(type)];
     const auto shape = [&](int step) { return Eased(tuning.shape, static_cast<float>(step) / kSteps); };
     const auto bend = [&](size_t knot) { return tuning.values.at(knot) - shape(kKnots.at(knot)); };
-    Table table;
+    Easer::Values table;
     for (size_t knot = 0; knot + 1 < kKnots.size(); ++knot) {
         const int first = kKnots.at(knot), last = kKnots.at(knot + 1);
         for (int step = first; step <= last; ++step) {
@@ -57,11 +56,45 @@ Table MakeTable(const Tuning& tuning) {
     return table;
 }
 
-std::vector<Table> MakeTables() {
-    std::vector<Table> tables;
-    for (const Tuning& tuning : kTunings) tables.push_back(MakeTable(tuning));
-    return tables;
-}
+}  // namespace
+
+const Easer::Values Easer::InSineValues = MakeTable(EasingTypes::InSine);
+const Easer::Values Easer::InElasticValues = MakeTable(EasingTypes::InElastic);
+const Easer::Values Easer::InBackValues = MakeTable(EasingTypes::InBack);
+const Easer::Values Easer::InBounceValues = MakeTable(EasingTypes::InBounce);
+const Easer::Values Easer::InCubicValues = MakeTable(EasingTypes::InCubic);
+const Easer::Values Easer::OutSineValues = MakeTable(EasingTypes::OutSine);
+const Easer::Values Easer::OutElasticValues = MakeTable(EasingTypes::OutElastic);
+const Easer::Values Easer::OutBackValues = MakeTable(EasingTypes::OutBack);
+const Easer::Values Easer::OutBounceValues = MakeTable(EasingTypes::OutBounce);
+const Easer::Values Easer::OutCubicValues = MakeTable(EasingTypes::OutCubic);
+const Easer::Values Easer::InOutSineValues = MakeTable(EasingTypes::InOutSine);
+const Easer::Values Easer::InOutElasticValues = MakeTable(EasingTypes::InOutElastic);
+const Easer::Values Easer::InOutBackValues = MakeTable(EasingTypes::InOutBack);
+const Easer::Values Easer::InOutBounceValues = MakeTable(EasingTypes::InOutBounce);
+const Easer::Values Easer::InOutCubicValues = MakeTable(EasingTypes::InOutCubic);
+
+namespace {
+
+// In the order of EasingTypes; Linear has none.
+constexpr std::array<const Easer::Values*, std::size(kTunings)> kValues{
+    nullptr,
+    &Easer::InSineValues,
+    &Easer::OutSineValues,
+    &Easer::InOutSineValues,
+    &Easer::InCubicValues,
+    &Easer::OutCubicValues,
+    &Easer::InOutCubicValues,
+    &Easer::InElasticValues,
+    &Easer::OutElasticValues,
+    &Easer::InOutElasticValues,
+    &Easer::InBackValues,
+    &Easer::OutBackValues,
+    &Easer::InOutBackValues,
+    &Easer::InBounceValues,
+    &Easer::OutBounceValues,
+    &Easer::InOutBounceValues,
+};
 
 }  // namespace
 
@@ -72,12 +105,11 @@ void Read(const Data& data, EasingTypes& type) {
 }
 
 float Easer::EaseValue(EasingTypes type, float delta) {
-    static const std::vector<Table> tables = MakeTables();
     if (std::isnan(delta) || delta > 1) return 1;
     if (delta < 0) return 0;
     const auto index = static_cast<size_t>(type);
-    if (type == EasingTypes::Linear || index >= tables.size()) return delta;
-    return tables[index].at(static_cast<int>(delta * kSteps));
+    if (index >= kValues.size() || !kValues[index]) return delta;
+    return kValues[index]->at(static_cast<int>(delta * kSteps));
 }
 
 }  // namespace quimbor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace quimbor {
 
 class Data;
@@ -22,6 +24,13 @@ class Easer {
 public:
     // 0 before the start; 1 past the end, and for what is not a number.
     static float EaseValue(EasingTypes type, float delta);
+
+    static constexpr int kSteps = 2400;
+    // Entry i is the eased value at i / kSteps; there is no blending between entries.
+    using Values = std::array<float, kSteps + 1>;
+    static const Values InSineValues, InElasticValues, InBackValues, InBounceValues, InCubicValues;
+    static const Values OutSineValues, OutElasticValues, OutBackValues, OutBounceValues, OutCubicValues;
+    static const Values InOutSineValues, InOutElasticValues, InOutBackValues, InOutBounceValues, InOutCubicValues;
 };
 
 }  // namespace quimbor

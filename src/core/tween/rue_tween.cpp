@@ -23,7 +23,8 @@ public:
         return _home;
     }
 
-    void Forget() {
+    // Lets go of those that have ended.
+    void Recycle() {
         for (const auto& tween : tweens) {
             if (!tween->Live() && tween->lifeTime) tween->lifeTime->RemoveTrigger(tween.get());
         }
@@ -41,7 +42,7 @@ RueTweener RueTween::Float(float start, float end, float duration, RueTweener::F
     if (duration <= 0) Log::Error("Tweens cant have a duration of 0");
 
     RueTweens& all = TheService<RueTweens>();
-    all.Forget();
+    all.Recycle();
     const auto tween = std::make_shared<RueTweenState>();
     tween->from = start;
     tween->to = end;
@@ -62,7 +63,9 @@ RueTweener RueTween::Float(float start, float end, float duration, RueTweener::F
     if (target) {
         tween->hasTarget = true;
         tween->lifeTime = target->GetOrAdd<LifeTimeObserver>();
-        tween->lifeTime->AddObserver(tween.get(), [handle = RueTweener(tween)] { handle.Kill(); });
+        tween->lifeTime->AddObserver(tween.get(), [state] {
+            if (const auto live = state.lock()) live->ObserverDestroyed();
+        });
     }
     all.tweens.push_back(tween);
     return RueTweener(tween);
@@ -90,7 +93,7 @@ void RueTween::DisposeAllTweensFrom(Ref<Node> target) {
 
 int RueTween::Alive() {
     RueTweens& all = TheService<RueTweens>();
-    all.Forget();
+    all.Recycle();
     return static_cast<int>(all.tweens.size());
 }
 

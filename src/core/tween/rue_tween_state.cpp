@@ -20,7 +20,7 @@ void RueTweenState::Advance(float fraction) {
     const double duration = Duration();
     CallAll(onUpdate, elapsed / duration);
     elapsed = std::min(tween.Elapsed(), duration);
-    if (!ended) Apply(fraction);
+    if (!ended) ActualStep(fraction);
 }
 
 void RueTweenState::EndRun() {
@@ -41,7 +41,7 @@ void RueTweenState::Invert() {
     std::swap(from, to);
 }
 
-void RueTweenState::Apply(float fraction) const {
+void RueTweenState::ActualStep(float fraction) const {
     if (observer) observer(Utils::Lerp(from, to, fraction));
 }
 
@@ -52,6 +52,10 @@ void RueTweenState::TriggerOnComplete() const {
 
 void RueTweenState::TriggerOnLoopsComplete() const {
     CallAll(onLoopsComplete);
+}
+
+void RueTweenState::ObserverDestroyed() {
+    if (Live()) End();
 }
 
 void RueTweenState::End() {

@@ -16,11 +16,14 @@ struct RueTweenState {
     // The engine's tween has passed the end of a run.
     void EndRun();
     void Invert();
-    void Apply(float fraction) const;
+    // Hands the observer the value at that fraction of the run.
+    void ActualStep(float fraction) const;
     void TriggerOnComplete() const;
     void TriggerOnLoopsComplete() const;
     // It runs no more, and leaves its target.
     void End();
+    // Its target was switched off or destroyed: it ends without a callback.
+    void ObserverDestroyed();
     // False once it has ended, or its target is gone.
     bool Live() const { return !ended && tween.Running() && (!hasTarget || lifeTime); }
     double Duration() const { return tween.Running() ? tween.Options()->time : 0; }

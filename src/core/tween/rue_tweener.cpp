@@ -93,7 +93,7 @@ void RueTweener::Stop(bool completed) const {
 void RueTweener::ForceComplete() const {
     Change([](RueTweenState& tween) {
         tween.End();
-        tween.Apply(1);
+        tween.ActualStep(1);
         tween.TriggerOnComplete();
     });
 }

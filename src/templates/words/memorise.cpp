@@ -48,7 +48,7 @@ Routine<> Memorise::LoadGameObjectsScripts() {
     _quib->node->name = "Quimbor";
     _quib->node->SetXY({0, -100});
     _quib->LoadBody(table.quibSpriteBody);
-    _quib->node->SetActive(false);
+    ShowQuimbor(false);
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
@@ -57,18 +57,12 @@ Routine<> Memorise::StartActivity() {
     _scoreScreen->perfectScore = Clips({"outro", "QuibToNextChallenge", "QuibPressFlashingArrow"});
     _menuBar->EnableQuibButton(false, false);
     co_await IBaseGameLogic::StartActivity();
-    co_await ChooseLevel();
-
-    _state = INTRO;
-    _menuBar->EnableQuibButton(false, true);
-    _quib->node->SetActive(true);
-    co_await IntroSequence();
-    StopInstructionCoroutinesKaraokes();
-    _quib->node->SetActive(false);
-    Progress();
+    co_await ShowDifficulty();
+    co_await ToIntro();
+    ToGame();
 }
 
-Routine<> Memorise::ChooseLevel() {
+Routine<> Memorise::ShowDifficulty() {
     co_await _difficultyScreen->Ask(Clip("SelectDifficulty"));
     _difficulty = _difficultyScreen->Chosen();
 
@@ -80,13 +74,38 @@ Routine<> Memorise::ChooseLevel() {
     }
 }
 
+Routine<> Memorise::ToIntro() {
+    _state = INTRO;
+    _menuBar->EnableQuibButton(false, true);
+    ShowQuimbor(true);
+    co_await IntroSequence();
+}
+
 Routine<> Memorise::IntroSequence() {
     co_await Say(_quib, "QuibIntro");
     co_await OpenInstruction();
-    _quib->PlayHappyTalk();
+    QuibSpeak(true);
     co_await Silence();
-    _quib->PlayHappyShut();
+    QuibSpeak(false);
     co_await Seconds(1);
+}
+
+void Memorise::ToGame() {
+    StopInstructionCoroutinesKaraokes();
+    ShowQuimbor(false);
+    Progress();
+}
+
+void Memorise::ShowQuimbor(bool show) {
+    _quib->node->SetActive(show);
+}
+
+void Memorise::QuibSpeak(bool speak) {
+    if (speak) {
+        _quib->PlayHappyTalk();
+    } else {
+        _quib->PlayHappyShut();
+    }
 }
 
 void Memorise::Progress() {
@@ -94,8 +113,12 @@ void Memorise::Progress() {
     _progressLimit = kStages.at(_phase).Pairs();
     LayOutCards();
     SetCards();
-    if (_difficulty != LOW) _timer->Wind(_difficulty == HIGH ? 30 : 60);
+    if (_difficulty != LOW) ShowTimer(_difficulty == HIGH ? 30 : 60);
     OpenTurn();
+}
+
+void Memorise::ShowTimer(int seconds) {
+    _timer->Wind(seconds);
 }
 
 void Memorise::LayOutCards() {
@@ -130,8 +153,12 @@ void Memorise::SetCards() {
 }
 
 void Memorise::EnableInteractions(bool enable) {
-    for (const Ref<MemoryCard>& card : _cards) card->node->Get<Button>()->SetEnabled(enable && !card->FaceUp());
+    EnableCards(enable);
     IBaseGameLogic::EnableInteractions(enable);
+}
+
+void Memorise::EnableCards(bool enable) {
+    for (const Ref<MemoryCard>& card : _cards) card->node->Get<Button>()->SetEnabled(enable && !card->FaceUp());
 }
 
 Routine<> Memorise::CompareCards(Ref<Node> pressed) {
@@ -145,15 +172,23 @@ Routine<> Memorise::CompareCards(Ref<Node> pressed) {
 
     const Ref<MemoryCard> first = std::exchange(_firstCard, nullptr);
     co_await turning;
-    if (first->word != card->word) co_return co_await Mismatch(first, card);
-    _cRoutine = StartRoutine(Match(card->word));
+    co_await CompareSelectedCards(first, card);
+}
+
+Routine<> Memorise::CompareSelectedCards(Ref<MemoryCard> first, Ref<MemoryCard> second) {
+    if (GetCardName(first) != GetCardName(second)) co_return co_await Mismatch(first, second);
+    _cRoutine = StartRoutine(Match(GetCardName(second)));
 }
 
 Routine<> Memorise::Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second) {
-    co_await Seconds(PlaySFXBad());
+    co_await ResetCardsRotation(PlaySFXBad(), first, second);
+    OpenTurn();
+}
+
+Routine<> Memorise::ResetCardsRotation(float delay, Ref<MemoryCard> first, Ref<MemoryCard> second) {
+    co_await Seconds(delay);
     first->TurnOver();
     co_await second->TurnOver();
-    OpenTurn();
 }
 
 Routine<> Memorise::Match(std::string word) {

@@ -33,6 +33,9 @@ protected:
     // Clears away a show that a tap has cut short.
     virtual void Skip() {}
 
+    void ShowQuimbor(bool show);
+    void QuibSpeak(bool speak);
+
     // While it is set, a tap cuts the show short.
     bool _anim = false;
     // In the order in which they were dealt.
@@ -41,10 +44,21 @@ protected:
 
 private:
     void Update() override;
-    Routine<> ChooseLevel();
+    // Until the child has chosen a level; then the instruction is that level's.
+    Routine<> ShowDifficulty();
+    Routine<> ToIntro();
+    void ToGame();
+    void ShowTimer(int seconds);
     void LayOutCards();
+    // Those that lie face down answer taps.
+    void EnableCards(bool enable);
     Routine<> CompareCards(Ref<Node> pressed);
+    // Two cards pair when their names are equal.
+    const std::string& GetCardName(const Ref<MemoryCard>& card) const { return card->word; }
+    Routine<> CompareSelectedCards(Ref<MemoryCard> first, Ref<MemoryCard> second);
     Routine<> Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second);
+    // Turns both face down again, after so many seconds.
+    Routine<> ResetCardsRotation(float delay, Ref<MemoryCard> first, Ref<MemoryCard> second);
     Routine<> Match(std::string word);
     Routine<> GoOn(float pauseBeforeStage);
     void TimeOut();

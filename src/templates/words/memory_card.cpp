@@ -3,6 +3,11 @@
 #include "engine/tween/tween.h"
 
 namespace quimbor {
+namespace {
+
+const TweenOptions kQuarterTurn{.time = 0.1f, .ease = Ease::Linear};
+
+}  // namespace
 
 QUIMBOR_COMPONENT(MemoryCard);
 
@@ -13,11 +18,14 @@ void MemoryCard::LayFaceDown() {
 
 // Edge on and back again, which looks like half a turn and leaves nothing mirrored.
 Routine<> MemoryCard::Turn() {
-    const TweenOptions quarterTurn{.time = 0.1f, .ease = Ease::Linear};
     _faceUp = !_faceUp;
-    co_await Tween::RotateTo(node, {0, 90, 0}, quarterTurn);
+    co_await Tween::RotateTo(node, {0, 90, 0}, kQuarterTurn);
+    co_await ContinueRotation();
+}
+
+Routine<> MemoryCard::ContinueRotation() {
     Front()->SetActive(_faceUp);
-    co_await Tween::RotateTo(node, {0, 0, 0}, quarterTurn);
+    co_await Tween::RotateTo(node, {0, 0, 0}, kQuarterTurn);
 }
 
 }  // namespace quimbor

@@ -19,6 +19,8 @@ public:
 
 private:
     Routine<> Turn();
+    // From edge on, with the front shown or hidden, back to lying flat.
+    Routine<> ContinueRotation();
 
     bool _faceUp = false;
 };
