@@ -30,13 +30,13 @@ struct RPMemorise : ResourcePathsActivity {
 struct RPMemoriseExpressions : RPMemorise {
     RPMemoriseExpressions() {
         AddFace("caraAburrida", "Mmm", "Bored");
-        AddFace("caraAsco", "¡ Puaj !", "Disgust");
-        AddFace("caraAsustada", "¡ Hiii !", "Scared");
+        AddFace("caraAsco", "¡Puaj!", "Disgust");
+        AddFace("caraAsustada", "¡Hiii!", "Scared");
         AddFace("caraDurmiendo", "Zzzz", "Sleeping");
-        AddFace("caraEnojada", "¡ Grrr !", "Angry");
+        AddFace("caraEnojada", "¡Grrr!", "Angry");
         AddFace("caraLlorando", "Sniif", "Crying");
-        AddFace("caraRiendo", "¡ Ja, ja, ja !", "Laughing");
-        AddFace("caraSorprendido", "¡ Ohh !", "Surprised");
+        AddFace("caraRiendo", "¡Ja, ja, ja!", "Laughing");
+        AddFace("caraSorprendido", "¡Ohh!", "Surprised");
     }
 
     // What each face exclaims, and the emotion it shows.

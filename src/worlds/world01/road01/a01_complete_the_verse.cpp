@@ -36,11 +36,11 @@ struct RPW01R01A01 : ResourcePathsActivity {
     std::vector<Verse> verses{
         {"Cuando tengo rabia quiero\ngritar y ", "patear", ".",
          {"cantar", "jugar", "patear"}, "nino_enojado", {321, 38}},
-        {"Mi abuelita, muy sabia me dice:\n\"¡Es mejor ", "hablar", "!\"",
+        {"Mi abuelita, muy sabia me dice:\n“¡Es mejor ", "hablar", "!”",
          {"gritar", "hablar", "llorar"}, "abuela", {-340, 32}},
         {"Cuando bailo y me río\npapá es feliz ", "conmigo", ".",
          {"contigo", "conmigo", "con todos"}, "papa_nino_actividad", {321, 38}},
-        {"Me mira y me dice:\n\"¡Contigo, yo ", "sonrío", "!\"",
+        {"Me mira y me dice:\n“¡Contigo, yo ", "sonrío", "!”",
          {"camino", "olvido", "sonrío"}, "papa", {-289, 32}},
         {"Cuando tengo pena\nme pongo a ", "llorar", ".",
          {"bailar", "jugar", "llorar"}, "papa_nino_triste_actividad", {321, 38}},
