@@ -35,7 +35,7 @@ ApiReply Api::Answer(const ApiRequest& request) {
     try {
         return {200, Route(request).dump(-1, ' ', false, Json::error_handler_t::replace)};
     } catch (const Refusal& refusal) {
-        spdlog::info("Refused a request: {}", refusal.what());
+        spdlog::info("Refused a request from {}: {}", request.address, refusal.what());
         return ErrorReply(refusal.status, refusal.error, refusal.what());
     } catch (const std::exception& error) {
         spdlog::error("A request failed: {}", error.what());
@@ -82,9 +82,18 @@ Api::Json Api::Token(const ApiRequest& request) {
     if (grant == protocol::kPasswordGrant) {
         const std::string& password = Field(request, protocol::kPassword);
         const auto pupil = _store.FindPupil(*school, Field(request, protocol::kUsername));
+        // The hash is part of the key, so that giving the pupil an animal again lets her in at once.
+        const std::string pupilKey = pupil ? fmt::format("{} {}", pupil->id, pupil->passwordHash) : "";
+        const auto now = Brake::Clock::now();
+        if (!_addressBrake.MayTry(request.address, now) || (pupil && !_pupilBrake.MayTry(pupilKey, now))) {
+            throw Refusal(429, "slow_down", "Too many wrong attempts; try again within a minute");
+        }
         if (!pupil || !VerifyPassword(password, pupil->passwordHash)) {
+            _addressBrake.Failed(request.address, now);
+            if (pupil) _pupilBrake.Failed(pupilKey, now);
             throw Refusal(401, "invalid_grant", "The name or the password is wrong");
         }
+        _pupilBrake.Succeeded(pupilKey);
         access.pupil = pupil->id;
     }
     return {{"access_token", _store.IssueToken(access, _tokenLifetime)},
@@ -131,8 +140,22 @@ Api::Json Api::Upload(const ApiRequest& request) {
     const std::vector<Result> results = ParseResults(request.body);
     const std::string count = std::to_string(results.size());
     if (Field(request, protocol::kCount) != count) throw Refusal::Malformed("The count does not match the body");
-    _store.AddResults(access.school, results);
-    return {{"num_total", count}};
+    // The device drops what is refused with the rest, since sending it again would not help.
+    std::vector<Result> taken;
+    Json refused = Json::array();
+    for (size_t at = 0; at < results.size(); ++at) {
+        auto fault = FaultOf(results[at]);
+        if (!fault && !_store.IsPupilName(access.school, results[at].pupil)) fault = "The pupil is not the school's";
+        if (fault) {
+            refused.push_back({{"index", at}, {"reason", *fault}});
+        } else {
+            taken.push_back(results[at]);
+        }
+    }
+    _store.AddResults(access.school, taken);
+    Json reply{{"num_total", count}};
+    if (!refused.empty()) reply["refused"] = std::move(refused);
+    return reply;
 }
 
 Api::Json Api::Usage(const ApiRequest& request) {

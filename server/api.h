@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "server/brake.h"
 #include "server/store.h"
 
 namespace quimbor {
@@ -14,6 +15,8 @@ struct ApiRequest {
     // From the query and from a form body.
     std::map<std::string, std::string> fields;
     std::string body;
+    // The sender's, as the network has it.
+    std::string address;
 };
 
 struct ApiReply {
@@ -47,6 +50,9 @@ private:
 
     Store& _store;
     std::chrono::seconds _tokenLifetime;
+    // A pupil mistakes an animal now and then; a class behind one address, more often.
+    Brake _pupilBrake{3};
+    Brake _addressBrake{10};
 };
 
 }  // namespace quimbor

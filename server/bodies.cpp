@@ -1,9 +1,12 @@
 #include "server/bodies.h"
 
 #include <charconv>
+#include <chrono>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "server/refusal.h"
+#include "support/json_depth.h"
 
 namespace quimbor {
 namespace {
@@ -14,11 +17,8 @@ constexpr size_t kLongestText = 256;
 constexpr int kDeepestNesting = 4;
 
 json Parse(const std::string& body) {
-    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
-        if (depth > kDeepestNesting) throw Refusal::Malformed("The body is nested too deeply");
-        return true;
-    };
-    json value = json::parse(body, limitDepth, false);
+    if (NestsDeeperThan(body, kDeepestNesting)) throw Refusal::Malformed("The body is nested too deeply");
+    json value = json::parse(body, nullptr, false);
     if (value.is_discarded()) throw Refusal::Malformed("The body is not JSON");
     return value;
 }
@@ -61,11 +61,30 @@ Result ParseResult(const json& record) {
     return result;
 }
 
+// Of the form that IsDateTime has checked.
+bool IsInCalendar(std::string_view text) {
+    const auto number = [&](size_t at, size_t size) { return AsNumber<int>(std::string(text.substr(at, size)), ""); };
+    const std::chrono::year_month_day day{std::chrono::year(number(0, 4)), std::chrono::month(number(5, 2)),
+                                          std::chrono::day(number(8, 2))};
+    return day.ok() && number(0, 4) >= 1970 && number(11, 2) < 24 && number(14, 2) < 60 && number(17, 2) < 60;
+}
+
 }  // namespace
+
+std::optional<std::string> FaultOf(const Result& result) {
+    if (result.score < 0 || result.score > 16) return "The score is not from 0 to 16";
+    if (!IsInCalendar(result.started) || !IsInCalendar(result.ended)) return "A time is not in the calendar";
+    // The form sorts as the time does.
+    if (result.started >= result.ended) return "The end is not after the start";
+    return std::nullopt;
+}
 
 std::vector<Result> ParseResults(const std::string& body) {
     const json records = Parse(body);
     if (!records.is_array()) throw Refusal::Malformed("The body is not a list of results");
+    if (records.size() > kMostResults) {
+        throw Refusal(413, "invalid_request", fmt::format("A request holds at most {} results", kMostResults));
+    }
     std::vector<Result> results;
     for (const json& record : records) results.push_back(ParseResult(record));
     return results;

@@ -1,21 +1,37 @@
 #include "server/listener.h"
 
+#include <charconv>
+#include <condition_variable>
+#include <csignal>
+#include <deque>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <map>
+#include <mutex>
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <thread>
 
 namespace quimbor {
 namespace {
 
-// A whole class at once, with some to spare.
-constexpr size_t kThreads = 64;
-constexpr size_t kLargestBody = 8 << 20;
+using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<httplib::Server> MakeServer(const ListenOptions& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
-    if (!server->is_valid()) throw std::runtime_error("cannot use the certificate " + options.certificate.string());
-    return server;
-}
+// A whole class at once, with some to spare.
+constexpr size_t kWorkers = 64;
+constexpr size_t kLargestBody = 8 << 20;
+constexpr size_t kLongestHead = 16 << 10;
+// From the connection to the last byte of the body. A batch of results is tens of kilobytes.
+constexpr auto kTimeToSend = std::chrono::seconds(5);
+constexpr timeval kTimeToWrite{.tv_sec = 5, .tv_usec = 0};
+// The devices of a school may all reach the server from one address, so this is well above a class.
+constexpr int kConnectionsPerAddress = 100;
 
 void Send(const ApiReply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -43,47 +59,436 @@ void ExplainError(const httplib::Request&, httplib::Response& response) {
     if (response.body.empty()) Send(ErrorReply(response.status, "invalid_request", "Unreadable request"), response);
 }
 
+// The library's reading of a request, fed from memory.
+class Answerer : public httplib::Server {
+public:
+    bool Answer(httplib::Stream& stream) {
+        bool closed = false;
+        return process_request(stream, true, closed, [](httplib::Request&) {});
+    }
+};
+
+class Addresses {
+public:
+    bool Enter(const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        int& open = _open[address];
+        if (open >= kConnectionsPerAddress) return false;
+        ++open;
+        return true;
+    }
+
+    void Leave(const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        if (--_open[address] <= 0) _open.erase(address);
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, int> _open;
+};
+
+struct FreeTls {
+    void operator()(SSL* tls) const { SSL_free(tls); }
+};
+
+struct FreeTlsContext {
+    void operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
+};
+
+struct Connection {
+    Connection(int socket, std::string address, int port, Addresses& addresses)
+        : socket(socket), address(std::move(address)), port(port), addresses(addresses) {}
+    Connection(const Connection&) = delete;
+    ~Connection() {
+        if (tls && handshaken) SSL_shutdown(tls.get());
+        tls.reset();
+        close(socket);
+        addresses.Leave(address);
+    }
+
+    int socket;
+    std::string address;
+    int port;
+    Addresses& addresses;
+    Clock::time_point deadline = Clock::now() + kTimeToSend;
+    std::unique_ptr<SSL, FreeTls> tls;
+    bool handshaken = false;
+    std::string request;
+    // Both known once the head is whole.
+    size_t headSize = 0;
+    size_t wholeSize = 0;
+    // A body over the limit is read and dropped, so that the client is there to hear the refusal.
+    size_t dropped = 0;
+};
+
+// Gives the library the request that was read, and writes its answer straight to the client.
+class Replay : public httplib::Stream {
+public:
+    explicit Replay(Connection& connection) : _connection(connection) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* to, size_t size) override {
+        const size_t count = std::min(size, _connection.request.size() - _read);
+        std::copy_n(_connection.request.data() + _read, count, to);
+        _read += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* from, size_t size) override {
+        for (size_t written = 0; written < size;) {
+            const size_t left = size - written;
+            const ssize_t count = _connection.tls
+                                      ? SSL_write(_connection.tls.get(), from + written, static_cast<int>(left))
+                                      : send(_connection.socket, from + written, left, MSG_NOSIGNAL);
+            if (count <= 0) {
+                if (!_connection.tls && errno == EINTR) continue;
+                return -1;
+            }
+            written += static_cast<size_t>(count);
+        }
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = _connection.address;
+        port = _connection.port;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip.clear();
+        port = 0;
+    }
+
+    socket_t socket() const override { return _connection.socket; }
+
+private:
+    Connection& _connection;
+    size_t _read = 0;
+};
+
+std::pair<std::string, int> PeerOf(const sockaddr_storage& peer) {
+    char host[NI_MAXHOST] = "";
+    char service[NI_MAXSERV] = "";
+    getnameinfo(reinterpret_cast<const sockaddr*>(&peer), sizeof peer, host, sizeof host, service, sizeof service,
+                NI_NUMERICHOST | NI_NUMERICSERV);
+    return {host, std::atoi(service)};
+}
+
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower;
+}
+
+// The length of the body that a head in lower case declares; 0 for none or a malformed one, which the library refuses.
+size_t DeclaredLength(const std::string& head) {
+    const std::string_view name = "\r\ncontent-length:";
+    const size_t at = head.find(name);
+    if (at == std::string::npos) return 0;
+    size_t length = 0;
+    const char* start = head.data() + at + name.size();
+    while (*start == ' ' || *start == '\t') ++start;
+    std::from_chars(start, head.data() + head.size(), length);
+    return length;
+}
+
+int Listen(const ListenOptions& options) {
+    addrinfo hints{};
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string port = std::to_string(options.port);
+    if (getaddrinfo(options.host.c_str(), port.c_str(), &hints, &found) == 0) {
+        const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owned(found, freeaddrinfo);
+        for (const addrinfo* each = found; each; each = each->ai_next) {
+            const int listening = socket(each->ai_family, each->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (listening < 0) continue;
+            const int yes = 1;
+            setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            if (bind(listening, each->ai_addr, each->ai_addrlen) == 0 && listen(listening, SOMAXCONN) == 0) {
+                return listening;
+            }
+            close(listening);
+        }
+    }
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
+}
+
+SSL_CTX* MakeTlsContext(const ListenOptions& options) {
+    if (options.certificate.empty()) return nullptr;
+    std::unique_ptr<SSL_CTX, FreeTlsContext> context(SSL_CTX_new(TLS_server_method()));
+    if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate_chain_file(context.get(), options.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), options.privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1) {
+        ERR_clear_error();
+        throw std::runtime_error("cannot use the certificate " + options.certificate.string());
+    }
+    return context.release();
+}
+
+// What the file descriptors allow, leaving room for the database and the workers.
+size_t MostConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+    }
+    return static_cast<size_t>(std::clamp<rlim_t>(files.rlim_cur, 256, 1 << 16)) - 128;
+}
+
 }  // namespace
 
-Listener::Listener(Api& api, const ListenOptions& options) : _server(MakeServer(options)) {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    _server->set_payload_max_length(kLargestBody);
-    // An idle connection would hold on to a thread.
-    _server->set_keep_alive_max_count(1);
-    _server->set_tcp_nodelay(true);
-    _server->set_pre_routing_handler(Screen);
-    _server->set_error_handler(ExplainError);
-    _server->Post(".{1,512}", [&api](const httplib::Request& request, httplib::Response& response) {
-        Send(api.Answer({request.path, {request.params.begin(), request.params.end()}, request.body}), response);
-    });
-    Bind(options);
-    _thread = std::thread([this] { _server->listen_after_bind(); });
-    // Stopping it any earlier would have no effect.
-    while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-Listener::~Listener() {
-    _server->stop();
-    _thread.join();
-}
-
-void Listener::Bind(const ListenOptions& options) {
-    socket_t listening = INVALID_SOCKET;
-    // The library's default would let a second server share the port unnoticed.
-    _server->set_socket_options([&listening](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listening = socket;
-    });
-    if (options.port == 0) {
-        _port = _server->bind_to_any_port(options.host);
-    } else if (_server->bind_to_port(options.host, options.port)) {
-        _port = options.port;
+class Listener::Front {
+public:
+    Front(Api& api, const ListenOptions& options)
+        : _tls(MakeTlsContext(options)), _listening(Listen(options)), _mostConnections(MostConnections()) {
+        _answerer.set_payload_max_length(kLargestBody);
+        _answerer.set_pre_routing_handler(Screen);
+        _answerer.set_error_handler(ExplainError);
+        _answerer.Post(".{1,512}", [&api](const httplib::Request& request, httplib::Response& response) {
+            Send(api.Answer(
+                     {request.path, {request.params.begin(), request.params.end()}, request.body, request.remote_addr}),
+                 response);
+        });
+        Watch(_listening, EPOLLIN);
+        Watch(_wake, EPOLLIN);
+        _reader = std::thread([this] { Read(); });
+        for (size_t i = 0; i < kWorkers; ++i) _workers.emplace_back([this] { Work(); });
     }
-    _server->set_socket_options(nullptr);
-    if (_port <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
-    // The library queues five connections; the sixth pupil would wait a second to try again.
-    ::listen(listening, SOMAXCONN);
+
+    ~Front() {
+        eventfd_write(_wake, 1);
+        _reader.join();
+        {
+            const std::scoped_lock lock(_queueMutex);
+            _stopping = true;
+        }
+        _queued.notify_all();
+        for (std::thread& worker : _workers) worker.join();
+        _queue.clear();
+        close(_listening);
+        close(_epoll);
+        close(_wake);
+    }
+
+    int Port() const {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        getsockname(_listening, reinterpret_cast<sockaddr*>(&address), &size);
+        return PeerOf(address).second;
+    }
+
+private:
+    enum class Progress { Waiting, Whole, Broken };
+
+    void Watch(int socket, uint32_t events, int operation = EPOLL_CTL_ADD) const {
+        epoll_event event{.events = events, .data = {.fd = socket}};
+        epoll_ctl(_epoll, operation, socket, &event);
+    }
+
+    void Read() {
+        std::array<epoll_event, 256> events{};
+        auto swept = Clock::now();
+        for (;;) {
+            const int count = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 100);
+            for (int i = 0; i < count; ++i) {
+                const int socket = events.at(i).data.fd;
+                if (socket == _wake) {
+                    _reading.clear();
+                    return;
+                }
+                if (socket == _listening) {
+                    Accept();
+                } else if (const auto found = _reading.find(socket); found != _reading.end()) {
+                    Advance(found);
+                }
+            }
+            if (Clock::now() - swept > std::chrono::milliseconds(100)) {
+                swept = Clock::now();
+                for (auto each = _reading.begin(); each != _reading.end();) {
+                    // A client still sending too long a body hears the refusal; the rest just lose the connection.
+                    const auto next = std::next(each);
+                    if (each->second->deadline < swept) Finish(each, each->second->dropped > 0);
+                    each = next;
+                }
+            }
+        }
+    }
+
+    void Accept() {
+        for (;;) {
+            sockaddr_storage peer{};
+            socklen_t size = sizeof peer;
+            const int socket =
+                accept4(_listening, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) return;
+            auto [address, port] = PeerOf(peer);
+            if (_reading.size() >= _mostConnections || !_addresses.Enter(address)) {
+                close(socket);
+                continue;
+            }
+            auto connection = std::make_unique<Connection>(socket, std::move(address), port, _addresses);
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            if (_tls) {
+                connection->tls.reset(SSL_new(_tls.get()));
+                if (!connection->tls || SSL_set_fd(connection->tls.get(), socket) != 1) continue;
+            }
+            Watch(socket, EPOLLIN);
+            _reading.emplace(socket, std::move(connection));
+        }
+    }
+
+    void Advance(std::map<int, std::unique_ptr<Connection>>::iterator found) {
+        const Progress progress = Take(*found->second);
+        if (progress != Progress::Waiting) Finish(found, progress == Progress::Whole);
+    }
+
+    // Either a worker answers it, or it is closed.
+    void Finish(std::map<int, std::unique_ptr<Connection>>::iterator found, bool answer) {
+        epoll_ctl(_epoll, EPOLL_CTL_DEL, found->first, nullptr);
+        if (answer) {
+            {
+                const std::scoped_lock lock(_queueMutex);
+                _queue.push_back(std::move(found->second));
+            }
+            _queued.notify_one();
+        }
+        _reading.erase(found);
+    }
+
+    Progress Take(Connection& connection) {
+        SSL* const tls = connection.tls.get();
+        ERR_clear_error();
+        if (tls && !connection.handshaken) {
+            const int done = SSL_accept(tls);
+            if (done <= 0) return Pending(connection, done);
+            connection.handshaken = true;
+        }
+        std::array<char, 16384> buffer{};
+        for (;;) {
+            ssize_t count = 0;
+            if (tls) {
+                count = SSL_read(tls, buffer.data(), static_cast<int>(buffer.size()));
+                if (count <= 0) return Pending(connection, static_cast<int>(count));
+            } else {
+                count = recv(connection.socket, buffer.data(), buffer.size(), 0);
+                if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return Progress::Waiting;
+                if (count <= 0) return Progress::Broken;
+            }
+            if (Append(connection, {buffer.data(), static_cast<size_t>(count)})) return Progress::Whole;
+        }
+    }
+
+    Progress Pending(Connection& connection, int result) {
+        const int error = SSL_get_error(connection.tls.get(), result);
+        ERR_clear_error();
+        if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return Progress::Broken;
+        Watch(connection.socket, error == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT, EPOLL_CTL_MOD);
+        return Progress::Waiting;
+    }
+
+    // True once the request is whole.
+    bool Append(Connection& connection, std::string_view bytes) {
+        std::string& request = connection.request;
+        if (connection.dropped > 0) {
+            connection.dropped += bytes.size();
+            return connection.dropped >= connection.wholeSize;
+        }
+        request.append(bytes);
+        if (connection.headSize == 0) {
+            const size_t end = request.find("\r\n\r\n");
+            // Too long a head goes as it is, to be refused.
+            if (end == std::string::npos) return request.size() > kLongestHead;
+            connection.headSize = end + 4;
+            const std::string head = AsciiLower(std::string_view(request).substr(0, connection.headSize));
+            const size_t length = DeclaredLength(head);
+            const bool bodyToCome = request.size() < connection.headSize + length;
+            if (const size_t expect = head.find("\r\nexpect:"); expect != std::string::npos) {
+                // The client waits to hear that the body is wanted. The library would say so once more.
+                const size_t lineEnd = head.find("\r\n", expect + 2);
+                request.erase(expect, lineEnd - expect);
+                connection.headSize -= lineEnd - expect;
+                if (length > kLargestBody) return true;
+                if (bodyToCome) Tell(connection, "HTTP/1.1 100 Continue\r\n\r\n");
+            }
+            if (length > kLargestBody) {
+                connection.dropped = request.size() - connection.headSize + 1;
+                connection.wholeSize = length + 1;
+                request.resize(connection.headSize);
+                return connection.dropped >= connection.wholeSize;
+            }
+            connection.wholeSize = connection.headSize + length;
+        }
+        if (request.size() < connection.wholeSize) return false;
+        request.resize(connection.wholeSize);
+        return true;
+    }
+
+    // Short enough to fit the socket's buffer.
+    static void Tell(Connection& connection, std::string_view text) {
+        if (connection.tls) {
+            SSL_write(connection.tls.get(), text.data(), static_cast<int>(text.size()));
+            ERR_clear_error();
+        } else {
+            send(connection.socket, text.data(), text.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    void Work() {
+        for (;;) {
+            std::unique_ptr<Connection> connection;
+            {
+                std::unique_lock lock(_queueMutex);
+                _queued.wait(lock, [&] { return _stopping || !_queue.empty(); });
+                if (_stopping) return;
+                connection = std::move(_queue.front());
+                _queue.pop_front();
+            }
+            // A client that does not read its answer holds the worker only so long.
+            fcntl(connection->socket, F_SETFL, fcntl(connection->socket, F_GETFL) & ~O_NONBLOCK);
+            setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &kTimeToWrite, sizeof kTimeToWrite);
+            Replay replay(*connection);
+            _answerer.Answer(replay);
+        }
+    }
+
+    Answerer _answerer;
+    std::unique_ptr<SSL_CTX, FreeTlsContext> _tls;
+    int _listening;
+    int _epoll = epoll_create1(EPOLL_CLOEXEC);
+    int _wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    size_t _mostConnections;
+    Addresses _addresses;
+    // Only the reader's.
+    std::map<int, std::unique_ptr<Connection>> _reading;
+
+    std::mutex _queueMutex;
+    std::condition_variable _queued;
+    std::deque<std::unique_ptr<Connection>> _queue;
+    bool _stopping = false;
+
+    std::thread _reader;
+    std::vector<std::thread> _workers;
+};
+
+Listener::Listener(Api& api, const ListenOptions& options) {
+    // A client that leaves early must not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
+    _front = std::make_unique<Front>(api, options);
+}
+
+Listener::~Listener() = default;
+
+int Listener::Port() const {
+    return _front->Port();
 }
 
 }  // namespace quimbor

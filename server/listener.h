@@ -3,13 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/api.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace quimbor {
 
@@ -23,19 +18,19 @@ struct ListenOptions {
 };
 
 // Serves an Api over HTTP, on threads of its own, for as long as it lives. Throws when it cannot listen.
+//
+// One thread reads every request whole before a worker answers it, so that clients that send slowly or not at all hold
+// no worker: each has a few seconds for its request, and one address only so many connections at once.
 class Listener {
 public:
     Listener(Api& api, const ListenOptions& options);
     ~Listener();
 
-    int Port() const { return _port; }
+    int Port() const;
 
 private:
-    void Bind(const ListenOptions& options);
-
-    std::unique_ptr<httplib::Server> _server;
-    int _port = 0;
-    std::thread _thread;
+    class Front;
+    std::unique_ptr<Front> _front;
 };
 
 }  // namespace quimbor

@@ -29,6 +29,14 @@ constexpr const char* kSchema = R"(
         password_hash TEXT NOT NULL,
         UNIQUE (school_id, name_key));
 
+    CREATE TABLE IF NOT EXISTS former_pupils (
+        school_id INTEGER NOT NULL,
+        name_key  TEXT NOT NULL,
+        PRIMARY KEY (school_id, name_key)) WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS pupil_leaves AFTER DELETE ON pupils BEGIN
+        INSERT OR IGNORE INTO former_pupils VALUES (old.school_id, old.name_key);
+    END;
+
     CREATE TABLE IF NOT EXISTS tokens (
         hash      TEXT PRIMARY KEY,
         school_id INTEGER NOT NULL REFERENCES schools,
@@ -163,6 +171,17 @@ std::optional<PupilRecord> Store::FindPupil(SchoolId school, const std::string& 
         _database.Query("SELECT name, course, password_hash, id FROM pupils WHERE school_id = ? AND name_key = ?",
                         school, NameKey(name));
     return row.Next() ? std::optional(ReadPupil(row)) : std::nullopt;
+}
+
+bool Store::IsPupilName(SchoolId school, const std::string& name) {
+    const std::scoped_lock lock(_databaseMutex);
+    const std::string key = NameKey(name);
+    Statement row = _database.Query(
+        "SELECT EXISTS (SELECT 1 FROM pupils WHERE school_id = ?1 AND name_key = ?2) "
+        "OR EXISTS (SELECT 1 FROM former_pupils WHERE school_id = ?1 AND name_key = ?2) "
+        "OR EXISTS (SELECT 1 FROM results WHERE school_id = ?1 AND pupil_key = ?2)",
+        school, key);
+    return row.Next() && row.Integer(0) != 0;
 }
 
 std::string Store::IssueToken(const Access& access, std::chrono::seconds lifetime) {

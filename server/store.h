@@ -29,6 +29,8 @@ public:
     void ImportPupils(SchoolId school, std::span<const PupilRecord> pupils);
     std::vector<PupilRecord> Pupils(SchoolId school);
     std::optional<PupilRecord> FindPupil(SchoolId school, const std::string& name);
+    // Whether the school has or had a pupil of that name, even one whose row is gone.
+    bool IsPupilName(SchoolId school, const std::string& name);
 
     std::string IssueToken(const Access& access, std::chrono::seconds lifetime);
     // None for a token that is unknown or has expired.

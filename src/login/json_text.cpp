@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "support/json_depth.h"
+
 namespace quimbor {
 namespace {
 
@@ -11,12 +13,9 @@ constexpr int kDeepestNesting = 16;
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepestNesting) throw std::length_error("nested too deeply");
-        return true;
-    };
+    if (NestsDeeperThan(text, kDeepestNesting)) return nullptr;
     try {
-        return Json::parse(text, limitDepth);
+        return Json::parse(text);
     } catch (const std::exception&) {
         return nullptr;
     }

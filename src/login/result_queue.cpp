@@ -1,5 +1,7 @@
 #include "login/result_queue.h"
 
+#include <span>
+
 #include "engine/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -68,9 +70,9 @@ ResultQueue::ResultQueue(Seal seal) : _seal(std::move(seal)) {
     }
 }
 
-std::string ResultQueue::ToJson() const {
+std::string ResultQueue::ToJson(size_t count) const {
     Json records = Json::array();
-    for (const Result& result : _results) {
+    for (const Result& result : std::span(_results).first(std::min(count, _results.size()))) {
         Json& record = records.emplace_back();
         for (const auto& [key, field] : kFields) record[key] = result.*field;
     }

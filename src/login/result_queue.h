@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     explicit ResultQueue(Seal seal);
 
     const std::vector<ResultadoEjercicioActividad>& Results() const { return _results; }
-    std::string ToJson() const;
+    // The first `count` of them.
+    std::string ToJson(size_t count = SIZE_MAX) const;
 
     void Add(ResultadoEjercicioActividad result);
     void RemoveFirst(size_t count);

@@ -9,6 +9,8 @@ namespace quimbor {
 namespace {
 
 constexpr double kSecondsBetweenUploads = 10;
+// Well within what the server takes in one request.
+constexpr size_t kResultsPerUpload = 500;
 
 }  // namespace
 
@@ -135,19 +137,26 @@ Routine<> SessionManager::EnviarResultadosEjerciciosHaciaServer() {
     if (_isEnviarResultadosEjerciciosHaciaServerRunning) co_return;
     if (Time::RealNow() <= _lastUploadTime + kSecondsBetweenUploads) co_return;
     _lastUploadTime = Time::RealNow();
-    const size_t sent = WaitingResults().size();
+    const size_t sent = std::min(WaitingResults().size(), kResultsPerUpload);
     if (!_theToken || sent == 0) co_return;
 
     const auto running = _isEnviarResultadosEjerciciosHaciaServerRunning.Raise();
     const HttpResponse reply =
-        co_await Http::Send(UploadRequest(*_theToken, Cliente(), sent, _waitingResults->ToJson()));
+        co_await Http::Send(UploadRequest(*_theToken, Cliente(), sent, _waitingResults->ToJson(sent)));
     if (!Succeeded(reply, _theToken)) co_return;
     if (ParseUploadReply(reply.body) == static_cast<int>(sent)) {
         // Results that came in meanwhile stay.
         _waitingResults->RemoveFirst(sent);
+        if (!WaitingResults().empty()) StartRoutine(EnviarElRestoLuego());
     } else {
         Log::Warning("ERROR al tratar de guardar registro ejercicios en el server");
     }
+}
+
+// A long queue goes a batch at a time, as far apart as any two uploads.
+Routine<> SessionManager::EnviarElRestoLuego() {
+    co_await RealSeconds(kSecondsBetweenUploads + 0.1);
+    co_await EnviarResultadosEjerciciosHaciaServer();
 }
 
 }  // namespace quimbor

@@ -37,7 +37,8 @@ public:
     const PupilList& Pupils() const { return _antiguaListaUsuariosDesdePlayerPrefs; }
     const std::vector<ResultadoEjercicioActividad>& WaitingResults() const { return _waitingResults->Results(); }
 
-    // Uploads the waiting results, if a pupil is logged in online and the last attempt was over ten seconds ago.
+    // Uploads the waiting results, a batch at a time, if a pupil is logged in online and the last attempt was over ten
+    // seconds ago.
     Routine<> EnviarResultadosEjerciciosHaciaServer();
     void EnviarResultadosEjerciciosHaciaServerVOID();
 
@@ -78,6 +79,7 @@ private:
     Routine<> TareasDespuesDeLoginOnline();
     Routine<> LeerListaUsuariosDesdeServer();
     Routine<> LeerGameSave();
+    Routine<> EnviarElRestoLuego();
 
     std::optional<UsuarioActualmenteLogueado> _usuarioActualmenteLogueado;
     std::optional<TheToken> _theToken;

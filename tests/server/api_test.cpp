@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 #include <thread>
 
+#include "server/bodies.h"
 #include "server/protocol.h"
 #include "server/school_data.h"
 #include "support/secrets.h"
@@ -90,7 +91,9 @@ TEST_F(ApiTest, ATokenEndsWithItsLifetimeOrItsPupil) {
     EXPECT_EQ(ErrorOf(Pupils(jose, school)), "401 invalid_token");
 }
 
-TEST_F(ApiTest, ARepeatedUploadIsTakenAndStoredOnceWhoeverItNames) {
+TEST_F(ApiTest, ARepeatedUploadIsStoredOnceForAnyPupilOfTheSchool) {
+    ImportPupils(store, "Andes", "Se Fue,1A,pez");
+    Column("DELETE FROM pupils WHERE name = 'Se Fue'");
     const json queue{Record("Ana", "MW01R01A00", 16), Record("Se Fue", "MW01R01A00", 16),
                      Record("José Muñoz", "MW01R01A00", 12), Record("josé muñoz", "MW01R01A00", 8, 2)};
     for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(Upload(jose, queue.dump(), 4).body, R"({"num_total":"4"})");
@@ -112,6 +115,65 @@ TEST_F(ApiTest, AMalformedUploadStoresNothing) {
     EXPECT_THAT(Column("SELECT count(*) FROM results"), ElementsAre("0"));
 }
 
+TEST_F(ApiTest, AnUntrueResultIsRefusedAndTheRestKept) {
+    const auto with = [](const char* key, const std::string& value) {
+        json result = Record("Ana", "MW01R01A01", 16);
+        result[key] = value;
+        return result;
+    };
+    const json queue{with("puntaje", "-5"),
+                     with("puntaje", "2147483647"),
+                     with("puntaje", "17"),
+                     with("tiempoinicial", "2026-02-30 10:00:00"),
+                     with("tiempofinal", "2026-13-02 10:00:00"),
+                     with("tiempofinal", "2026-03-02 24:00:00"),
+                     with("tiempoinicial", "0000-00-00 00:00:00"),
+                     with("tiempoinicial", "2026-03-02 10:01:00"),
+                     with("tiempofinal", "2026-03-02 09:59:59"),
+                     with("nombreusuario", "Nadie"),
+                     Record("Ana", "MW01R01A00", 0),
+                     Record("José Muñoz", "MW01R01A00", 16)};
+    const json reply = json::parse(Upload(jose, queue.dump(), queue.size()).body);
+    EXPECT_EQ(reply.at("num_total"), std::to_string(queue.size()));
+    std::vector<size_t> refused;
+    for (const json& each : reply.at("refused")) refused.push_back(each.at("index"));
+    EXPECT_THAT(refused, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(Column("SELECT pupil_key || score FROM results ORDER BY score"), ElementsAre("ana0", "josé muñoz16"));
+}
+
+TEST_F(ApiTest, ALongListIsRefusedAtOnce) {
+    std::string list = "[{}";
+    while (list.size() < (1 << 20)) list += ",{}";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ErrorOf(Upload(jose, list + "]", 1)), "413 invalid_request");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    const json many(kMostResults + 1, Record("Ana", "MW01R01A00", 16));
+    EXPECT_EQ(ErrorOf(Upload(jose, many.dump(), many.size())), "413 invalid_request");
+}
+
+TEST_F(ApiTest, GuessingIsSlowedForThePupilAndTheAddress) {
+    std::ostringstream log;
+    auto& sinks = spdlog::default_logger()->sinks();
+    sinks.push_back(std::make_shared<spdlog::sinks::ostream_sink_mt>(log));
+    const auto attempt = [&](const std::string& name, const std::string& animal, const std::string& from) {
+        ApiRequest request = LoginRequest(name, animal);
+        request.address = from;
+        return api.Answer(request).status;
+    };
+    for (const std::string animal : {"-gato-", "-perro-", "-pez-"}) EXPECT_EQ(attempt("Ana", animal, "10.0.0.1"), 401);
+    EXPECT_EQ(attempt("Ana", "-pato-", "10.0.0.2"), 429);
+    EXPECT_EQ(attempt("José Muñoz", "-gato-", "10.0.0.1"), 200);
+    // The teacher gives her the animal again.
+    ImportPupils(store, "Andes", "Ana,1B,pato");
+    EXPECT_EQ(attempt("Ana", "-pato-", "10.0.0.2"), 200);
+
+    for (int guess = 0; guess < 10; ++guess) attempt(fmt::format("Nadie {}", guess), "-gato-", "10.0.0.3");
+    EXPECT_EQ(attempt("José Muñoz", "-gato-", "10.0.0.3"), 429);
+    EXPECT_EQ(attempt("José Muñoz", "-gato-", "10.0.0.4"), 200);
+    sinks.pop_back();
+    EXPECT_THAT(log.str(), testing::HasSubstr("from 10.0.0.3"));
+}
+
 TEST_F(ApiTest, AnUploadThatCannotBeStoredFailsAloneAndWhole) {
     Column("CREATE TRIGGER trouble BEFORE INSERT ON results WHEN new.score = 13 BEGIN SELECT raise(FAIL, 'no'); END");
     std::array<int, 24> statuses{};
@@ -119,7 +181,7 @@ TEST_F(ApiTest, AnUploadThatCannotBeStoredFailsAloneAndWhole) {
         std::vector<std::jthread> devices;
         for (int minute = 0; minute < std::ssize(statuses); ++minute) {
             devices.emplace_back([&, minute] {
-                const json queue{Record("Ana", "A", 16, minute), Record("Ana", "B", 12 + minute % 2, minute)};
+                const json queue{Record("Ana", "A", 16, minute + 1), Record("Ana", "B", 12 + minute % 2, minute + 1)};
                 statuses.at(minute) = Upload(jose, queue.dump(), 2).status;
             });
         }

@@ -1,7 +1,9 @@
 #include "server/listener.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include "server/protocol.h"
 #include "server/school_data.h"
@@ -10,6 +12,55 @@ namespace quimbor {
 namespace {
 
 using testing::HasSubstr;
+
+double Milliseconds(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+httplib::Params Login(const EnrolmentFile& school, const std::string& name, const std::string& password) {
+    return {{protocol::kGrant, protocol::kPasswordGrant},
+            {protocol::kClient, protocol::kClientName},
+            {protocol::kClientSecret, school.customerId},
+            {protocol::kUsername, name},
+            {protocol::kPassword, password}};
+}
+
+// A connection from one of the loopback's many addresses, as from another machine.
+class RawClient {
+public:
+    RawClient(int port, const char* from) {
+        sockaddr_in source{AF_INET, 0, {inet_addr(from)}};
+        sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {inet_addr("127.0.0.1")}};
+        connected = bind(_socket, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
+                    connect(_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    }
+    ~RawClient() { close(_socket); }
+
+    void Send(std::string_view text) const { send(_socket, text.data(), text.size(), MSG_NOSIGNAL); }
+
+    // Whether the server has closed the connection within the time.
+    bool IsClosedWithin(std::chrono::milliseconds time) const {
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        const auto end = std::chrono::steady_clock::now() + time;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (poll(&watched, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) <= 0) return false;
+            std::array<char, 4096> buffer{};
+            const ssize_t count = recv(_socket, buffer.data(), buffer.size(), 0);
+            if (count <= 0) return true;
+            answer.append(buffer.data(), static_cast<size_t>(count));
+        }
+    }
+
+    bool connected = false;
+    mutable std::string answer;
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
 
 TEST(Listener, AnswersWhatItCannotTakeWithAnErrorRecord) {
     std::signal(SIGPIPE, SIG_IGN);
@@ -26,6 +77,58 @@ TEST(Listener, AnswersWhatItCannotTakeWithAnErrorRecord) {
     expect(client.Post(protocol::kResultsPath, std::string(9 << 20, ' '), "application/json"), 413);
     expect(client.Post(protocol::kResultsPath, {{"Content-Encoding", "gzip"}}, "", "application/json"), 411);
     EXPECT_THROW(Listener(data.api, {.port = listener.Port()}), std::runtime_error);
+}
+
+// The declared gigabyte is read and dropped for as long as the client may take, and no worker waits for it.
+TEST(Listener, SlowClientsHoldNoWorkerAndOnlyAFewSeconds) {
+    SchoolData data;
+    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    const Listener listener(data.api, {.port = 0});
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 200; ++i) {
+        slow.push_back(std::make_unique<RawClient>(listener.Port(), "127.0.0.2"));
+        slow.back()->Send(i % 2 ? "POST /kvt_lenguaje/token HTTP/1.1\r\n" : "");
+    }
+    RawClient huge(listener.Port(), "127.0.0.3");
+    huge.Send("POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: 1000000000\r\n\r\n" + std::string(1000, ' '));
+    // One address has only so many connections at once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto refused = std::ranges::count_if(slow, [](const auto& client) {
+        return !client->connected || client->IsClosedWithin(std::chrono::milliseconds(0));
+    });
+    EXPECT_GE(refused, 50);
+    EXPECT_LE(refused, 150);
+
+    httplib::Client client("127.0.0.1", listener.Port());
+    std::optional<httplib::Result> reply;
+    EXPECT_LT(Milliseconds([&] { reply.emplace(client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"))); }),
+              1000);
+    ASSERT_TRUE(reply && *reply);
+    EXPECT_EQ((*reply)->status, 200);
+
+    EXPECT_TRUE(huge.IsClosedWithin(std::chrono::seconds(8)));
+    EXPECT_THAT(huge.answer, HasSubstr("413"));
+    EXPECT_TRUE(
+        std::ranges::all_of(slow, [](const auto& each) { return each->IsClosedWithin(std::chrono::seconds(3)); }));
+}
+
+TEST(Listener, AnswersALongListAtOnce) {
+    SchoolData data;
+    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    const Listener listener(data.api, {.port = 0});
+    httplib::Client client("127.0.0.1", listener.Port());
+    const auto login = client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
+    ASSERT_TRUE(login);
+    const std::string token = nlohmann::json::parse(login->body).at(protocol::kToken);
+    const std::string path = fmt::format("{}?{}={}&{}=1&{}={}", protocol::kResultsPath, protocol::kToken, token,
+                                         protocol::kCount, protocol::kCustomer, school.customerId);
+    std::string list = "[{}";
+    while (list.size() < (1 << 20)) list += ",{}";
+    std::optional<httplib::Result> reply;
+    // Before, such a list took minutes.
+    EXPECT_LT(Milliseconds([&] { reply.emplace(client.Post(path, list + "]", "application/json")); }), 3000);
+    ASSERT_TRUE(reply && *reply);
+    EXPECT_EQ((*reply)->status, 413);
 }
 
 TEST(Listener, SpeaksTlsWithACertificate) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace quimbor {
+
+// Slows down guessing: after a few failures under one key, each attempt must wait twice as long as the one before, up
+// to a minute. A success clears the key.
+class Brake {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Brake(int freeFailures) : _freeFailures(freeFailures) {}
+
+    // False while the key must wait.
+    bool MayTry(const std::string& key, Clock::time_point now);
+    void Failed(const std::string& key, Clock::time_point now);
+    void Succeeded(const std::string& key);
+
+    static constexpr auto kLongestWait = std::chrono::seconds(60);
+
+private:
+    struct Record {
+        int failures = 0;
+        Clock::time_point last;
+    };
+
+    void Forget(Clock::time_point now);
+
+    int _freeFailures;
+    std::mutex _mutex;
+    std::map<std::string, Record> _records;
+};
+
+}  // namespace quimbor
