@@ -2,6 +2,7 @@
 
 #include <mcrypt.h>
 
+#include "engine/log.h"
 #include "engine/platform/device.h"
 #include "support/encoding.h"
 #include "support/files.h"
@@ -91,12 +92,27 @@ std::string Generate256BitsOfRandomEntropy() {
     return RandomBytes(kBlock);
 }
 
+std::optional<std::string> ReadPassPhrase(const std::filesystem::path& file) {
+    const std::string line = ReadFile(file);
+    try {
+        std::string bytes = FromBase64(line.substr(0, line.find('\n')));
+        if (bytes.size() == kBlock) return bytes;
+    } catch (const std::invalid_argument&) {
+    }
+    return std::nullopt;
+}
+
+// What was sealed under a damaged pass phrase is lost already; a new one lets the game store again.
 std::string Bytes() {
     const std::filesystem::path file = Device::DataFolder() / "pass-phrase";
-    if (!std::filesystem::exists(file)) WritePrivateFile(file, ToBase64(Generate256BitsOfRandomEntropy()) + "\n");
-    const std::string line = ReadFile(file);
-    std::string bytes = FromBase64(line.substr(0, line.find('\n')));
-    if (bytes.size() != kBlock) throw std::runtime_error(file.string() + " is damaged");
+    if (std::filesystem::exists(file)) {
+        if (auto bytes = ReadPassPhrase(file)) return std::move(*bytes);
+        const std::filesystem::path aside = file.string() + ".damaged-" + RandomToken().substr(0, 8);
+        Log::Error("{} is damaged; it is kept as {}, and a new one is made", file.string(), aside.string());
+        std::filesystem::rename(file, aside);
+    }
+    std::string bytes = Generate256BitsOfRandomEntropy();
+    WritePrivateFile(file, ToBase64(bytes) + "\n");
     return bytes;
 }
 

@@ -1,7 +1,9 @@
 #include "login/ingresar_animal.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/platform/preferences.h"
 #include "login/admin_sesion_kvt.h"
+#include "login/server_settings.h"
 #include "support/animals.h"
 #include "support/unicode.h"
 
@@ -38,6 +40,8 @@ void IngresarAnimal::Declare(Schema& schema) {
     schema.Field("errorFrame", _errorFrame);
     schema.Field("errorSinUsuarios", _errorSinUsuariodDelAgnoActual);
     schema.Field("waitingSign", _waitingSign);
+    schema.Field("teacherNotice", _teacherNotice);
+    schema.Field("teacherNoticeText", _teacherNoticeText);
     schema.Field("userNamePlaceholder", userNamePlaceholder);
     schema.Field("nombreColegioTxt", nombreColegioTxt);
     schema.Field("allCursosText", allCursosText);
@@ -78,6 +82,7 @@ Routine<> IngresarAnimal::Prepare() {
     co_await AdminSesionKVT::Instance()->LeerListaUsuariosDesdeServerHaciaPP(
         [this](bool online) { TuvoAccesoONline(online); });
 
+    ShowTeacherNotice();
     PoblarListaUsernamesCursos();
     _dropDownCursos->onValueChanged = [this] { CursosDropDownValueChanged(); };
     inputUser->onEdited = [this] { HideGrillaUsernames(); };
@@ -90,6 +95,18 @@ void IngresarAnimal::TuvoAccesoONline(bool accOnline) {
     onlineOfflineImg->SetSprite(accOnline ? spriteOnline : spriteOffline);
     onlineOfflineText->text = accOnline ? "Modo Online" : "Modo Offline";
     if (AdminSesionKVT::Instance()->NoSeEncontroUsuariosDelAgno()) _errorSinUsuariodDelAgnoActual->SetActive(true);
+}
+
+void IngresarAnimal::ShowTeacherNotice() {
+    std::vector<std::string> lines;
+    if (ServerSettings::IsDamaged())
+        lines.emplace_back("El archivo settings.json está dañado: vuelva a inscribir el equipo.");
+    if (!Preferences::CanStore()) {
+        Log::Error("Progress cannot be kept: the disk is full or read-only");
+        lines.emplace_back("No se puede guardar el avance de los niños: el disco está lleno o es de solo lectura.");
+    }
+    _teacherNotice->SetActive(!lines.empty());
+    _teacherNoticeText->text = fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 void IngresarAnimal::PoblarListaUsernamesCursos() {

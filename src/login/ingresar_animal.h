@@ -18,6 +18,7 @@ private:
     void Start() override;
     Routine<> Prepare();
     void TuvoAccesoONline(bool accOnline);
+    void ShowTeacherNotice();
     void PoblarListaUsernamesCursos();
 
     void CursosDropDownValueChanged();
@@ -46,6 +47,9 @@ private:
     Ref<Node> _errorFrame;
     Ref<Node> _errorSinUsuariodDelAgnoActual;
     Ref<Node> _waitingSign;
+    // What the teacher must mend, such as a disk that keeps nothing.
+    Ref<Node> _teacherNotice;
+    Ref<RichText> _teacherNoticeText;
     Ref<RichText> userNamePlaceholder;
     Ref<RichText> nombreColegioTxt;
     std::string allCursosText = "Curso";

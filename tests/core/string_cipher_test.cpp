@@ -1,9 +1,11 @@
 #include "core/string_cipher.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/platform/device.h"
+#include "support/files.h"
 
 namespace quimbor {
 namespace {
@@ -51,6 +53,24 @@ TEST(StringCipher, EachInstallationHasItsOwnPrivatePassPhrase) {
     }
     const Engine another({});
     EXPECT_ANY_THROW(DecryptLocal(stored));
+}
+
+TEST(StringCipher, ADamagedPassPhraseIsSetAsideForANewOne) {
+    namespace fs = std::filesystem;
+    const Engine engine({});
+    const fs::path file = Device::DataFolder() / "pass-phrase";
+    for (const std::string damaged : {"¿qué?\n", "AAAA\n", ""}) {
+        WriteFile(file, damaged);
+        const std::string stored = EncryptLocal("colegio");
+        EXPECT_EQ(DecryptLocal(stored), "colegio");
+        EXPECT_NE(ReadFile(file), damaged);
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    const auto kept = std::ranges::count_if(fs::directory_iterator(Device::DataFolder()), [](const auto& entry) {
+        return entry.path().filename().string().starts_with("pass-phrase.damaged-");
+    });
+    EXPECT_EQ(kept, 3);
+    EXPECT_THAT(Log::TakeErrors(), testing::Contains(testing::HasSubstr("pass-phrase is damaged")));
 }
 
 }  // namespace

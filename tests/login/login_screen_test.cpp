@@ -1,9 +1,13 @@
+#include <csignal>
+#include <sys/resource.h>
+
 #include "engine/input/button.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/dropdown.h"
 #include "login/school_fixture.h"
+#include "login/server_settings.h"
 
 namespace quimbor {
 namespace {
@@ -183,6 +187,35 @@ TEST_F(LoginScreenTest, AnEmptySchoolAndANewerVersionAreAnnounced) {
     EXPECT_EQ(TextOf(Scene::Get("Offer/Info")), "Descargar KVT 1.10.0 :");
     Tap("Offer/Copy");
     EXPECT_EQ(Input::Clipboard(), "https://example.cl/quimbor");
+}
+
+// The folder stays writable to root; a limit on file size stops everyone.
+TEST_F(LoginScreenTest, TheTeacherSeesWhatKeepsTheDeviceFromWorking) {
+    const auto notice = [this] {
+        OpenLoginScreen();
+        EXPECT_TRUE(PassUntil([] { return bool(Scene::Find("Mode")); }));
+        Step(2);
+        const Ref<Node> shown = Scene::Get("Mode")->Parent()->Child("TeacherNotice");
+        return shown->ActiveSelf() ? TextOf(shown) : "";
+    };
+    EXPECT_EQ(notice(), "");
+
+    WriteFile(dataFolder.Path() / "settings.json", R"({"loginUrl": "otra cosa"})");
+    EXPECT_THAT(notice(), testing::HasSubstr("settings.json está dañado: vuelva a inscribir el equipo"));
+    EXPECT_THAT(Log::TakeErrors(), testing::Contains(std::string(ServerSettings::kDamaged)));
+    Enrol(school.EnrolmentPath("Los Andes"));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::string whileFull = notice();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_THAT(whileFull, testing::HasSubstr("No se puede guardar el avance"));
+    EXPECT_THAT(whileFull, testing::Not(testing::HasSubstr("settings.json")));
+    Log::TakeErrors();
+    EXPECT_EQ(notice(), "");
 }
 
 TEST_F(LoginScreenTest, TheAvatarMenuKeepsFourPlayers) {

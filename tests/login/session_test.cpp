@@ -77,6 +77,32 @@ TEST_F(SessionTest, ALostReplyRepeatsTheUploadAndALateResultStays) {
     EXPECT_EQ(Manager()->WaitingResults().at(0).directorio, "MW01R01A02");
 }
 
+TEST_F(SessionTest, ALongQueueGoesInBatchesTenSecondsApart) {
+    nlohmann::json queue = nlohmann::json::array();
+    for (int i = 0; i < 1200; ++i) {
+        queue.push_back({{"tiempoinicial", fmt::format("2026-03-02 10:{:02}:{:02}", i / 60, i % 60)},
+                         {"tiempofinal", "2026-03-02 11:00:00"},
+                         {"puntaje", "16"},
+                         {"directorio", "MW01R01A00"},
+                         {"nombreusuario", "ana"},
+                         {"extra", "tablet"}});
+    }
+    WriteSealed("sdata", queue.dump(), Seal::DeviceBound());
+    Preferences::Flush();
+    Restart();
+    EXPECT_EQ(Manager()->WaitingResults().size(), 1200u);
+    // As long as the logo and the introduction take.
+    Pass(10);
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    EXPECT_EQ(StoredResults().size(), 500u);
+    EXPECT_EQ(Manager()->WaitingResults().size(), 700u);
+    Pass(9);
+    EXPECT_EQ(StoredResults().size(), 500u);
+    EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 1000; }, 3));
+    EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 1200; }, 12));
+    EXPECT_EQ(Manager()->WaitingResults().size(), 0u);
+}
+
 TEST_F(SessionTest, EveryResultIsOnTheDiskAtOnceAndAnUnreadableQueueIsKept) {
     const std::string foreign = StringCipher::Encrypt("[]", "another device");
     Preferences::SetString("sdata", foreign);

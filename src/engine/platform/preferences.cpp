@@ -45,6 +45,10 @@ bool Flush() {
     return File().Flush();
 }
 
+bool CanStore() {
+    return File().CanStore();
+}
+
 bool IsInUseByAnother() {
     return File().IsInUseByAnother();
 }

@@ -15,6 +15,8 @@ void SetAside(const std::string& key);
 
 // Stores every change since the last flush, all or none. True once they are on the disk.
 bool Flush();
+// Whether a change would reach the disk now: false on a full or read-only one.
+bool CanStore();
 
 // Another copy of the game had the data folder first. This one can save nothing, and should not go on.
 bool IsInUseByAnother();

@@ -77,6 +77,21 @@ bool PreferencesFile::Flush() {
     }
 }
 
+bool PreferencesFile::CanStore() {
+    if (!_changed.empty()) return Flush();
+    try {
+        if (IsInUseByAnother() || !_database) return false;
+        Transaction transaction(*_database);
+        _database->RunScript(
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+            "REPLACE INTO preferences VALUES ('', ''); DELETE FROM preferences WHERE key = ''");
+        transaction.Commit();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void PreferencesFile::Write() {
     if (IsInUseByAnother()) throw std::runtime_error("another copy of the game is using it");
     if (!_database) throw std::runtime_error("it could not be opened");

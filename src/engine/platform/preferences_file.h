@@ -23,6 +23,8 @@ public:
     void Delete(const std::string& key);
     // True once everything is on the disk.
     bool Flush();
+    // Whether a change would reach the disk now. Writes, and leaves no trace.
+    bool CanStore();
 
     // Another copy of the game had the folder first, so this one reads but never writes.
     bool IsInUseByAnother() const { return _lock.IsHeldByAnother(); }
