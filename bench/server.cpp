@@ -1,11 +1,15 @@
 // A whole class against the real server on loopback, with a million results already stored.
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <latch>
+#include <spdlog/spdlog.h>
 
 #include "figures.h"
+#include "server/bodies.h"
 #include "server/listener.h"
 #include "server/protocol.h"
+#include "server/refusal.h"
 #include "server/setup.h"
 #include "support/enrolment_file.h"
 #include "support/files.h"
@@ -57,7 +61,70 @@ double WholeClass(int port, const auto& work) {
     });
 }
 
+// Each address holds as many connections as the server lets it, each with half a request.
+int HoldSlowConnections(int port) {
+    static std::vector<int> held;
+    for (int address = 2; address < 22; ++address) {
+        const std::string from = fmt::format("127.0.0.{}", address);
+        for (int i = 0; i < 100; ++i) {
+            const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const sockaddr_in source{AF_INET, 0, {inet_addr(from.c_str())}};
+            const sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {inet_addr("127.0.0.1")}};
+            if (connection < 0 || bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+                connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+                throw std::runtime_error("cannot open a slow connection");
+            }
+            send(connection, "POST /kvt_lenguaje/token HTTP/1.1\r\n", 35, MSG_NOSIGNAL);
+            held.push_back(connection);
+        }
+    }
+    return static_cast<int>(held.size());
+}
+
+// Wrong animals for every pupil from one address for ten seconds: those the server checks, a second.
+double GuessesPerSecond(Api& api, const std::string& customer) {
+    using namespace protocol;
+    constexpr auto kTime = std::chrono::seconds(10);
+    // Each refusal is logged.
+    spdlog::set_level(spdlog::level::warn);
+    const auto end = std::chrono::steady_clock::now() + kTime;
+    int checked = 0;
+    for (int guess = 0; std::chrono::steady_clock::now() < end; ++guess) {
+        const ApiReply reply = api.Answer({kTokenPath,
+                                           {{kGrant, kPasswordGrant},
+                                            {kClient, kClientName},
+                                            {kClientSecret, customer},
+                                            {kUsername, PupilName(guess % kClassSize)},
+                                            {kPassword, "-perro-"}},
+                                           "",
+                                           "10.0.0.1"});
+        checked += reply.status == 401;
+        if (reply.status == 429) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return checked / static_cast<double>(kTime.count());
+}
+
+// The time to read a list of `size` bytes, such as a hostile client would send.
+double ParseMilliseconds(size_t size) {
+    std::string list = "[{}";
+    while (list.size() < size) list += ",{}";
+    list += "]";
+    return Milliseconds([&] {
+        try {
+            ParseResults(list);
+        } catch (const Refusal&) {
+        }
+    });
+}
+
 void Measure() {
+    const double perMbSmall = ParseMilliseconds(128 << 10) * 8;
+    const double mb = ParseMilliseconds(1 << 20);
+    const double perMbLarge = ParseMilliseconds(8 << 20) / 8;
+    PrintFigure("parse_1mb_ms", mb);
+    // 1 when the time grows as the size does.
+    fmt::print("\"parse_growth\": {:.2f}\n", perMbLarge / perMbSmall);
+
     using namespace protocol;
     const TemporaryFolder folder;
     Store store(folder.Path() / "server.db");
@@ -90,6 +157,18 @@ void Measure() {
         }
     });
     PrintFigure("uploads_per_s", kClassSize * kUploadsEach * 1000 / uploading);
+
+    const auto login = [&](const std::string& name, const std::string& animal) {
+        return Answer(httplib::Client("127.0.0.1", listener.Port())
+                          .Post(kTokenPath, httplib::Params{{kGrant, kPasswordGrant},
+                                                            {kClient, kClientName},
+                                                            {kClientSecret, customer},
+                                                            {kUsername, name},
+                                                            {kPassword, animal}}));
+    };
+    PrintFigure("slow_connections_held", HoldSlowConnections(listener.Port()));
+    PrintFigure("login_among_slow_ms", Milliseconds([&] { login(PupilName(0), "-gato-"); }));
+    PrintFigure("guesses_per_s", GuessesPerSecond(api, customer));
 }
 
 }  // namespace
