@@ -56,7 +56,11 @@ class HttpBytes : public ServerTarget {
     void Run(const std::string& input) override {
         const sockaddr_in address{AF_INET, htons(_listener.Port()), {htonl(INADDR_LOOPBACK)}};
         const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        Require(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "it listens");
+        // A reset leaves no closed connection waiting out its time, which would use up the ports at this pace.
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        Require(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+                fmt::format("it listens ({})", std::strerror(errno)));
 
         // The padding ends any unfinished heading or short body, which the server would wait for.
         const std::string bytes = WithSecrets(input) + "\r\n\r\n" + std::string(1000, ' ');
