@@ -69,5 +69,19 @@ TEST(VersionRecord, OffersOnlyANewerVersionWithAWebLinkForThisPlatform) {
     }
 }
 
+// Such a reply once froze the login screen for minutes.
+TEST(PupilList, ALongReplyIsReadAtOnce) {
+    std::string reply = "[";
+    for (int i = 0; reply.size() < (1 << 20); ++i) {
+        reply += fmt::format(R"({{"username":"ana {}","password":"x","curso":"1A"}},)", i);
+    }
+    reply.back() = ']';
+    const auto start = std::chrono::steady_clock::now();
+    const auto pupils = ParsePupilList(reply);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    ASSERT_TRUE(pupils);
+    EXPECT_GT(pupils->size(), 15'000u);
+}
+
 }  // namespace
 }  // namespace quimbor
