@@ -13,6 +13,7 @@
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <set>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -269,6 +270,8 @@ public:
         {
             const std::scoped_lock lock(_queueMutex);
             _stopping = true;
+            // A client that does not read its answer would keep a worker writing.
+            for (const int socket : _answering) shutdown(socket, SHUT_RDWR);
         }
         _queued.notify_all();
         for (std::thread& worker : _workers) worker.join();
@@ -451,12 +454,15 @@ private:
                 if (_stopping) return;
                 connection = std::move(_queue.front());
                 _queue.pop_front();
+                _answering.insert(connection->socket);
             }
             // A client that does not read its answer holds the worker only so long.
             fcntl(connection->socket, F_SETFL, fcntl(connection->socket, F_GETFL) & ~O_NONBLOCK);
             setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &kTimeToWrite, sizeof kTimeToWrite);
             Replay replay(*connection);
             _answerer.Answer(replay);
+            const std::scoped_lock lock(_queueMutex);
+            _answering.erase(connection->socket);
         }
     }
 
@@ -473,6 +479,7 @@ private:
     std::mutex _queueMutex;
     std::condition_variable _queued;
     std::deque<std::unique_ptr<Connection>> _queue;
+    std::set<int> _answering;
     bool _stopping = false;
 
     std::thread _reader;
