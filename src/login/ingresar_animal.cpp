@@ -100,7 +100,8 @@ void IngresarAnimal::TuvoAccesoONline(bool accOnline) {
 void IngresarAnimal::ShowTeacherNotice() {
     std::vector<std::string> lines;
     if (ServerSettings::IsDamaged())
-        lines.emplace_back("El archivo settings.json está dañado: vuelva a inscribir el equipo.");
+        lines.push_back(
+            fmt::format("El archivo {} está dañado: vuelva a inscribir el equipo.", ServerSettings::kFileName));
     if (!Preferences::CanStore()) {
         Log::Error("Progress cannot be kept: the disk is full or read-only");
         lines.emplace_back("No se puede guardar el avance de los niños: el disco está lleno o es de solo lectura.");

@@ -12,7 +12,7 @@ namespace {
 using Settings = std::map<std::string, std::string>;
 
 std::filesystem::path File() {
-    return Device::DataFolder() / "settings.json";
+    return Device::DataFolder() / kFileName;
 }
 
 bool IsPlain(const std::string& name) {

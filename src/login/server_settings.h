@@ -6,6 +6,7 @@
 // The results server's addresses and field names, which enrolment stores in the data folder. docs/server.md lists them.
 namespace quimbor::ServerSettings {
 
+inline constexpr const char* kFileName = "settings.json";
 inline constexpr const char* kDamaged = "settings.json is damaged: enrol the device again";
 
 // Empty on a device that is not enrolled, or whose settings are damaged.
