@@ -91,13 +91,15 @@ TEST(Listener, SlowClientsHoldNoWorkerAndOnlyAFewSeconds) {
     }
     RawClient huge(listener.Port(), "127.0.0.3");
     huge.Send("POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: 1000000000\r\n\r\n" + std::string(1000, ' '));
-    // One address has only so many connections at once.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const auto refused = std::ranges::count_if(slow, [](const auto& client) {
-        return !client->connected || client->IsClosedWithin(std::chrono::milliseconds(0));
-    });
-    EXPECT_GE(refused, 50);
-    EXPECT_LE(refused, 150);
+    // One address has only so many connections at once; the rest are closed at once.
+    std::vector<bool> closed(slow.size());
+    for (int wait = 0; wait < 300 && std::ranges::count(closed, true) < 100; ++wait) {
+        for (size_t i = 0; i < slow.size(); ++i) {
+            if (!closed[i]) closed[i] = !slow[i]->connected || slow[i]->IsClosedWithin(std::chrono::milliseconds(0));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(std::ranges::count(closed, true), 100);
 
     httplib::Client client("127.0.0.1", listener.Port());
     std::optional<httplib::Result> reply;
