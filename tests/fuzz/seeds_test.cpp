@@ -34,5 +34,24 @@ TEST(FuzzSeeds, HugeInputsAreSurvived) {
     for (const auto& [name, input] : inputs) EXPECT_NO_THROW(FuzzTarget::All().at(name)()->Run(input)) << name;
 }
 
+// A reader that rescanned a list at each of its members took minutes over these.
+TEST(FuzzSeeds, LongListsAreReadAtOnce) {
+    std::string list = "[{}";
+    while (list.size() < (1 << 20)) list += ",{}";
+    list += "]";
+    const std::pair<std::string, std::string> inputs[] = {
+        {"server_request", "/kvt_lenguaje/results\naccess_token=$TOKEN&customer_id=$CUSTOMER&count=1\n" + list},
+        {"http_request",
+         fmt::format("POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", list.size(), list)},
+        {"server_reply", list},
+        {"stored_value", "sealed sdata\n" + list},
+    };
+    for (const auto& [name, input] : inputs) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NO_THROW(FuzzTarget::All().at(name)()->Run(input)) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace quimbor
