@@ -16,6 +16,9 @@ std::string_view Trimmed(std::string_view text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kPadding) - first + 1);
 }
 
+// Of a text with a fault, in the log.
+constexpr size_t kLongestQuote = 200;
+
 // Where the ">" of what looks like a tag at `open` is.
 std::optional<size_t> TagEnd(std::u32string_view source, size_t open) {
     if (source[open] != '<') return {};
@@ -29,14 +32,16 @@ public:
 
     std::vector<StyledCharacter> Parse() {
         const std::u32string source = ToUtf32(_format.text);
-        if (!IsValidUtf8(_format.text)) Log::Error("the text \"{}\" is not UTF-8", ToUtf8(source));
+        // Quoting a long text at each of its faults would take as long as the text squared.
+        const std::string quoted = ToUtf8(std::u32string_view(source).substr(0, kLongestQuote));
+        if (!IsValidUtf8(_format.text)) Log::Error("the text \"{}\" is not UTF-8", quoted);
         for (size_t i = 0; i < source.size(); ++i) {
             const auto close = _format.plain ? std::nullopt : TagEnd(source, i);
             if (close && Apply(ToUtf8(source.substr(i + 1, *close - i - 1)))) {
                 i = *close;
                 continue;
             }
-            if (close) Log::Error("the text \"{}\" has a malformed tag at character {}", ToUtf8(source), i);
+            if (close) Log::Error("the text \"{}\" has a malformed tag at character {}", quoted, i);
             Add(source[i]);
         }
         return std::move(_characters);
