@@ -65,7 +65,11 @@ class Markup : public TextTarget {
 
         const Vec2 size = text->PreferredSize();
         Require(std::isfinite(size.x) && std::isfinite(size.y), "the text has a size");
-        for (int word = 0; word < text->WordCount(); ++word) text->PaintWord(word, colors::kRed);
+        // The first and the last words: painting every word of a long text would only measure the loop.
+        const int words = text->WordCount();
+        for (int word = 0; word < words; word = word == 99 ? std::max(100, words - 100) : word + 1) {
+            text->PaintWord(word, colors::kRed);
+        }
         if (text->WordCount() > 0) text->WordAt(text->WordRect(0).Center());
         text->CharacterAt({0, 0});
         text->PlainText();
