@@ -22,3 +22,8 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(ffmpeg_headers INTERFACE)
 target_include_directories(ffmpeg_headers INTERFACE $<TARGET_PROPERTY:PkgConfig::ffmpeg,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(ffmpeg_headers INTERFACE ${CMAKE_DL_LIBS})
+
+# Likewise libcurl, when the first request is made.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers INTERFACE $<TARGET_PROPERTY:PkgConfig::curl,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(curl_headers INTERFACE ${CMAKE_DL_LIBS})
