@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/audio/media_file.h"
+#include "engine/audio/mp3_decoder.h"
 #include "engine/audio/mp3_header.h"
 #include "engine/worker_pool.h"
 #include "support/files.h"
@@ -10,6 +11,7 @@ namespace {
 
 float LengthOf(const std::filesystem::path& path) {
     if (const auto length = GaplessMp3Length(path)) return *length;
+    if (path.extension() == ".mp3") return Mp3Length(path);
     return MediaFile(path, MediaFile::Track::Sound).Length();
 }
 
@@ -26,7 +28,9 @@ std::string AudioClip::Words() const {
 
 std::shared_future<AudioClip::Samples> AudioClip::Decoded() const {
     if (!_samples.valid())
-        _samples = WorkerPool::Decoding().Run([path = _file.path] { return DecodeSound(path, kSampleRate); });
+        _samples = WorkerPool::Decoding().Run([path = _file.path] {
+            return path.extension() == ".mp3" ? DecodeMp3(path, kSampleRate) : DecodeSound(path, kSampleRate);
+        });
     return _samples;
 }
 
