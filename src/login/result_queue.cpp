@@ -61,6 +61,10 @@ std::string Result::ToString() const {
 }
 
 ResultQueue::ResultQueue(Seal seal) : _seal(std::move(seal)) {
+    LeerListaResultadoEjercicioActividadDesdePlayerPrefs();
+}
+
+void ResultQueue::LeerListaResultadoEjercicioActividadDesdePlayerPrefs() {
     const auto text = ReadSealed(kResultQueueKey, _seal);
     if (auto stored = text ? ParseResults(*text) : std::nullopt) {
         _results = std::move(*stored);
@@ -81,15 +85,15 @@ std::string ResultQueue::ToJson(size_t count) const {
 
 void ResultQueue::Add(Result result) {
     _results.push_back(std::move(result));
-    Store();
+    GuardarListaResultadoEjercicioActividadEnPlayerPrefs();
 }
 
 void ResultQueue::RemoveFirst(size_t count) {
     _results.erase(_results.begin(), _results.begin() + std::min(count, _results.size()));
-    Store();
+    GuardarListaResultadoEjercicioActividadEnPlayerPrefs();
 }
 
-void ResultQueue::Store() const {
+void ResultQueue::GuardarListaResultadoEjercicioActividadEnPlayerPrefs() const {
     if (_results.empty()) {
         Preferences::SetString(kResultQueueKey, "");
     } else {

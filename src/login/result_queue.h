@@ -42,7 +42,9 @@ public:
     void RemoveFirst(size_t count);
 
 private:
-    void Store() const;
+    void LeerListaResultadoEjercicioActividadDesdePlayerPrefs();
+    // An empty queue is stored as empty, so that results once taken are never sent again.
+    void GuardarListaResultadoEjercicioActividadEnPlayerPrefs() const;
 
     Seal _seal;
     std::vector<ResultadoEjercicioActividad> _results;
