@@ -61,8 +61,9 @@ protected:
     // where only a screen's own corner buttons sit. What lies wholly out of sight cannot be reached at all.
     std::vector<std::string> HardToTouch() {
         std::vector<std::string> faults;
-        for (const auto& part : Do("tree")["nodes"]) {
-            if (!part["active"] || !part["visible"] || !part["touchable"]) continue;
+        const Reply tree = Do("tree");
+        for (const auto& part : tree["nodes"]) {
+            if (!part["active"].get<bool>() || !part["visible"].get<bool>() || !part["touchable"].get<bool>()) continue;
             const float x = part["rect"][0], y = part["rect"][1], w = part["rect"][2], h = part["rect"][3];
             const Vec2 screen = Screen::Size();
             if (x + w <= 0 || y + h <= 0 || x >= screen.x || y >= screen.y) continue;
