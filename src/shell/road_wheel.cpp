@@ -61,6 +61,21 @@ void ActivitiesLoader::Start() {
     StartRoutine(ForceWaitForRoadPath());
 }
 
+// A seat or a stop cut off by the edge of the screen takes no finger. The drop area lies well inside the screen, so a
+// seat is wholly in view before it can reach it.
+void ActivitiesLoader::Update() {
+    const Rect view = Camera::Main()->View();
+    const auto inView = [&](Ref<Node> part) {
+        const Rect area = part->Get<Sprite>()->WorldBounds().Flat();
+        return view.Contains(area.min) && view.Contains(area.max);
+    };
+    const auto enable = [](Ref<Collider> collider, bool enabled) {
+        if (collider->Enabled() != enabled) collider->SetEnabled(enabled);
+    };
+    for (const Ref<Node>& seat : node->Children()) enable(seat->Get<Collider>(), inView(seat));
+    for (const Ref<BoxCollider>& button : _activityButtons) enable(button, _buttonsOn && inView(button->node));
+}
+
 // The wheel slides in; then come the key buttons and the road.
 Routine<> ActivitiesLoader::ForceWaitForRoadPath() {
     HideRoads();
@@ -122,7 +137,7 @@ void ActivitiesLoader::TurnTo(float degrees) {
 }
 
 void ActivitiesLoader::SetButtonColliders(bool enabled) {
-    for (const Ref<BoxCollider>& button : _activityButtons) button->SetEnabled(enabled);
+    _buttonsOn = enabled;
 }
 
 void ActivitiesLoader::OnSeatEntered(Ref<Node> seat) {

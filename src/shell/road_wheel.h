@@ -24,6 +24,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     Routine<> ForceWaitForRoadPath();
     void AddKeyButton(const std::string& road, float inset);
 
@@ -47,6 +48,8 @@ private:
     Ref<Node> _roads, endObject;
 
     std::vector<Ref<BoxCollider>> _activityButtons;
+    // Off while the wheel turns; a button cut off by the edge is off as well.
+    bool _buttonsOn = true;
     Ref<Node> _shownRoad;
     float _angle = 0;
     bool dragLock = false;

@@ -57,6 +57,26 @@ protected:
             .Instantiate();
     }
 
+    // What a finger can reach that is not whole, on screen, 80 across both ways and below the strip along the top,
+    // where only a screen's own corner buttons sit. What lies wholly out of sight cannot be reached at all.
+    std::vector<std::string> HardToTouch() {
+        std::vector<std::string> faults;
+        const Reply tree = Do("tree");
+        for (const auto& part : tree["nodes"]) {
+            if (!part["active"].get<bool>() || !part["visible"].get<bool>() || !part["touchable"].get<bool>()) continue;
+            const float x = part["rect"][0], y = part["rect"][1], w = part["rect"][2], h = part["rect"][3];
+            const Vec2 screen = Screen::Size();
+            if (x + w <= 0 || y + h <= 0 || x >= screen.x || y >= screen.y) continue;
+            const std::string path = part["path"];
+            const bool corner = path.ends_with("Canvas/Back") || path.ends_with("MenuBar/MapButton");
+            constexpr float kSlack = 0.5f, kLeast = 80, kTopStrip = 110;
+            if (x < -kSlack || y < -kSlack || x + w > screen.x + kSlack || y + h > screen.y + kSlack || w < kLeast ||
+                h < kLeast || (y < kTopStrip && !corner))
+                faults.push_back(fmt::format("{} [{}, {}, {}, {}]", path, x, y, w, h));
+        }
+        return faults;
+    }
+
     static bool InMenu() { return Scene::Key() == Scenes::MenuScene; }
     static float XOf(const std::string& path) { return Scene::Get(path)->Position().x; }
     static Ref<Sprite> SpriteOf(const std::string& path) { return Scene::Get(path)->Get<Sprite>(); }
@@ -209,6 +229,36 @@ TEST_F(MenusTest, TheRoadShowsWhereItGoesOn) {
         EXPECT_LT(XOf("Roads"), before) << "a tap on the arrow brings more of the road in";
     }
     EXPECT_LT(XOf("EndWorld"), view.max.x);
+}
+
+TEST_F(MenusTest, WhatAFingerCanReachOnARoadScreenIsWholeAndLargeWhereverTheWheelStands) {
+    for (const char* world : {"01", "02"}) {
+        OpenRoads(world);
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_THAT(HardToTouch(), testing::IsEmpty()) << world << " seat " << seat;
+            menus.TurnWheel(1);
+        }
+        // Halfway between two seats.
+        const Vec2 grip = MenuNavigation::OnScreen(Scene::Get("DropCanvas"));
+        driver->Press(grip);
+        for (const float down : {20, 40}) {
+            driver->Move(grip + Vec2(0, down));
+            driver->Step();
+        }
+        EXPECT_THAT(HardToTouch(), testing::IsEmpty()) << world << " mid-turn";
+        driver->Release();
+    }
+}
+
+// Back from a key, the road stands at its end, with stops under the wheel and past the left edge.
+TEST_F(MenusTest, AKeysVideoAndTheRoadItLeadsBackToAreEasyToTouch) {
+    for (const char* key : {"W01R01AKey", "W02R03AKey"}) {
+        Do(std::string("open ") + key);
+        driver->Wait(4);
+        EXPECT_THAT(HardToTouch(), testing::IsEmpty()) << key;
+        menus.AwaitRoads();
+        EXPECT_THAT(HardToTouch(), testing::IsEmpty()) << key << " back on the road";
+    }
 }
 
 TEST_F(MenusTest, ARoadScreenOpensWhereTheChildLeftIt) {
