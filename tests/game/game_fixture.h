@@ -2,9 +2,31 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
 #include "players/player.h"
 
 namespace quimbor {
+
+// The spoken clips that began before the one spoken before them had ended, each as "clip over clip": she cannot read,
+// so she must hear each sentence whole.
+inline Strings SpokenOver(const std::vector<HeardClip>& heard) {
+    Strings overlaps;
+    const HeardClip* last = nullptr;
+    for (const HeardClip& clip : heard) {
+        if (clip.words.empty()) continue;
+        if (last && clip.time < last->time + Assets::Load<AudioClip>(last->key)->Length() - 0.02) {
+            overlaps.push_back(clip.key + " over " + last->key);
+        }
+        last = &clip;
+    }
+    return overlaps;
+}
+
+// How many of the clips heard have `part` in their key.
+inline long CountHeard(const std::vector<HeardClip>& heard, std::string_view part) {
+    return std::ranges::count_if(heard, [&](const HeardClip& clip) { return clip.key.find(part) != clip.key.npos; });
+}
 
 // The whole game in a driver, on the real catalogue. The test fails on any logged error that it did not take.
 class GameTest : public testing::Test {

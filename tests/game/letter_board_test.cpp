@@ -159,6 +159,12 @@ TEST_F(VowelBoard, EachModeSendsItsResultOnce) {
     EXPECT_THAT(ResultCodes(), ElementsAre("MW02R02A00P04", "MW02R02A00P03", "MW02R02A00P02", "MW02R02A00P01"));
 }
 
+TEST_F(VowelBoard, AQuickFingerHearsEachStrokeNamedWhole) {
+    CompleteMode(pupil, TRACE);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "/traceintroa0"), 6) << "the demonstration's three and her own";
+    EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty());
+}
+
 TEST_F(VowelBoard, ThePawWaitsForPaintAndASecondTapOnAPotRubsOut) {
     ChooseMode(pupil, COLORING);
     AwaitTurn(pupil);

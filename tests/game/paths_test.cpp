@@ -95,5 +95,11 @@ TEST_F(PathsTest, TheFigureRestsAtItsGoalAndTheNextPathMayBeChosenAtOnce) {
     EXPECT_THAT(pupil.Heard().back().key, testing::EndsWith("quibdraghattofairy"));
 }
 
+TEST_F(PathsTest, EachSongIsSungToItsEndBeforeQuimborSpeaksAgain) {
+    pupil.PlayToTheEnd();
+    EXPECT_EQ(CountHeard(pupil.Heard(), "/song"), 4);
+    EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace quimbor

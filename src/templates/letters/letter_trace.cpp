@@ -100,13 +100,23 @@ Routine<> LetterTrace::StartAutoTrace() {
         const Curve curve = _sections.at(_sectionIndex).curve;
         Place(_cursor, curve.At(0));
         const auto write = [this, curve](float fraction) { MoveCursor(curve.At(fraction)); };
-        co_await Tween::Value(node, 0, 1, write, {.time = BeginSection(), .ease = Ease::Linear});
+        BeginSection();
+        co_await Tween::Value(node, 0, 1, write, {.time = HintLength(), .ease = Ease::Linear});
         EndSection();
-        co_await While([this] { return node->Get<AudioSource>()->IsPlaying(); });
+        co_await While([this] { return Speaking(); });
     }
 }
 
+bool LetterTrace::Speaking() const {
+    return !_hints.empty() || node->Get<AudioSource>()->IsPlaying();
+}
+
 void LetterTrace::ResetTrace() {
+    _hints.clear();
+    Rewind();
+}
+
+void LetterTrace::Rewind() {
     Tween::Stop(node);
     _mouseDown = false;
     _sectionIndex = 0;
@@ -117,6 +127,21 @@ void LetterTrace::ResetTrace() {
     }
     Place(_cursor, _sections.front().curve.At(0));
     _cursor->SetActive(true);
+}
+
+void LetterTrace::Update() {
+    SpeakNextHint();
+}
+
+void LetterTrace::SpeakNextHint() {
+    const Ref<AudioSource> voice = node->Get<AudioSource>();
+    if (_hints.empty() || voice->IsPlaying()) return;
+    voice->Play(_hints.front());
+    _hints.pop_front();
+}
+
+void LetterTrace::OnDisable() {
+    _hints.clear();
 }
 
 void LetterTrace::FixedUpdate() {
@@ -193,7 +218,7 @@ void LetterTrace::NextSection() {
 // The clean letter takes the place of the child's own line.
 void LetterTrace::TraceCompleted() {
     SetTraceInteractive(false);
-    ResetTrace();
+    Rewind();
     for (size_t index = 0; index < _sections.size(); ++index) {
         _ink.at(index).line->points = Flat(_sections.at(index).curve.Points());
     }
@@ -206,8 +231,8 @@ void LetterTrace::TraceError() {
     if (onError) onError();
 }
 
-// Gives the length of the section's clip, which cuts the one before short.
-float LetterTrace::BeginSection() {
+// A quick finger begins a section before the last one's clip has ended: its clip waits, so that she hears each whole.
+void LetterTrace::BeginSection() {
     _targets = _sections.at(_sectionIndex).curve.PointsEvery(kTargetSpacing);
     _targetIndex = 0;
     _lastDistance = DistanceToTarget();
@@ -216,7 +241,13 @@ float LetterTrace::BeginSection() {
     ink.line->points = {{Cursor(), 0}};
     Place(ink.startMarker, Cursor());
     ink.startMarker->SetActive(true);
-    return node->Get<AudioSource>()->Play(_traceAudioClips.at(_sectionIndex));
+    _hints.push_back(_traceAudioClips.at(_sectionIndex));
+    SpeakNextHint();
+}
+
+float LetterTrace::HintLength() const {
+    const AudioClipRef& clip = _traceAudioClips.at(_sectionIndex);
+    return clip ? clip->Length() : 0;
 }
 
 void LetterTrace::EndSection() {

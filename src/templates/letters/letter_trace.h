@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/audio/audio_source.h"
 #include "engine/collision/collider.h"
 #include "engine/render/line_renderer.h"
@@ -31,8 +33,10 @@ public:
 
     // The demonstration: each section takes as long as its clip.
     Routine<> StartAutoTrace();
-    // Wipes the ink and puts the cursor at the letter's start.
+    // Wipes the ink, puts the cursor at the letter's start and drops the clips still to come.
     void ResetTrace();
+    // A section's clip is playing, or waits for the one before.
+    bool Speaking() const;
     // Whether a press on the cursor starts a stroke.
     void SetTraceInteractive(bool interactive) { _grip->SetEnabled(interactive); }
 
@@ -46,6 +50,8 @@ private:
     };
 
     void OnCreate() override;
+    void OnDisable() override;
+    void Update() override;
     void FixedUpdate() override;
     void ReadStrokes();
     void DrawRoad(const Curve& curve);
@@ -59,7 +65,10 @@ private:
     void TraceCompleted();
     void TraceError();
 
-    float BeginSection();
+    void Rewind();
+    void BeginSection();
+    void SpeakNextHint();
+    float HintLength() const;
     void EndSection();
     void MoveCursor(Vec2 point);
     Vec2 Cursor() const { return _cursor->localPosition; }
@@ -75,6 +84,8 @@ private:
     std::vector<Section> _sections;
     std::vector<Ink> _ink;
     std::vector<AudioClipRef> _traceAudioClips;
+    // Clips of sections begun while another still played.
+    std::deque<AudioClipRef> _hints;
     Ref<Node> _cursor;
     Ref<CircleCollider2D> _grip;
 

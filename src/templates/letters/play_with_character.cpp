@@ -212,7 +212,7 @@ void PlayWithCharacter::OnTraceErrorCallback() {
     PlaySFXBad();
 }
 
-// The last stroke's clip is heard out, so this does not silence the board as Perform does.
+// The strokes' clips are heard out, so this does not silence the board as Perform does.
 void PlayWithCharacter::OnTraceCompleted() {
     _state = CORRECT;
     EnableInteractions(false);
@@ -221,6 +221,8 @@ void PlayWithCharacter::OnTraceCompleted() {
 }
 
 Routine<> PlayWithCharacter::TraceCompleteSequence() {
+    const Ref<LetterTrace> trace = _characterBoard->Trace();
+    co_await While([trace] { return trace->Speaking(); });
     co_await Silence();
     co_await Say("traceIntroFinal", 1);
     CurrentModeCompleted();

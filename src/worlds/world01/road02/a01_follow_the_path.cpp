@@ -201,12 +201,12 @@ private:
     void LetGo() {
         _mouseDown = false;
         _ddScript->StopDragging(false);
-        _audSour->Stop();
     }
 
     void CancelDrag() {
         if (!_mouseDown) return;
         LetGo();
+        _audSour->Stop();
         _drag->SetXY(_dragInitPos);
         _course.Restart(_dragInitPos);
         CleanLine();
@@ -216,12 +216,14 @@ private:
     void LinePointAtDrag() { _line->Follow(_drag); }
     void CleanLine() { _line->Clear(); }
 
+    // The song is sung to its end before Quimbor speaks again.
     Routine<> GoalReached() {
         LetGo();
         _state = CORRECT;
         EnableInteractions(false);
         Tween::MoveTo(_drag, Vec2(_drop->Position()), {.time = 0.4f});
         co_await Reward(1);
+        co_await Silence();
         co_await ReturnToExerciseSelection();
     }
 

@@ -39,7 +39,6 @@ struct RPW01R02A03 : ResourcePathsActivity {
 class W01R02A03 : public GameLogic<RPW01R02A03> {
     using Order = RPW01R02A03::Order;
 
-    static constexpr float kIntroCut = 1.641f;
     // Behind the T-shirt and the front of the box.
     static constexpr int kPlacedSort = 0;
 
@@ -56,8 +55,7 @@ class W01R02A03 : public GameLogic<RPW01R02A03> {
         _progressLimit = std::ssize(Orders());
         co_await IBaseGameLogic::StartActivity();
         co_await Seconds(1);
-        co_await Seconds(PlayIntroAudio() - kIntroCut);
-        Utils::StopLiveAudios();
+        co_await Say("QuibIntro");
         co_await GiveInstruction();
         co_await Seconds(3);
         _menuBar->ShowInstructions(false);
