@@ -34,11 +34,11 @@ void AddEdges(const Rect& rect, const Mat4& toTarget, std::vector<ClipPlane>& pl
 // One camera's view of a draw list, on its way to one target.
 class Pass {
 public:
-    Pass(const Camera& camera, const DrawList& list, CardTexture target, Color background)
+    Pass(DrawCommands& commands, const Camera& camera, const DrawList& list, CardTexture target, Color background)
         : _camera(camera),
           _list(list),
           _worldToTarget(WorldToTarget(camera)),
-          _painter(std::move(target), camera.PixelSize(), _worldToTarget[0].x, background) {}
+          _painter(commands, std::move(target), camera.PixelSize(), _worldToTarget[0].x, background) {}
 
     void Run() {
         for (const DrawList::Item& item : _list.items) {
@@ -113,17 +113,32 @@ private:
     int _shape = -1;
 };
 
-void DrawIntoTarget(const Camera& camera) {
-    Pass(camera, DrawList(camera.only), TheService<TextureStore>().AsTarget(*camera.target), camera.background).Run();
+void DrawIntoTarget(DrawCommands& commands, const Camera& camera) {
+    const CardTexture target = TheService<TextureStore>().AsTarget(*camera.target);
+    Pass(commands, camera, DrawList(camera.only), target, camera.background).Run();
 }
 
 // With no camera the screen is black.
-void DrawScreen(const Ref<Camera>& camera, CardTexture screen) {
-    if (!camera) return CardPainter(std::move(screen), Screen::Size(), 1, colors::kBlack).Flush();
+void DrawScreen(DrawCommands& commands, const Ref<Camera>& camera, CardTexture screen) {
+    if (!camera) return CardPainter(commands, std::move(screen), Screen::Size(), 1, colors::kBlack).Flush();
     const DrawList list(camera->only);
-    for (const Ref<Camera>& other : list.camerasWithTargets) DrawIntoTarget(*other);
-    Pass(*camera, list, std::move(screen), camera->background.WithAlpha(1)).Run();
+    for (const Ref<Camera>& other : list.camerasWithTargets) DrawIntoTarget(commands, *other);
+    Pass(commands, *camera, list, std::move(screen), camera->background.WithAlpha(1)).Run();
 }
+
+// The frame last handed to the card, and how many changes the card had seen by then.
+struct LastFrame : Service {
+    DrawCommands commands;
+    DrawCommands next;
+    uint64_t changesOnCard = 0;
+    bool current = false;
+
+    // The old scene's pictures need not wait for the next frame to go.
+    void OnSceneChange() override {
+        commands = {};
+        current = false;
+    }
+};
 
 // The target last drawn on.
 Bitmap ReadBack(glm::ivec2 size) {
@@ -142,14 +157,29 @@ Bitmap ReadBack(glm::ivec2 size) {
 
 Bitmap CaptureScreen(const Ref<Camera>& camera) {
     const auto screen = TheService<Graphics>().MakeTexture(Screen::Width(), Screen::Height(), SDL_TEXTUREACCESS_TARGET);
-    DrawScreen(camera, screen);
+    DrawCommands commands;
+    DrawScreen(commands, camera, screen);
+    commands.Play();
     return ReadBack(Screen::Size());
 }
 
 }  // namespace
 
-void SubmitFrame() {
-    DrawScreen(Camera::Main(), nullptr);
+bool SubmitFrame() {
+    LastFrame& last = TheService<LastFrame>();
+    last.next.Forget();
+    DrawScreen(last.next, Camera::Main(), nullptr);
+    const uint64_t changes = TheService<Graphics>().changes;
+    if (last.current && last.next == last.commands && changes == last.changesOnCard) return false;
+    last.next.Play();
+    std::swap(last.commands, last.next);
+    last.changesOnCard = changes;
+    last.current = true;
+    return true;
+}
+
+void RedrawFrame() {
+    TheService<LastFrame>().current = false;
 }
 
 void PresentFrame() {
@@ -162,7 +192,11 @@ Bitmap Screen::Capture() {
 
 Bitmap Camera::Capture() {
     if (!target) return CaptureScreen(this);
-    DrawIntoTarget(*this);
+    DrawCommands commands;
+    DrawIntoTarget(commands, *this);
+    commands.Play();
+    // Where the target is shown, the screen changes too.
+    ++TheService<Graphics>().changes;
     return ReadBack(PixelSize());
 }
 
