@@ -173,17 +173,21 @@ TEST_F(RenderTest, AFrameGoesToTheCardOnlyWhenWhatItShowsHasChanged) {
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"a move", [&] { sprite->node->localPosition.x += 0.5f; }},
+        {"a move over another", [&] { sprite->node->localPosition = {250, 10, -1}; }},
         {"a colour", [&] { sprite->color.a = 0.5f; }},
         {"a picture edited", [&] { painting->Edit({0, 0, 1, 1}).At(0, 0) = kBlue; }},
         {"a move seen through a target", [&] { seenByEasel->node->localPosition.y = 10; }},
+        {"a picture swapped", [&] { sprite->texture = easel->target; }},
         {"a new sprite", [&] { Show("halves", {-300, 0, 0}); }},
         {"a sprite hidden", [&] { sprite->visible = false; }},
         {"the background", [&] { camera->background = kRed.ToColor(); }},
         {"a window that lost its picture", [] { RedrawFrame(); }},
     };
+    // Where only a part changed, only that part is drawn again.
     for (const auto& [change, make] : changes) {
         make();
         EXPECT_TRUE(SubmitFrame()) << change;
+        EXPECT_TRUE(ShownFrame().Pixels() == Screen::Capture().Pixels()) << change;
         EXPECT_FALSE(SubmitFrame()) << change;
     }
 }

@@ -145,7 +145,7 @@ TEST_F(WindowTest, AStillLoginScreenCostsUnderTwoPercentOfOneCore) {
     std::this_thread::sleep_for(10s);
     const double share = (TimeOnTheProcessor(game->Id()) - before) / 10s;
     fmt::print("A still login screen took {:.1f}% of one core.\n", share * 100);
-    EXPECT_LT(share, 0.02);
+    EXPECT_LT(share, 0.02) << game->Output();
 }
 
 TEST_F(WindowTest, CtrlCEndsItCleanly) {

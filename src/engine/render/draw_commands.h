@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/render/graphics.h"
 
 namespace quimbor {
@@ -20,9 +22,14 @@ public:
 
     // Drops them all, and keeps the room they took for the next.
     void Forget();
-    // Hands everything to the card, in order.
+    // Hands everything to the card, in order. Within an area, it changes no pixel outside it on any target.
     void Play() const;
+    void Play(const SDL_Rect& within) const;
     bool operator==(const DrawCommands& other) const;
+
+    // Where on `canvas` the pictures of these commands and of `before` can differ, when they differ only in the
+    // triangles that they draw on it, batch for batch. None when anything else differs, and all must be drawn again.
+    std::optional<SDL_Rect> Changes(const DrawCommands& before, const CardTexture& canvas) const;
 
 private:
     enum class Kind { Target, Clear, Geometry };
@@ -36,6 +43,8 @@ private:
 
         bool operator==(const Command& other) const;
     };
+
+    void Play(const SDL_Rect* within) const;
 
     std::vector<Command> _commands;
     std::vector<SDL_Vertex> _vertices;

@@ -127,17 +127,33 @@ void DrawScreen(DrawCommands& commands, const Ref<Camera>& camera, CardTexture s
 }
 
 // The frame last handed to the card, and how many changes the card had seen by then.
-struct LastFrame : Service {
+class LastFrame : public Service {
+public:
     DrawCommands commands;
     DrawCommands next;
     uint64_t changesOnCard = 0;
     bool current = false;
 
+    // What the window shows is drawn here first, and kept, so that where a small part changes only that part is drawn
+    // again.
+    const CardTexture& Canvas() {
+        int width = 0, height = 0;
+        if (_canvas) SDL_QueryTexture(_canvas.get(), nullptr, nullptr, &width, &height);
+        if (width != Screen::Width() || height != Screen::Height()) {
+            _canvas = TheService<Graphics>().MakeTexture(Screen::Width(), Screen::Height(), SDL_TEXTUREACCESS_TARGET);
+            current = false;
+        }
+        return _canvas;
+    }
+
     // The old scene's pictures need not wait for the next frame to go.
     void OnSceneChange() override {
-        commands = {};
+        commands.Forget();
         current = false;
     }
+
+private:
+    CardTexture _canvas;
 };
 
 // The target last drawn on.
@@ -167,15 +183,30 @@ Bitmap CaptureScreen(const Ref<Camera>& camera) {
 
 bool SubmitFrame() {
     LastFrame& last = TheService<LastFrame>();
+    const CardTexture canvas = last.Canvas();
     last.next.Forget();
-    DrawScreen(last.next, Camera::Main(), nullptr);
+    DrawScreen(last.next, Camera::Main(), canvas);
     const uint64_t changes = TheService<Graphics>().changes;
-    if (last.current && last.next == last.commands && changes == last.changesOnCard) return false;
-    last.next.Play();
+    std::optional<SDL_Rect> changed;
+    if (last.current && changes == last.changesOnCard) {
+        if (last.next == last.commands) return false;
+        changed = last.next.Changes(last.commands, canvas);
+    }
+    changed ? last.next.Play(*changed) : last.next.Play();
     std::swap(last.commands, last.next);
     last.changesOnCard = changes;
     last.current = true;
+
+    SDL_Renderer* renderer = TheService<Graphics>().Renderer();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, canvas.get(), nullptr, nullptr);
     return true;
+}
+
+Bitmap ShownFrame() {
+    SDL_SetRenderTarget(TheService<Graphics>().Renderer(), TheService<LastFrame>().Canvas().get());
+    return ReadBack(Screen::Size());
 }
 
 void RedrawFrame() {

@@ -2,6 +2,8 @@
 
 namespace quimbor {
 
+class Bitmap;
+
 // Hands the scene as it stands to the graphics card, and then has the window show it. For a picture of the screen, use
 // Screen::Capture.
 //
@@ -11,6 +13,8 @@ bool SubmitFrame();
 void PresentFrame();
 // For when the window lost what it showed.
 void RedrawFrame();
+// What the window shows: the frame last handed to the card.
+Bitmap ShownFrame();
 
 inline void ShowFrame() {
     if (SubmitFrame()) PresentFrame();
