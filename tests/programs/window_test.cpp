@@ -16,10 +16,10 @@ using Strings = std::vector<std::string>;
 // The real game in a real window, with a sound card that is a file.
 class WindowTest : public testing::Test {
 protected:
-    WindowTest() {
+    explicit WindowTest(bool enrolled = true) {
         EXPECT_TRUE(_screen.Says("\n"));
         display = ":" + std::to_string(std::stoi(_screen.Output()));
-        school.Enrol(_data.Path());
+        if (enrolled) school.Enrol(_data.Path());
         // What the display's own libraries leave behind at exit is not ours to mend.
         game.emplace(Strings{"env", "DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
                              "SDL_DISKAUDIOFILE=" + SoundFile().string(), "SPDLOG_LEVEL=info",
@@ -133,9 +133,15 @@ std::chrono::duration<double> TimeOnTheProcessor(pid_t process) {
     return std::chrono::duration<double>((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
+// On a device that no pupil has used yet, no hint taps on the login screen, and nothing moves but the mascot's blink.
+class NewDeviceTest : public WindowTest {
+protected:
+    NewDeviceTest() : WindowTest(false) {}
+};
+
 // A school's laptops run on batteries: a screen on which nothing moves draws nothing, and the game only wakes for its
 // steps.
-TEST_F(WindowTest, AStillLoginScreenCostsUnderTwoPercentOfOneCore) {
+TEST_F(NewDeviceTest, AStillLoginScreenCostsUnderTwoPercentOfOneCore) {
     ASSERT_TRUE(game->Says(fmt::format("Opening the scene {}", Scenes::QuimborIntro))) << game->Output();
     ASSERT_TRUE(ClickUntilItSays({{5, 360}}, fmt::format("Opening the scene {}", Scenes::LoginScene)))
         << game->Output();
@@ -145,7 +151,7 @@ TEST_F(WindowTest, AStillLoginScreenCostsUnderTwoPercentOfOneCore) {
     std::this_thread::sleep_for(10s);
     const double share = (TimeOnTheProcessor(game->Id()) - before) / 10s;
     fmt::print("A still login screen took {:.1f}% of one core.\n", share * 100);
-    EXPECT_LT(share, 0.02) << game->Output();
+    EXPECT_LT(share, 0.02);
 }
 
 TEST_F(WindowTest, CtrlCEndsItCleanly) {

@@ -82,49 +82,59 @@ bool DrawCommands::operator==(const DrawCommands& other) const {
     return _commands == other._commands && SameBytes(_vertices, other._vertices) && SameBytes(_indices, other._indices);
 }
 
-std::optional<SDL_Rect> DrawCommands::Changes(const DrawCommands& before, const CardTexture& canvas) const {
-    if (_commands.size() != before._commands.size()) return std::nullopt;
-    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
-    const auto cover = [&](const SDL_Vertex& vertex) {
-        least = glm::min(least, Vec2(vertex.position.x, vertex.position.y));
-        most = glm::max(most, Vec2(vertex.position.x, vertex.position.y));
-    };
-    const CardTexture* target = nullptr;
+std::vector<DrawCommands::Step> DrawCommands::Steps() const {
+    std::vector<Step> steps;
+    steps.reserve(_commands.size() + _indices.size() / 3);
+    SDL_Texture* target = nullptr;
     size_t verticesStart = 0, indicesStart = 0;
-    for (size_t c = 0; c < _commands.size(); ++c) {
-        const Command& command = _commands[c];
-        const Command& old = before._commands[c];
-        if (command.kind == Kind::Target) target = &command.texture;
-        if (command.kind != Kind::Geometry || old.kind != Kind::Geometry) {
-            if (command != old) return std::nullopt;
+    for (const Command& command : _commands) {
+        if (command.kind == Kind::Target) target = command.texture.get();
+        if (command.kind != Kind::Geometry) {
+            steps.push_back({&command, target});
             continue;
         }
-        if (command.verticesEnd != old.verticesEnd || command.indicesEnd != old.indicesEnd) return std::nullopt;
-        const std::span vertices(_vertices.data() + verticesStart, command.verticesEnd - verticesStart);
-        const std::span oldVertices(before._vertices.data() + verticesStart, vertices.size());
-        const std::span indices(_indices.data() + indicesStart, command.indicesEnd - indicesStart);
-        const std::span oldIndices(before._indices.data() + indicesStart, indices.size());
-        const bool sameSheet = command.texture == old.texture && command.mode == old.mode;
+        for (size_t i = indicesStart; i + 2 < command.indicesEnd; i += 3) {
+            steps.push_back({&command, target, _vertices.data() + verticesStart, _indices.data() + i});
+        }
         verticesStart = command.verticesEnd;
         indicesStart = command.indicesEnd;
-        if (sameSheet && SameBytes(indices, oldIndices) && SameBytes(vertices, oldVertices)) continue;
-        // What is drawn into another target may show anywhere.
-        if (!target || *target != canvas) return std::nullopt;
-        if (!sameSheet || !SameBytes(indices, oldIndices)) {
-            std::ranges::for_each(vertices, cover);
-            std::ranges::for_each(oldVertices, cover);
-            continue;
-        }
-        // A command's indices count from its own first vertex.
-        const auto same = [&](int corner) {
-            return std::memcmp(&vertices[corner], &oldVertices[corner], sizeof(SDL_Vertex)) == 0;
-        };
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const std::array corners{indices[i], indices[i + 1], indices[i + 2]};
-            if (std::ranges::all_of(corners, same)) continue;
-            for (const int corner : corners) {
-                cover(vertices[corner]);
-                cover(oldVertices[corner]);
+    }
+    return steps;
+}
+
+bool DrawCommands::Step::operator==(const Step& other) const {
+    const Command& a = *command;
+    const Command& b = *other.command;
+    if (a.kind != b.kind || target != other.target || a.texture != b.texture) return false;
+    if (a.kind == Kind::Clear) return std::memcmp(&a.color, &b.color, sizeof(SDL_Color)) == 0;
+    if (a.kind == Kind::Target) return true;
+    if (a.mode != b.mode) return false;
+    for (int corner = 0; corner < 3; ++corner) {
+        const SDL_Vertex& mine = vertices[corners[corner]];
+        if (std::memcmp(&mine, &other.vertices[other.corners[corner]], sizeof(SDL_Vertex)) != 0) return false;
+    }
+    return true;
+}
+
+std::optional<SDL_Rect> DrawCommands::Changes(const DrawCommands& before, const CardTexture& canvas) const {
+    // Whatever is drawn in the same order before and after what differs stays as it was everywhere else.
+    const std::vector<Step> now = Steps(), then = before.Steps();
+    size_t first = 0, last = 0;
+    while (first < std::min(now.size(), then.size()) && now[first] == then[first]) ++first;
+    while (last < std::min(now.size(), then.size()) - first &&
+           now[now.size() - 1 - last] == then[then.size() - 1 - last]) {
+        ++last;
+    }
+
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const auto& steps : {std::span(now), std::span(then)}) {
+        for (const Step& step : steps.subspan(first, steps.size() - first - last)) {
+            // What is drawn into another target may show anywhere.
+            if (step.command->kind != Kind::Geometry || step.target != canvas.get()) return std::nullopt;
+            for (int corner = 0; corner < 3; ++corner) {
+                const SDL_FPoint& at = step.vertices[step.corners[corner]].position;
+                least = glm::min(least, Vec2(at.x, at.y));
+                most = glm::max(most, Vec2(at.x, at.y));
             }
         }
     }

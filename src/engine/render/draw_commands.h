@@ -27,8 +27,8 @@ public:
     void Play(const SDL_Rect& within) const;
     bool operator==(const DrawCommands& other) const;
 
-    // Where on `canvas` the pictures of these commands and of `before` can differ, when they differ only in the
-    // triangles that they draw on it, batch for batch. None when anything else differs, and all must be drawn again.
+    // Where on `canvas` the pictures of these commands and of `before` can differ, when all that differs is triangles
+    // drawn on it. None when anything else differs, and all must be drawn again.
     std::optional<SDL_Rect> Changes(const DrawCommands& before, const CardTexture& canvas) const;
 
 private:
@@ -44,7 +44,18 @@ private:
         bool operator==(const Command& other) const;
     };
 
+    // One command, or one triangle of one.
+    struct Step {
+        const Command* command;
+        SDL_Texture* target;
+        const SDL_Vertex* vertices = nullptr;
+        const int* corners = nullptr;
+
+        bool operator==(const Step& other) const;
+    };
+
     void Play(const SDL_Rect* within) const;
+    std::vector<Step> Steps() const;
 
     std::vector<Command> _commands;
     std::vector<SDL_Vertex> _vertices;
