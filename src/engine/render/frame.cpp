@@ -196,11 +196,6 @@ bool SubmitFrame() {
     std::swap(last.commands, last.next);
     last.changesOnCard = changes;
     last.current = true;
-
-    SDL_Renderer* renderer = TheService<Graphics>().Renderer();
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, canvas.get(), nullptr, nullptr);
     return true;
 }
 
@@ -214,7 +209,12 @@ void RedrawFrame() {
 }
 
 void PresentFrame() {
-    SDL_RenderPresent(TheService<Graphics>().Renderer());
+    SDL_Renderer* renderer = TheService<Graphics>().Renderer();
+    const CardTexture& canvas = TheService<LastFrame>().Canvas();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, canvas.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
 }
 
 Bitmap Screen::Capture() {

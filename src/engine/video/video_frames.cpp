@@ -38,7 +38,7 @@ bool VideoFrames::Span::Holds(double seconds, double lateness) const {
 
 const Texture& VideoFrames::At(double seconds) {
     const double pace = std::clamp(seconds - std::exchange(_lastAsked, seconds), 0.0, kFarthestAhead);
-    if (_shown.Holds(seconds, 0)) return _texture;
+    if (_shown.Holds(seconds, 0)) return _textures[_showing];
 
     Frame frame = _ahead.valid() ? _ahead.get() : Frame();
     if (!frame.span.Holds(seconds, kTolerance)) frame = Decode(seconds);
@@ -47,7 +47,7 @@ const Texture& VideoFrames::At(double seconds) {
     if (std::isfinite(_shown.end)) {
         _ahead = std::async(std::launch::async, &VideoFrames::Decode, this, std::max(_shown.end, seconds + pace));
     }
-    return _texture;
+    return _textures[_showing];
 }
 
 VideoFrames::Frame VideoFrames::Decode(double seconds) {
@@ -89,7 +89,9 @@ VideoFrames::Picture VideoFrames::InPlanes(const AVFrame& frame) {
 
 void VideoFrames::Show(const AVFrame& picture) {
     SDL_SetYUVConversionMode(ConversionOf(picture));
-    const CardTexture planes = TheService<TextureStore>().AsPlanes(_texture, {picture.width, picture.height});
+    _showing = 1 - _showing;
+    const CardTexture planes =
+        TheService<TextureStore>().AsPlanes(_textures[_showing], {picture.width, picture.height});
     SDL_UpdateYUVTexture(planes.get(), nullptr, picture.data[0], picture.linesize[0], picture.data[1],
                          picture.linesize[1], picture.data[2], picture.linesize[2]);
     ++TheService<Graphics>().changes;

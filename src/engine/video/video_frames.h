@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <future>
 
 #include "engine/audio/media_file.h"
@@ -48,8 +49,10 @@ private:
     Span _latestSpan;
     std::unique_ptr<SwsContext, Free> _converter;
 
-    // Only stands for the planes on the card, which are the store's.
-    Texture _texture{1, 1};
+    // Only stand for the planes on the card, which are the store's. They take turns, so that a picture is never put
+    // where the card may still be drawing the one before.
+    std::array<Texture, 2> _textures{Texture(1, 1), Texture(1, 1)};
+    size_t _showing = 0;
     Span _shown;
     double _lastAsked = 0;
     // Last, so that its thread has ended before the rest goes.
