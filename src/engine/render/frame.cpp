@@ -88,8 +88,10 @@ private:
 
     void Draw(Renderer& renderer) {
         std::vector<Effect*> effects;
-        for (const auto& component : renderer.node->OwnedComponents()) {
-            auto* effect = dynamic_cast<Effect*>(component.get());
+        // Most renderers are alone on their node, and each step draws them all.
+        const auto& components = renderer.node->OwnedComponents();
+        for (size_t i = 0; components.size() > 1 && i < components.size(); ++i) {
+            auto* effect = dynamic_cast<Effect*>(components[i].get());
             if (effect && effect->Enabled() && effect->Shows()) effects.push_back(effect);
         }
         _painter.blend = Blend::Over;
@@ -149,6 +151,7 @@ public:
     // The old scene's pictures need not wait for the next frame to go.
     void OnSceneChange() override {
         commands.Forget();
+        next.Forget();
         current = false;
     }
 
