@@ -87,7 +87,10 @@ void MemoryGrowth(Driver& driver) {
     PrintFigure("rss_growth_mb", afterOpening(10, 100) - early);
 }
 
-// Every step is drawn, but the script tells the software rasteriser to skip its own work.
+// Every step is drawn, but the script tells the software rasteriser to skip its own work. One slot may be named, to
+// look at it alone.
+std::string onlySlot;
+
 void FrameTimes(Driver& driver) {
     std::vector<double> frames;
     driver.stepper = [&](Engine& engine) {
@@ -103,6 +106,7 @@ void FrameTimes(Driver& driver) {
 
     double worstFrame = 0, longestLoad = 0;
     for (const Slot& slot : ActivityRegistry::Slots()) {
+        if (!onlySlot.empty() && slot.Name() != onlySlot) continue;
         frames.clear();
         Pupil pupil = Open(driver, slot);
         const double load = std::reduce(frames.begin(), frames.end());
@@ -132,14 +136,15 @@ int main(int argc, char** argv) {
     using namespace quimbor;
     const std::map<std::string, void (*)(Driver&)> driven = {
         {"peak", PeakMemory}, {"growth", MemoryGrowth}, {"frames", FrameTimes}, {"headless", HeadlessSpeed}};
-    const std::string wanted = argc == 2 ? argv[1] : "";
+    const std::string wanted = argc >= 2 ? argv[1] : "";
+    if (wanted == "frames" && argc == 3) onlySlot = argv[2];
     if (wanted == "first-frame") {
         FirstFrame();
     } else if (driven.contains(wanted)) {
         Driver driver({.catalogue = FindCatalogue()});
         driven.at(wanted)(driver);
     } else {
-        fmt::print(stderr, "Usage: quimbor-bench-game first-frame|peak|growth|frames|headless\n");
+        fmt::print(stderr, "Usage: quimbor-bench-game first-frame|peak|growth|frames [SLOT]|headless\n");
         return 2;
     }
 }

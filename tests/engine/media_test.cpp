@@ -4,7 +4,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/mp3_header.h"
 #include "engine/engine_fixture.h"
-#include "engine/render/texture.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/video/video_player.h"
 
 namespace quimbor {
@@ -20,7 +21,12 @@ struct MediaCatalogue {
 
 class MediaTest : protected MediaCatalogue, public EngineTest {
 protected:
-    MediaTest() : EngineTest(catalogue.Path()) {}
+    MediaTest() : EngineTest(catalogue.Path()) {
+        Screen::Resize(64, 36);
+        const Ref<Camera> camera = Scene::Create("Camera")->Add<Camera>();
+        camera->node->tag = "MainCamera";
+        camera->background = colors::kBlack;
+    }
 
     std::filesystem::path Encode(const std::string& file, const std::string& recipe) {
         const auto path = catalogue.Path() / file;
@@ -47,18 +53,11 @@ protected:
     Ref<VideoPlayer> player = Scene::Create("Screen")->Add<VideoPlayer>();
 };
 
-// The strongest channel of what the player draws.
-char ShownColour(VideoPlayer& player) {
-    struct Probe : Painter {
-        void Draw(const Mesh&, const Texture* texture) override {
-            const Pixel pixel = texture->Pixels().At(25, 18);
-            colour = pixel.r > 200 ? 'r' : pixel.g > 200 ? 'g' : pixel.b > 200 ? 'b' : '?';
-        }
-        float PixelsPerUnit() const override { return 1; }
-        char colour = '-';
-    } probe;
-    player.Draw(probe);
-    return probe.colour;
+// The strongest channel of what the player draws on a small screen, or - for none.
+char ShownColour() {
+    const Pixel pixel = Screen::Capture().At(32, 18);
+    if (std::max({pixel.r, pixel.g, pixel.b}) < 50) return '-';
+    return pixel.r > 200 ? 'r' : pixel.g > 200 ? 'g' : pixel.b > 200 ? 'b' : '?';
 }
 
 TEST_F(MediaTest, AClipsLengthIsThatOfItsSamplesInEveryFormat) {
@@ -208,28 +207,28 @@ TEST_F(MediaTest, AVideoKeepsTimeWithItsSoundAndStaysAtItsEnd) {
 
 TEST_F(MediaTest, AVideoShowsItsMomentWhetherDrawnEveryStepOrAfterAJump) {
     player->clip = Film();
-    EXPECT_EQ(ShownColour(*player), '-');
+    EXPECT_EQ(ShownColour(), '-');
     player->Play();
     std::string shown;
-    for (int step = 0; step < 120; ++step, Step()) shown += ShownColour(*player);
+    for (int step = 0; step < 120; ++step, Step()) shown += ShownColour();
     EXPECT_NEAR(shown.find('g'), 60, 1);
     EXPECT_EQ(shown.find_last_not_of('g') + 1, shown.find('g'));
 
     Pass(10);
-    EXPECT_EQ(ShownColour(*player), 'b');
+    EXPECT_EQ(ShownColour(), 'b');
     player->Stop();
     player->Play();
     Step();
-    EXPECT_EQ(ShownColour(*player), 'r');
+    EXPECT_EQ(ShownColour(), 'r');
 }
 
 TEST_F(MediaTest, AVideoThatCannotBeDecodedIsReportedOnceAndStillEnds) {
     player->clip = Film();
     WriteFile(player->clip->Path(), "gone bad");
     player->Play();
-    EXPECT_EQ(ShownColour(*player), '-');
+    EXPECT_EQ(ShownColour(), '-');
     Pass(6);
-    ShownColour(*player);
+    ShownColour();
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("movies/film")));
     EXPECT_EQ(player->Position(), player->Length());
 }

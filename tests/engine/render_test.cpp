@@ -4,6 +4,7 @@
 #include "engine/render/animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "engine/render/frame.h"
 #include "engine/render/particles.h"
 #include "engine/scene/prefab.h"
 
@@ -157,6 +158,38 @@ TEST_F(RenderTest, TexturesAreRewrittenDrawnIntoAndReadBack) {
     painting->Edit({2, 5, 1, 1}).At(2, 5) = kBlue;
     EXPECT_EQ(Seen({{-29.5f, 26.5f}, {-29.5f, -26.5f}}), "BR");
     EXPECT_TRUE(easel->Capture().Pixels() == painting->Pixels().Pixels());
+}
+
+TEST_F(RenderTest, AFrameGoesToTheCardOnlyWhenWhatItShowsHasChanged) {
+    const auto painting = std::make_shared<Texture>(64, 64, kRed);
+    const Ref<Sprite> sprite = Make(R"({"Sprite": {}})")->Get<Sprite>();
+    sprite->texture = painting;
+    const Ref<Camera> easel = Make(R"({"Camera": {"size": 32}})", {5000, 0, 0})->Get<Camera>();
+    easel->target = std::make_shared<Texture>(64, 64);
+    const Ref<Sprite> seenByEasel = Show("blue", {5000, 0, 0});
+    Make(R"({"Sprite": {}})", {300, 0, 0})->Get<Sprite>()->texture = easel->target;
+    EXPECT_TRUE(SubmitFrame());
+    EXPECT_FALSE(SubmitFrame());
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a move", [&] { sprite->node->localPosition.x += 0.5f; }},
+        {"a move over another", [&] { sprite->node->localPosition = {250, 10, -1}; }},
+        {"a colour", [&] { sprite->color.a = 0.5f; }},
+        {"a picture edited", [&] { painting->Edit({0, 0, 1, 1}).At(0, 0) = kBlue; }},
+        {"a move seen through a target", [&] { seenByEasel->node->localPosition.y = 10; }},
+        {"a picture swapped", [&] { sprite->texture = easel->target; }},
+        {"a new sprite", [&] { Show("halves", {-300, 0, 0}); }},
+        {"a sprite hidden", [&] { sprite->visible = false; }},
+        {"the background", [&] { camera->background = kRed.ToColor(); }},
+        {"a window that lost its picture", [] { RedrawFrame(); }},
+    };
+    // Where only a part changed, only that part is drawn again.
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(SubmitFrame()) << change;
+        EXPECT_TRUE(ShownFrame().Pixels() == Screen::Capture().Pixels()) << change;
+        EXPECT_FALSE(SubmitFrame()) << change;
+    }
 }
 
 TEST_F(RenderTest, BadPicturesAreNamedAndNothingIsDecodedUnseen) {

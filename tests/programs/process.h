@@ -27,6 +27,7 @@ public:
     bool HasSaid(std::string_view text) const { return Output().find(text) != std::string::npos; }
     [[nodiscard]] bool Says(std::string_view text);
 
+    pid_t Id() const { return _id; }
     void Signal(int signal) const;
     void Kill();
     bool Running();

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "engine/text/rich_text.h"
@@ -15,10 +16,10 @@ using Strings = std::vector<std::string>;
 // The real game in a real window, with a sound card that is a file.
 class WindowTest : public testing::Test {
 protected:
-    WindowTest() {
+    explicit WindowTest(bool enrolled = true) {
         EXPECT_TRUE(_screen.Says("\n"));
         display = ":" + std::to_string(std::stoi(_screen.Output()));
-        school.Enrol(_data.Path());
+        if (enrolled) school.Enrol(_data.Path());
         // What the display's own libraries leave behind at exit is not ours to mend.
         game.emplace(Strings{"env", "DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
                              "SDL_DISKAUDIOFILE=" + SoundFile().string(), "SPDLOG_LEVEL=info",
@@ -118,6 +119,40 @@ TEST_F(WindowTest, APupilLogsInByMouseOpensAnActivityHearsItAndClosesTheWindow) 
 
     CloseWindow(display, std::stoul(Xdotool({"search", "--name", "^Quimbor$"})));
     ExpectACleanEnd();
+}
+
+// The processor time that the process and all its threads have had.
+std::chrono::duration<double> TimeOnTheProcessor(pid_t process) {
+    std::istringstream stat(ReadFile(fmt::format("/proc/{}/stat", process)));
+    std::string field;
+    // The name, in brackets, may hold spaces; it is the second field, and user and system time the 14th and 15th.
+    std::getline(stat, field, ')');
+    for (int i = 3; i < 14; ++i) stat >> field;
+    double user = 0, system = 0;
+    stat >> user >> system;
+    return std::chrono::duration<double>((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+// On a device that no pupil has used yet, no hint taps on the login screen, and nothing moves but the mascot's blink.
+class NewDeviceTest : public WindowTest {
+protected:
+    NewDeviceTest() : WindowTest(false) {}
+};
+
+// A school's laptops run on batteries: a screen on which nothing moves draws nothing, and the game only wakes for its
+// steps. Drawing it all the same takes more than a whole core with software OpenGL; scripts/bench holds the figure to
+// its goal of 2%, and this leaves room for a busy machine.
+TEST_F(NewDeviceTest, AStillLoginScreenCostsAlmostNothing) {
+    ASSERT_TRUE(game->Says(fmt::format("Opening the scene {}", Scenes::QuimborIntro))) << game->Output();
+    ASSERT_TRUE(ClickUntilItSays({{5, 360}}, fmt::format("Opening the scene {}", Scenes::LoginScene)))
+        << game->Output();
+    // Its greeting and what comes in with it.
+    std::this_thread::sleep_for(8s);
+    const auto before = TimeOnTheProcessor(game->Id());
+    std::this_thread::sleep_for(10s);
+    const double share = (TimeOnTheProcessor(game->Id()) - before) / 10s;
+    fmt::print("A still login screen took {:.1f}% of one core.\n", share * 100);
+    EXPECT_LT(share, 0.05);
 }
 
 TEST_F(WindowTest, CtrlCEndsItCleanly) {

@@ -52,7 +52,8 @@ void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return Engine::Current().RequestQuit();
     if (event.type != SDL_WINDOWEVENT) return QueueInputEvent(event, _window);
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureScreen(); return RedrawFrame();
+        case SDL_WINDOWEVENT_EXPOSED: return RedrawFrame();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return SetInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
@@ -82,6 +83,7 @@ void Window::SetInBackground(bool inBackground) {
         Audio::SetPaused(_soundWasPaused);
         Engine::Current().SetInBackground(false);
         _nextStep = Clock::now();
+        RedrawFrame();
     }
 }
 

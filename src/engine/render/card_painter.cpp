@@ -76,8 +76,9 @@ float Shrink(std::span<const Vertex> vertices, std::span<const int> indices, con
 
 }  // namespace
 
-CardPainter::CardPainter(CardTexture target, glm::ivec2 size, float pixelsPerUnit, Color background)
-    : _renderer(TheService<Graphics>().Renderer()), _size(size), _pixelsPerUnit(pixelsPerUnit) {
+CardPainter::CardPainter(DrawCommands& commands, CardTexture target, glm::ivec2 size, float pixelsPerUnit,
+                         Color background)
+    : _commands(commands), _size(size), _pixelsPerUnit(pixelsPerUnit) {
     _layers.push_back({std::move(target), kNowhere});
     Clear(_layers.back().target, background);
 }
@@ -114,7 +115,7 @@ void CardPainter::EndLayer() {
     Flush();
     const Layer layer = _layers.back();
     _layers.pop_back();
-    SDL_SetRenderTarget(_renderer, _layers.back().target.get());
+    _commands.Target(_layers.back().target);
 
     const Vec2 size = _size;
     const Rect area{glm::max(glm::floor(layer.painted.min), 0.0f), glm::min(glm::ceil(layer.painted.max), size)};
@@ -128,12 +129,7 @@ void CardPainter::EndLayer() {
 }
 
 void CardPainter::Flush() {
-    if (!_batchIndices.empty()) {
-        SDL_SetRenderDrawBlendMode(_renderer, ModeOf(_batchBlend));
-        if (_batchSheet) SDL_SetTextureBlendMode(_batchSheet.get(), ModeOf(_batchBlend));
-        SDL_RenderGeometry(_renderer, _batchSheet.get(), _batchVertices.data(), _batchVertices.size(),
-                           _batchIndices.data(), _batchIndices.size());
-    }
+    if (!_batchIndices.empty()) _commands.Geometry(_batchSheet, ModeOf(_batchBlend), _batchVertices, _batchIndices);
     _batchVertices.clear();
     _batchIndices.clear();
 }
@@ -146,10 +142,8 @@ void CardPainter::Use(const CardTexture& sheet, Blend mode) {
 }
 
 void CardPainter::Clear(const CardTexture& target, Color color) {
-    const SDL_Color paint = Premultiplied(color);
-    SDL_SetRenderTarget(_renderer, target.get());
-    SDL_SetRenderDrawColor(_renderer, paint.r, paint.g, paint.b, paint.a);
-    SDL_RenderClear(_renderer);
+    _commands.Target(target);
+    _commands.Clear(Premultiplied(color));
 }
 
 void CardPainter::AddWhole(std::span<const Vertex> vertices, std::span<const int> indices, const Rect& uv) {

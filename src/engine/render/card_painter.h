@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/graphics.h"
+#include "engine/render/draw_commands.h"
 #include "engine/render/mesh.h"
 
 namespace quimbor {
@@ -17,12 +17,12 @@ enum class Blend {
 // A point p is kept where dot(plane, (p, 1)) >= 0.
 using ClipPlane = glm::vec4;
 
-// Paints meshes on one target of the graphics card, in as few batches as their order allows. It works in target
-// space: pixels from the top left, with the depth as z.
+// Paints meshes on one target of the graphics card, in as few batches as their order allows, by writing down what the
+// card is to do. It works in target space: pixels from the top left, with the depth as z.
 class CardPainter : public Painter {
 public:
     // With no target it paints on the window.
-    CardPainter(CardTexture target, glm::ivec2 size, float pixelsPerUnit, Color background);
+    CardPainter(DrawCommands& commands, CardTexture target, glm::ivec2 size, float pixelsPerUnit, Color background);
 
     // These hold for the meshes that follow.
     Mat4 toTarget{1};
@@ -35,7 +35,7 @@ public:
     // What is painted between these two is put together apart, on a clear sheet, and then laid over the rest.
     void BeginLayer();
     void EndLayer();
-    // Hands the card what is still waiting.
+    // Writes down what is still waiting.
     void Flush();
 
 private:
@@ -50,7 +50,7 @@ private:
     void AddWhole(std::span<const Vertex> vertices, std::span<const int> indices, const Rect& uv);
     void AddClipped(std::span<const int> indices, const Rect& uv);
 
-    SDL_Renderer* _renderer;
+    DrawCommands& _commands;
     glm::ivec2 _size;
     float _pixelsPerUnit;
     std::vector<Layer> _layers;

@@ -15,6 +15,8 @@ Mat4 DrawnPose(const Node& node) {
 }  // namespace
 
 DrawList::DrawList(Ref<Node> tree) {
+    // A screen has a few hundred things on it, and each step gathers them again.
+    items.reserve(512);
     for (const Ref<Node>& root : tree ? std::vector{tree} : Scene::Roots()) {
         const Mat4 above = root->Parent() ? root->Parent()->WorldMatrix() : Mat4(1);
         if (root->Active()) Gather(*root, above * DrawnPose(*root), -1);

@@ -34,11 +34,11 @@ void AddEdges(const Rect& rect, const Mat4& toTarget, std::vector<ClipPlane>& pl
 // One camera's view of a draw list, on its way to one target.
 class Pass {
 public:
-    Pass(const Camera& camera, const DrawList& list, CardTexture target, Color background)
+    Pass(DrawCommands& commands, const Camera& camera, const DrawList& list, CardTexture target, Color background)
         : _camera(camera),
           _list(list),
           _worldToTarget(WorldToTarget(camera)),
-          _painter(std::move(target), camera.PixelSize(), _worldToTarget[0].x, background) {}
+          _painter(commands, std::move(target), camera.PixelSize(), _worldToTarget[0].x, background) {}
 
     void Run() {
         for (const DrawList::Item& item : _list.items) {
@@ -88,8 +88,10 @@ private:
 
     void Draw(Renderer& renderer) {
         std::vector<Effect*> effects;
-        for (const auto& component : renderer.node->OwnedComponents()) {
-            auto* effect = dynamic_cast<Effect*>(component.get());
+        // Most renderers are alone on their node, and each step draws them all.
+        const auto& components = renderer.node->OwnedComponents();
+        for (size_t i = 0; components.size() > 1 && i < components.size(); ++i) {
+            auto* effect = dynamic_cast<Effect*>(components[i].get());
             if (effect && effect->Enabled() && effect->Shows()) effects.push_back(effect);
         }
         _painter.blend = Blend::Over;
@@ -113,17 +115,49 @@ private:
     int _shape = -1;
 };
 
-void DrawIntoTarget(const Camera& camera) {
-    Pass(camera, DrawList(camera.only), TheService<TextureStore>().AsTarget(*camera.target), camera.background).Run();
+void DrawIntoTarget(DrawCommands& commands, const Camera& camera) {
+    const CardTexture target = TheService<TextureStore>().AsTarget(*camera.target);
+    Pass(commands, camera, DrawList(camera.only), target, camera.background).Run();
 }
 
 // With no camera the screen is black.
-void DrawScreen(const Ref<Camera>& camera, CardTexture screen) {
-    if (!camera) return CardPainter(std::move(screen), Screen::Size(), 1, colors::kBlack).Flush();
+void DrawScreen(DrawCommands& commands, const Ref<Camera>& camera, CardTexture screen) {
+    if (!camera) return CardPainter(commands, std::move(screen), Screen::Size(), 1, colors::kBlack).Flush();
     const DrawList list(camera->only);
-    for (const Ref<Camera>& other : list.camerasWithTargets) DrawIntoTarget(*other);
-    Pass(*camera, list, std::move(screen), camera->background.WithAlpha(1)).Run();
+    for (const Ref<Camera>& other : list.camerasWithTargets) DrawIntoTarget(commands, *other);
+    Pass(commands, *camera, list, std::move(screen), camera->background.WithAlpha(1)).Run();
 }
+
+// The frame last handed to the card, and how many changes the card had seen by then.
+class LastFrame : public Service {
+public:
+    DrawCommands commands;
+    DrawCommands next;
+    uint64_t changesOnCard = 0;
+    bool current = false;
+
+    // What the window shows is drawn here first, and kept, so that where a small part changes only that part is drawn
+    // again.
+    const CardTexture& Canvas() {
+        int width = 0, height = 0;
+        if (_canvas) SDL_QueryTexture(_canvas.get(), nullptr, nullptr, &width, &height);
+        if (width != Screen::Width() || height != Screen::Height()) {
+            _canvas = TheService<Graphics>().MakeTexture(Screen::Width(), Screen::Height(), SDL_TEXTUREACCESS_TARGET);
+            current = false;
+        }
+        return _canvas;
+    }
+
+    // The old scene's pictures need not wait for the next frame to go.
+    void OnSceneChange() override {
+        commands.Forget();
+        next.Forget();
+        current = false;
+    }
+
+private:
+    CardTexture _canvas;
+};
 
 // The target last drawn on.
 Bitmap ReadBack(glm::ivec2 size) {
@@ -142,18 +176,48 @@ Bitmap ReadBack(glm::ivec2 size) {
 
 Bitmap CaptureScreen(const Ref<Camera>& camera) {
     const auto screen = TheService<Graphics>().MakeTexture(Screen::Width(), Screen::Height(), SDL_TEXTUREACCESS_TARGET);
-    DrawScreen(camera, screen);
+    DrawCommands commands;
+    DrawScreen(commands, camera, screen);
+    commands.Play();
     return ReadBack(Screen::Size());
 }
 
 }  // namespace
 
-void SubmitFrame() {
-    DrawScreen(Camera::Main(), nullptr);
+bool SubmitFrame() {
+    LastFrame& last = TheService<LastFrame>();
+    const CardTexture canvas = last.Canvas();
+    last.next.Forget();
+    DrawScreen(last.next, Camera::Main(), canvas);
+    const uint64_t changes = TheService<Graphics>().changes;
+    std::optional<SDL_Rect> changed;
+    if (last.current && changes == last.changesOnCard) {
+        if (last.next == last.commands) return false;
+        changed = last.next.Changes(last.commands, canvas);
+    }
+    changed ? last.next.Play(*changed) : last.next.Play();
+    std::swap(last.commands, last.next);
+    last.changesOnCard = changes;
+    last.current = true;
+    return true;
+}
+
+Bitmap ShownFrame() {
+    SDL_SetRenderTarget(TheService<Graphics>().Renderer(), TheService<LastFrame>().Canvas().get());
+    return ReadBack(Screen::Size());
+}
+
+void RedrawFrame() {
+    TheService<LastFrame>().current = false;
 }
 
 void PresentFrame() {
-    SDL_RenderPresent(TheService<Graphics>().Renderer());
+    SDL_Renderer* renderer = TheService<Graphics>().Renderer();
+    const CardTexture& canvas = TheService<LastFrame>().Canvas();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, canvas.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
 }
 
 Bitmap Screen::Capture() {
@@ -162,7 +226,11 @@ Bitmap Screen::Capture() {
 
 Bitmap Camera::Capture() {
     if (!target) return CaptureScreen(this);
-    DrawIntoTarget(*this);
+    DrawCommands commands;
+    DrawIntoTarget(commands, *this);
+    commands.Play();
+    // Where the target is shown, the screen changes too.
+    ++TheService<Graphics>().changes;
     return ReadBack(PixelSize());
 }
 

@@ -55,8 +55,8 @@ void Graphics::Open(const char* title, Uint32 flags) {
     });
 }
 
-CardTexture Graphics::MakeTexture(int width, int height, SDL_TextureAccess access) {
-    SDL_Texture* texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+CardTexture Graphics::MakeTexture(int width, int height, SDL_TextureAccess access, SDL_PixelFormatEnum format) {
+    SDL_Texture* texture = SDL_CreateTexture(Renderer(), format, access, width, height);
     if (!texture) Fail(fmt::format("cannot make a texture of {} x {}", width, height));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {texture, [renderer = _renderer](SDL_Texture* finished) { SDL_DestroyTexture(finished); }};

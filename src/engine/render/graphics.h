@@ -19,7 +19,12 @@ public:
     SDL_Window* OpenWindow(const char* title, bool fullScreen);
     SDL_Renderer* Renderer();
 
-    CardTexture MakeTexture(int width, int height, SDL_TextureAccess access);
+    CardTexture MakeTexture(int width, int height, SDL_TextureAccess access,
+                            SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32);
+
+    // Counts the changes to what is on the card other than by a frame's own drawing: pixels put on it, drawings into a
+    // target. A frame that asks the same as the last one shows the same only while this stays.
+    uint64_t changes = 0;
 
 private:
     void Open(const char* title, Uint32 flags);

@@ -129,9 +129,11 @@ void Sprite::Draw(Painter& painter) {
     const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);
     const auto place = [&](float x, float y) { return (Vec2(x, y) - pivot * length) * mirror; };
 
+    const Spans columns = spans(0), rows = spans(1);
     Mesh mesh;
-    const Spans columns = spans(0);
-    for (const Span& row : spans(1)) {
+    mesh.vertices.reserve(4 * rows.size() * columns.size());
+    mesh.indices.reserve(6 * rows.size() * columns.size());
+    for (const Span& row : rows) {
         for (const Span& column : columns) {
             mesh.AddQuad({place(column.from, row.from), place(column.to, row.to)}, color,
                          {{column.pictureFrom, 1 - row.pictureTo}, {column.pictureTo, 1 - row.pictureFrom}});

@@ -12,7 +12,7 @@ struct UploadedTexture;
 // so a run that draws nothing pays nothing.
 class Texture {
 public:
-    // Pixels in memory, which Edit may rewrite: a glyph atlas, a video frame, a painting.
+    // Pixels in memory, which Edit may rewrite: a glyph atlas, a painting.
     explicit Texture(Bitmap bitmap);
     Texture(int width, int height, Pixel fill = {}) : Texture(Bitmap(width, height, fill)) {}
     // A PNG file, of which only the header is read now. Throws when that is not sound.
@@ -20,9 +20,6 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
-
-    // A promise that no pixel in memory is transparent, which lets a video's frames go to the card as they are.
-    bool opaque = false;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

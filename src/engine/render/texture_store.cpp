@@ -91,6 +91,7 @@ Bitmap WithMargin(const Bitmap& inner) {
 void Upload(const Bitmap& bitmap, const CardTexture& sheet, glm::ivec2 corner = {0, 0}) {
     const SDL_Rect area{corner.x, corner.y, bitmap.Width(), bitmap.Height()};
     SDL_UpdateTexture(sheet.get(), &area, bitmap.Pixels().data(), bitmap.Width() * sizeof(Pixel));
+    ++TheService<Graphics>().changes;
 }
 
 CardTexture MakeSheet(int width, int height) {
@@ -110,14 +111,14 @@ void TextureStore::OnPhase(Phase phase) {
     std::erase_if(_large, [](const std::weak_ptr<UploadedTexture>& entry) {
         const std::shared_ptr<UploadedTexture> copies = entry.lock();
         if (copies && Time::Frame() - copies->lastDrawn < kFramesKeptUnseen) return false;
-        if (copies && !copies->isTarget) copies->levels = {};
+        if (copies && !copies->madeOnCard) copies->levels = {};
         return true;
     });
 }
 
 const Placement& TextureStore::Place(const Texture& texture, float shrink) {
     UploadedTexture& copies = CopiesOf(texture);
-    if (copies.isTarget) return copies.levels[0];
+    if (copies.madeOnCard) return copies.levels[0];
     if (texture._file.empty()) {
         UploadChanges(texture);
         return copies.levels[0];
@@ -130,12 +131,24 @@ const Placement& TextureStore::Place(const Texture& texture, float shrink) {
 
 CardTexture TextureStore::AsTarget(const Texture& texture) {
     UploadedTexture& copies = CopiesOf(texture);
-    if (!copies.isTarget) {
+    if (!copies.madeOnCard) {
         copies.levels[0] = {
             TheService<Graphics>().MakeTexture(texture.Width(), texture.Height(), SDL_TEXTUREACCESS_TARGET)};
-        copies.isTarget = true;
+        copies.madeOnCard = true;
     }
     return copies.levels[0].sheet;
+}
+
+CardTexture TextureStore::AsPlanes(const Texture& texture, glm::ivec2 size) {
+    UploadedTexture& copies = CopiesOf(texture);
+    CardTexture& planes = copies.levels[0].sheet;
+    int width = 0, height = 0;
+    if (planes) SDL_QueryTexture(planes.get(), nullptr, nullptr, &width, &height);
+    if (glm::ivec2(width, height) != size) {
+        planes = TheService<Graphics>().MakeTexture(size.x, size.y, SDL_TEXTUREACCESS_STREAMING, SDL_PIXELFORMAT_IYUV);
+        copies.madeOnCard = true;
+    }
+    return planes;
 }
 
 UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
@@ -177,7 +190,6 @@ void TextureStore::UploadChanges(const Texture& texture) {
         sheet = MakeSheet(whole.w, whole.h);
         changed = whole;
     }
-    if (texture.opaque && SDL_RectEquals(&changed, &whole)) return Upload(texture._bitmap, sheet);
     if (SDL_Rect area; SDL_IntersectRect(&changed, &whole, &area)) {
         Upload(Premultiplied(texture._bitmap.Cropped({area.x, area.y, area.w, area.h})), sheet, {area.x, area.y});
     }

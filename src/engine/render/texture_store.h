@@ -20,7 +20,8 @@ struct UploadedTexture {
     std::array<Placement, kLevels> levels;
     int64_t lastDrawn = 0;
     SDL_Renderer* renderer = nullptr;
-    bool isTarget = false;
+    // Its pixels are made on the card: by drawing into it, or as a film's planes.
+    bool madeOnCard = false;
     bool isCorrupt = false;
 };
 
@@ -32,6 +33,8 @@ public:
     const Placement& Place(const Texture& texture, float shrink);
     // From now on the texture shows what is drawn into this.
     CardTexture AsTarget(const Texture& texture);
+    // From now on the texture shows the planes of brightness and colour put on this, which has that size.
+    CardTexture AsPlanes(const Texture& texture, glm::ivec2 size);
 
     // A new scene starts a new sheet, so that it does not keep the old scene's alive.
     void OnSceneChange() override { _openSheet.reset(); }

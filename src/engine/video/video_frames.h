@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <future>
 
 #include "engine/audio/media_file.h"
@@ -10,7 +11,8 @@ struct SwsContext;
 namespace quimbor {
 
 // The pictures of one film. While it is asked for them in order, the next is decoded ahead on another thread; any
-// other moment is sought at once. It is the engine's own.
+// other moment is sought at once. A picture goes to the card as it was decoded, in its three planes of brightness and
+// colour, and the card turns it into colours as it draws it. It is the engine's own.
 class VideoFrames {
 public:
     explicit VideoFrames(const std::filesystem::path& path);
@@ -20,6 +22,12 @@ public:
     const Texture& At(double seconds);
 
 private:
+    struct Free {
+        void operator()(AVFrame* frame) const;
+        void operator()(SwsContext* converter) const;
+    };
+    using Picture = std::unique_ptr<AVFrame, Free>;
+
     // The time for which a picture is shown.
     struct Span {
         double start = 0, end = 0;
@@ -28,23 +36,23 @@ private:
     };
     struct Frame {
         Span span;
-        Bitmap picture;
-    };
-    struct Free {
-        void operator()(AVFrame* frame) const;
-        void operator()(SwsContext* converter) const;
+        Picture picture;
     };
 
     Frame Decode(double seconds);
-    Bitmap Convert(const AVFrame& frame);
+    Picture InPlanes(const AVFrame& frame);
+    void Show(const AVFrame& picture);
 
     // Only Decode uses these, on one thread at a time.
     MediaFile _file;
-    std::unique_ptr<AVFrame, Free> _latest;
+    Picture _latest;
     Span _latestSpan;
     std::unique_ptr<SwsContext, Free> _converter;
 
-    Texture _texture{1, 1};
+    // Only stand for the planes on the card, which are the store's. They take turns, so that a picture is never put
+    // where the card may still be drawing the one before.
+    std::array<Texture, 2> _textures{Texture(1, 1), Texture(1, 1)};
+    size_t _showing = 0;
     Span _shown;
     double _lastAsked = 0;
     // Last, so that its thread has ended before the rest goes.

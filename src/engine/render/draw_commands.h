@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/render/graphics.h"
+
+namespace quimbor {
+
+// What one drawing asks of the graphics card, kept so that a frame can be compared with the one before it and played
+// only when it differs: a still screen then costs the card nothing. It holds the textures that it names, so that none
+// of them can be freed and another made in its place while it is kept.
+class DrawCommands {
+public:
+    // No target is the window.
+    void Target(CardTexture target);
+    void Clear(SDL_Color color);
+    void Geometry(CardTexture sheet, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
+                  std::span<const int> indices);
+
+    // Drops them all, and keeps the room they took for the next.
+    void Forget();
+    // Hands everything to the card, in order. Within an area, it changes no pixel outside it on any target.
+    void Play() const;
+    void Play(const SDL_Rect& within) const;
+    bool operator==(const DrawCommands& other) const;
+
+    // Where on `canvas` the pictures of these commands and of `before` can differ, when all that differs is triangles
+    // drawn on it. None when anything else differs, and all must be drawn again.
+    std::optional<SDL_Rect> Changes(const DrawCommands& before, const CardTexture& canvas) const;
+
+private:
+    enum class Kind { Target, Clear, Geometry };
+    struct Command {
+        Kind kind;
+        CardTexture texture;
+        SDL_Color color{};
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        // Where its triangles end in the lists below.
+        size_t verticesEnd = 0, indicesEnd = 0;
+
+        bool operator==(const Command& other) const;
+    };
+
+    // One command, or one triangle of one.
+    struct Step {
+        const Command* command;
+        SDL_Texture* target;
+        const SDL_Vertex* vertices = nullptr;
+        const int* corners = nullptr;
+
+        bool operator==(const Step& other) const;
+    };
+
+    void Play(const SDL_Rect* within) const;
+    std::vector<Step> Steps() const;
+
+    std::vector<Command> _commands;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+}  // namespace quimbor
