@@ -73,6 +73,9 @@ AVFrame* av_frame_alloc() {
 AVFrame* av_frame_clone(const AVFrame* frame) {
     QUIMBOR_REAL(av_frame_clone)(frame);
 }
+int av_frame_get_buffer(AVFrame* frame, int align) {
+    QUIMBOR_REAL(av_frame_get_buffer)(frame, align);
+}
 void av_frame_free(AVFrame** frame) {
     QUIMBOR_REAL(av_frame_free)(frame);
 }
