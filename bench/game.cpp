@@ -1,6 +1,7 @@
 // The game's measurements. Each needs a process of its own; scripts/bench runs them all.
 
 #include <fstream>
+#include <malloc.h>
 #include <numeric>
 #include <thread>
 
@@ -73,14 +74,26 @@ void PeakMemory(Driver& driver) {
     PrintFigure("peak_rss_mb", Megabytes("VmHWM:"));
 }
 
+// What the allocator holds for the program, against what it has taken from the system.
+void PrintHeap(std::string_view after) {
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double kMegabyte = 1 << 20;
+    fmt::print(stderr, "{}: {:.1f} MB now; heap {:.1f} MB in use of {:.1f}, {:.1f} in large blocks\n", after,
+               Megabytes("VmRSS:"), heap.uordblks / kMegabyte, heap.arena / kMegabyte, heap.hblkhd / kMegabyte);
+}
+
 // Both readings are taken on the map, since activities differ in size.
 void MemoryGrowth(Driver& driver) {
     DrawAndHearNowAndThen(driver);
     const std::vector<Slot> slots = ActivityRegistry::Slots();
     const auto afterOpening = [&](size_t from, size_t to) {
-        for (size_t i = from; i < to; ++i) Open(driver, slots.at(i % slots.size())).Wait(8);
+        for (size_t i = from; i < to; ++i) {
+            Open(driver, slots.at(i % slots.size())).Wait(8);
+            PrintHeap(fmt::format("{} {}", i + 1, slots.at(i % slots.size()).Name()));
+        }
         driver.Run("open map");
         driver.Wait(1);
+        PrintHeap("map");
         return Megabytes("VmRSS:");
     };
     const double early = afterOpening(0, 10);

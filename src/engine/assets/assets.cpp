@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/engine.h"
+#include "engine/platform/device.h"
 #include "support/asset_key.h"
 #include "support/files.h"
 #include "support/unicode.h"
@@ -16,7 +17,15 @@ namespace {
 struct AssetCache : Service {
     void OnSceneChange() override {
         std::erase_if(byFile, [](const auto& entry) { return entry.second.use_count() == 1; });
+        releasedScene = true;
     }
+    // Once the new scene has loaded, what the old one freed would otherwise stay with the process, scattered between
+    // what the new one holds.
+    void OnPhase(Phase phase) override {
+        if (phase == Phase::EndOfStep && std::exchange(releasedScene, false)) Device::ReturnFreeMemory();
+    }
+
+    bool releasedScene = false;
 
     std::unordered_map<std::string, std::shared_ptr<const void>> byFile;
 };

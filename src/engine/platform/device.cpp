@@ -1,6 +1,7 @@
 #include "engine/platform/device.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -73,6 +74,10 @@ bool OpenLink(const std::string& link) {
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
+}
+
+void ReturnFreeMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace quimbor::Device

@@ -17,6 +17,9 @@ std::string Identifier();
 
 std::string AppVersion();
 
+// Hands back to the system the memory that the allocator holds but nothing uses, which it otherwise keeps.
+void ReturnFreeMemory();
+
 bool IsWebLink(std::string_view link);
 // Hands an http or https link to the user's browser. Anything else is refused, with a warning.
 bool OpenLink(const std::string& link);
