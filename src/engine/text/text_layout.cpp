@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <charconv>
+#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/text/markup.h"
@@ -136,7 +137,7 @@ private:
         }
     }
 
-    void Measure(Piece& piece) const {
+    void Measure(Piece& piece) {
         if (!piece.sprite.empty()) return MeasurePicture(piece);
         piece.ascent = _face.ascent * piece.size;
         piece.descent = _face.descent * piece.size;
@@ -151,8 +152,11 @@ private:
         }
     }
 
-    void MeasurePicture(Piece& piece) const {
-        piece.picture = LoadPicture(_format.sprites, piece.sprite);
+    void MeasurePicture(Piece& piece) {
+        // A text may hold the same picture many times; it is looked for once.
+        auto [known, isNew] = _pictures.try_emplace(piece.sprite);
+        if (isNew) known->second = LoadPicture(_format.sprites, piece.sprite);
+        piece.picture = known->second;
         const Vec2 shape = piece.picture ? piece.picture->Size() : Vec2(1);
         const Vec2 size = shape / shape.y * piece.size * _format.spriteScale;
         piece.advance = size.x + 2 * kPictureMargin * Em();
@@ -271,6 +275,7 @@ private:
     const TextFormat& _format;
     const Typeface& _face;
     std::vector<Piece> _pieces;
+    std::map<std::string, std::shared_ptr<const Picture>> _pictures;
 };
 
 TextLayout LargestThatFits(const Typesetter& typesetter, float leastScale) {
