@@ -67,7 +67,8 @@ int ConvertRoad(const std::string& worldKey, int number, Road road, const Scores
     return stars;
 }
 
-ConvertedStars Convert(const Worlds& worlds, const Scores& best) {
+// The stars of every activity, road and world, their total, and the keys won.
+ConvertedStars PostProcessConvertedScores(const Worlds& worlds, const Scores& best) {
     ConvertedStars table{{"total", 0}};
     int worldNumber = 0;
     for (const std::vector<Road>& roads : worlds) {
@@ -89,7 +90,7 @@ ConvertedStars SaveDataConverterKVT::ConvertActivityScores(GameSaveRows rows) {
         const auto code = ParseActivityCode(row.directorio);
         if (const auto saveKey = code ? SaveKeyOf(*code) : std::nullopt) KeepBest(best, *saveKey, row.puntaje);
     }
-    return Convert(kCodedWorlds, best);
+    return PostProcessConvertedScores(kCodedWorlds, best);
 }
 
 void SaveDataConverterKVT::GenerateUserActivityHistory(GameSaveRows rows) {
@@ -99,7 +100,7 @@ void SaveDataConverterKVT::GenerateUserActivityHistory(GameSaveRows rows) {
 ConvertedStars SaveDataConverter::ConvertActivityScores(GameSaveRows rows) {
     Scores best;
     for (const auto& row : rows) KeepBest(best, row.directorio, row.puntaje);
-    return Convert(kEarlierWorlds, best);
+    return PostProcessConvertedScores(kEarlierWorlds, best);
 }
 
 void SaveDataConverter::GenerateUserActivityHistory(GameSaveRows rows) {
