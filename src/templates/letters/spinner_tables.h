@@ -1,11 +1,14 @@
 #pragma once
 
 #include "activity_frame/tables/resource_paths.h"
+#include "support/unicode.h"
 
 namespace quimbor {
 
 // The syllable spinners' tables form a chain: each derives from the one before and adds its consonant's syllables.
 struct ResourcePathSpinners : ResourcePathsActivity {
+    static constexpr auto kInstruction = "Presiona la sílaba que es igual al modelo.";
+
     ResourcePathSpinners() { SetOpening("audiointro", "instruccion", spinInstTexts); }
 
     // Remembers what the earlier links made, before this one adds its own.
@@ -16,7 +19,7 @@ struct ResourcePathSpinners : ResourcePathsActivity {
     }
     void GenerateLastSyllableSet() { lastSyllableSet = textMatrix.at(textMatrix.size() - 1); }
 
-    std::string spinInstTexts = "Presiona la sílaba que es igual al modelo.";
+    std::string spinInstTexts = kInstruction;
     std::string roadAudiosPath = "Sounds/World03/Road03/Silabas/";
     int progressLimit = 8;
     int errorPenalty = 0;
@@ -33,6 +36,18 @@ struct ResourcePathSpinners : ResourcePathsActivity {
     // A row of five syllables for each consonant taught so far.
     std::vector<Strings> textMatrix;
     Strings lastSyllableSet = Strings(5);
+
+protected:
+    // A later link's consonant: its row goes under the earlier ones, and its syllables after theirs, each spoken by
+    // the clip of its name in the road's syllable folder.
+    void AddConsonant(const Strings& syllables) {
+        textMatrix.push_back(syllables);
+        if (textMatrix.size() > 1) PreloadParentData();
+        for (const std::string& syllable : syllables) {
+            spinTexts.push_back(syllable);
+            spinInstAudios[syllable] = spinHintAudios[syllable] = roadAudiosPath + ToLower(syllable);
+        }
+    }
 };
 
 }  // namespace quimbor

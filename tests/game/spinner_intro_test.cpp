@@ -1,0 +1,98 @@
+#include "templates/letters/spinner_intro.h"
+
+#include "engine/input/button.h"
+#include "engine/render/sprite.h"
+#include "engine/text/rich_text.h"
+#include "game/game_fixture.h"
+#include "templates/letters/spinner_intro_r.h"
+#include "worlds/world03/road03/spinner_tables.h"
+
+namespace quimbor {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// The introductions stand alone, as their driver would place them, in an emptied activity scene.
+class SpinnerIntroTest : public GameTest {
+protected:
+    SpinnerIntroTest() {
+        Do("open W03R03A09");
+        EXPECT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Scene::FindFirst<IBaseGameLogic>()); }, 5));
+        Destroy(Scene::FindFirst<IBaseGameLogic>()->node);
+        driver->Wait(3);
+    }
+
+    // The clips of the introductions, by their names.
+    Strings Heard(std::string_view folder) {
+        Strings names;
+        for (const HeardClip& clip : driver->Heard()) {
+            if (clip.key.find(folder) != std::string::npos) names.push_back(clip.key.substr(clip.key.rfind('/') + 1));
+        }
+        return names;
+    }
+
+    Ref<SpinnerIntro> OpenIntro() {
+        const Ref<SpinnerIntro> intro = Instantiate("Prefabs/SpinnerIntro/spinnerIntro")->Get<SpinnerIntro>();
+        EXPECT_TRUE(driver->WaitUntil([&] { return intro->ready(); }, 5));
+        const RPW03R03A09 table;
+        intro->SetLetter(table.introLetter);
+        intro->SetVowels(table.introVowels);
+        intro->SetWords(table.introWords, table.introWordsDelays);
+        intro->VisibleIntro(false);
+        intro->VisibleNavegationButtons(false);
+        intro->VisibleToggleOption(false);
+        intro->CenterLetter();
+        return intro;
+    }
+};
+
+TEST_F(SpinnerIntroTest, TheLetterComesFirstThenEachVowelItsSyllableAndItsWord) {
+    const Ref<SpinnerIntro> intro = OpenIntro();
+    intro->Animate();
+    EXPECT_TRUE(intro->animating());
+    ASSERT_TRUE(driver->WaitUntil([&] { return !intro->animating(); }, 90));
+    EXPECT_THAT(Heard("SpinnerIntro/"),
+                ElementsAre("l_intro", "l", "a", "la", "lana", "l", "e", "le", "leon", "l", "i", "li", "limon", "l",
+                            "o", "lo", "loro", "l", "u", "lu", "luna", "quibpostintroanim"));
+    const Ref<Node> replay = intro->node->Child("ReplayButton");
+    EXPECT_TRUE(replay->Get<Button>()->Enabled());
+    EXPECT_TRUE(intro->node->Child("ToActivityButton")->Get<Button>()->Enabled());
+    EXPECT_FALSE(intro->node->Child("NextButton")->Get<Button>()->Enabled());
+
+    Pupil pupil(*driver, Pupil::Skill::Good);
+    pupil.Wait(8);
+    const int shown = intro->currentIndex();
+    const Ref<Node> word = intro->node->Child(std::array{"Lana", "Leon", "Limon", "Loro", "Luna"}.at(shown));
+    EXPECT_EQ(word->Child("Cursive/Cursive01")->Get<RichText>()->alpha, 1);
+    EXPECT_EQ(word->Child("Print/Print01")->Get<RichText>()->alpha, 0);
+    pupil.Tap(intro->node->Child("StyleToggle"));
+    EXPECT_EQ(intro->currentType(), SpinnerIntro::TYPE_PRINT);
+    EXPECT_EQ(word->Child("Print/Print01")->Get<RichText>()->alpha, 1);
+    EXPECT_EQ(intro->node->Child("StyleToggle/PrintStyle")->Get<RichText>()->color, (Color{1, 0.6f, 0, 1}));
+}
+
+TEST_F(SpinnerIntroTest, ASnapOutsideTheVowelsStopsAtTheEnds) {
+    const Ref<SpinnerIntro> intro = OpenIntro();
+    intro->SnapToElement(9);
+    EXPECT_EQ(intro->currentIndex(), 4);
+    intro->SnapToElement(-3);
+    EXPECT_EQ(intro->currentIndex(), 0);
+}
+
+TEST_F(SpinnerIntroTest, TheStrongRShowsSixWordsAndHidesItself) {
+    const Ref<SpinnerIntroR> intro = Instantiate("Prefabs/SpinnerIntro/spinnerIntroR")->Get<SpinnerIntroR>();
+    ASSERT_TRUE(driver->WaitUntil([&] { return intro->ready(); }, 5));
+    const RoutineHandle sequence = intro->StartRoutine(intro->StartSequence());
+    ASSERT_TRUE(driver->WaitUntil([&] { return Heard("/R/").size() == 4; }, 30));
+    const Ref<Node> third = intro->node->Child("Frame02");
+    EXPECT_EQ(third->Child("Text")->Get<RichText>()->text, "ratón");
+    EXPECT_EQ(third->Child("Object")->Get<Sprite>()->Name(), "raton");
+    ASSERT_TRUE(driver->WaitUntil([&] { return sequence.Finished(); }, 60));
+    EXPECT_THAT(Heard("/R/"),
+                ElementsAre("erre_inicial", "ruca", "risa", "raton", "doble_erre", "perro", "carro", "parra"));
+    for (const Ref<Sprite>& sprite : intro->node->GetAllInTree<Sprite>()) EXPECT_FALSE(sprite->visible);
+}
+
+}  // namespace
+}  // namespace quimbor

@@ -1,0 +1,202 @@
+#include <set>
+
+#include "engine/input/button.h"
+#include "engine/render/sprite.h"
+#include "engine/text/rich_text.h"
+#include "game/game_fixture.h"
+#include "players/world03/road03_spinners.h"
+#include "support/unicode.h"
+#include "templates/letters/activity_spinner.h"
+#include "worlds/world03/road03/spinner_tables.h"
+
+namespace quimbor {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+TEST(SpinnerTables, EachLinkAddsItsConsonantAndLeavesTheEarlierOnesAsTheyWere) {
+    RPW03R03A09 table;
+    EXPECT_EQ(table.introLetter, "l");
+    EXPECT_EQ(table.introWords.front(), "lana");
+    EXPECT_EQ(table.introVowels, (Strings{"a", "e", "i", "o", "u"}));
+    ASSERT_EQ(table.textMatrix.size(), 3);
+    EXPECT_EQ(table.textMatrix.at(1), (Strings{"Pa", "Pe", "Pi", "Po", "Pu"}));
+    EXPECT_THAT(table.spinTexts,
+                ElementsAre("Ma", "Me", "Mi", "Mo", "Mu", "Pa", "Pe", "Pi", "Po", "Pu", "La", "Le", "Li", "Lo", "Lu"));
+    EXPECT_EQ(table.spinInstAudios, table.spinHintAudios);
+    EXPECT_EQ(table.spinInstAudios.size(), 15);
+    EXPECT_EQ(table.spinInstAudios.at("Ma"), "Sounds/World03/Road03/Silabas/ma");
+    EXPECT_EQ(table.spininstAudiosPreload.size(), 10);
+    EXPECT_EQ(table.spinTextsPreload.size(), 10);
+    EXPECT_EQ(table.backgroundColor, Color::Hex(0xFFCCB3));
+    EXPECT_EQ(table.progressLimit, 8);
+
+    RPW03R03A05 p;
+    EXPECT_EQ(p.spinHintAudiosPreload.size(), 5);
+    EXPECT_EQ(p.spinHintAudios.size(), 10);
+    EXPECT_EQ(p.lastSyllableSet, Strings(5));
+    p.GenerateLastSyllableSet();
+    EXPECT_EQ(p.lastSyllableSet, (Strings{"Pa", "Pe", "Pi", "Po", "Pu"}));
+}
+
+TEST(SpinnerTables, TheFlatTablesHoldTheSameSyllables) {
+    ResourcePathsW03R03A09 table;
+    EXPECT_EQ(table.spinTexts, RPW03R03A09().spinTexts);
+    EXPECT_EQ(table.TipoDEJuego, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(ResourcePathsW03R03A05().textMatrix.size(), 2);
+    EXPECT_EQ(ResourcePathsW03R03A01().spinInstAudios.size(), 5);
+}
+
+TEST(SpinnerTexts, ASyllableIsComparedWithoutItsMarksOrCase) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"_Pa", "pa"},   {"P_a", "pa"},   {"Ma", "ma"},    {"_Que", "que"}, {"_Gue", "gue"}, {"_Ga", "ga"},
+        {"_Cha", "cha"}, {"_Lla", "lla"}, {"_Rra", "rra"}, {"Rra", "rra"},  {"rra", "rra"},  {"", "fail"}};
+    for (const auto& [written, key] : cases) EXPECT_EQ(ActivitySpinner::NormalizeSyllable(written), key) << written;
+    EXPECT_EQ(ActivitySpinner::SpecialCaseOverrideRedux("Rra"), "rra");
+    EXPECT_EQ(ActivitySpinner::SpecialCaseOverrideRedux("_Rra"), "_rra");
+    EXPECT_EQ(ActivitySpinner::SpecialCaseOverrideRedux("Ma"), "Ma");
+}
+
+class SyllableSpinnerTest : public GameTest {
+protected:
+    static void AwaitTurn(Pupil& pupil) {
+        ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 60));
+    }
+
+    // Each form of a place that shows something, as "Text_2:P_a".
+    static Strings Shown(Ref<Node> place) {
+        Strings shown;
+        for (const Ref<Node>& child : place->Children()) {
+            const Ref<RichText> form = child->TryGet<RichText>();
+            if (form && !form->text.empty()) shown.push_back(child->name + ":" + form->PlainText());
+        }
+        return shown;
+    }
+
+    static std::string Syllable(Ref<Node> place) {
+        std::string shown = ToLower(Shown(place).at(0).substr(7));
+        std::erase(shown, '_');
+        return shown;
+    }
+
+    void Answer(Pupil::Skill skill) {
+        Pupil answering(*driver, skill);
+        AwaitTurn(answering);
+        PressTheSameSyllable(answering);
+        answering.Wait(0.1);
+    }
+};
+
+TEST_F(SyllableSpinnerTest, EachExerciseOffersOneRowWhoseEverySyllableIsWrittenOnce) {
+    Pupil pupil = Open("W03R03A09");
+    const Strings rows[] = {
+        {"ma", "me", "mi", "mo", "mu"}, {"pa", "pe", "pi", "po", "pu"}, {"la", "le", "li", "lo", "lu"}};
+    std::string previous;
+    for (int exercise = 0; exercise < 8; ++exercise) {
+        AwaitTurn(pupil);
+        const Ref<Node> spinner = pupil.Activity()->node->Child(0);
+        ASSERT_EQ(spinner->name, "Spinner");
+        EXPECT_EQ(spinner->Child("Buttons")->ChildCount(), 5);
+        Strings options;
+        for (const Ref<Node>& button : spinner->Child("Buttons")->Children()) {
+            EXPECT_EQ(Shown(button).size(), 1) << button->name;
+            options.push_back(Syllable(button));
+        }
+        std::ranges::sort(options);
+        EXPECT_TRUE(Utils::ArrayContains(rows, options)) << fmt::format("{}", fmt::join(options, " "));
+        if (exercise % 2 == 0) EXPECT_EQ(options, rows[2]) << "the even ones are the newest letter's";
+        const std::string model = Syllable(spinner->Child("Center"));
+        EXPECT_TRUE(Utils::ArrayContains(options, model));
+        EXPECT_NE(model, previous);
+        previous = model;
+        PressTheSameSyllable(pupil);
+        pupil.Wait(0.1);
+    }
+}
+
+TEST_F(SyllableSpinnerTest, TheModelsFormIsNeverTheRightOptionsVeryText) {
+    for (const unsigned seed : {1, 2, 3, 4}) {
+        Restart(seed);
+        Pupil pupil = Open("W03R03A05");
+        for (int exercise = 0; exercise < 8; ++exercise) {
+            AwaitTurn(pupil);
+            const Ref<Node> spinner = pupil.At("Spinner");
+            const std::string center = Shown(spinner->Child("Center")).at(0);
+            for (const Ref<Node>& button : spinner->Child("Buttons")->Children()) {
+                EXPECT_NE(Shown(button).at(0), center) << "seed " << seed;
+            }
+            PressTheSameSyllable(pupil);
+            pupil.Wait(0.1);
+        }
+    }
+}
+
+TEST_F(SyllableSpinnerTest, AMissShowsTheFourFormsAndASecondFlashesTheAnswerAndSaysIt) {
+    Pupil pupil = Open("W03R03A05");
+    AwaitTurn(pupil);
+    const Ref<Node> hint = pupil.At("Spinner/Center/HintText");
+    Answer(Pupil::Skill::Bad);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return hint->Get<Sprite>()->visible; }, 5));
+    EXPECT_EQ(Shown(hint).size(), 4);
+    EXPECT_TRUE(pupil.WaitUntil([&] { return !hint->Get<Sprite>()->visible; }, 5));
+    Answer(Pupil::Skill::Good);
+    EXPECT_EQ(pupil.Activity()->Score(), 1);
+
+    Answer(Pupil::Skill::Bad);
+    Answer(Pupil::Skill::Bad);
+    const std::string model = Syllable(pupil.At("Spinner/Center"));
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Heard().back().key.ends_with("/" + model); }, 5));
+    const auto flashing = [&] {
+        for (const Ref<Node>& button : pupil.At("Spinner/Buttons")->Children()) {
+            if (button->Child("destello")->Get<Sprite>()->visible) return Syllable(button);
+        }
+        return std::string();
+    };
+    EXPECT_EQ(flashing(), model);
+    AwaitTurn(pupil);
+    EXPECT_EQ(flashing(), "");
+    EXPECT_EQ(pupil.Activity()->Score(), 1);
+}
+
+TEST_F(SyllableSpinnerTest, NoOptionCanBePressedBehindTheExitDialog) {
+    Pupil pupil = Open("W03R03A09");
+    AwaitTurn(pupil);
+    const Ref<Node> option = pupil.At("Spinner/Buttons/Btn02");
+    pupil.Tap(pupil.At("MapButton"));
+    pupil.Wait(1);
+    const Vec2 where = Vec2(option->Position());
+    for (int press = 0; press < 2; ++press) {
+        pupil.TapAt(where);
+        pupil.Wait(0.5);
+    }
+    EXPECT_EQ(pupil.State(), IBaseGameLogic::PAUSE);
+    pupil.Tap(pupil.At("CancelBttn"));
+    pupil.Wait(1);
+    EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
+    EXPECT_TRUE(option->Get<Button>()->Enabled()) << "the options are as they were";
+    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    Answer(Pupil::Skill::Good);
+    EXPECT_EQ(pupil.Activity()->Score(), 2);
+}
+
+// The m spinner has no slot: it takes the place of the p spinner before that has begun.
+TEST_F(SyllableSpinnerTest, TheMSpinnerAsksOnlyForM) {
+    Do("open W03R03A05");
+    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Scene::FindFirst<IBaseGameLogic>()); }, 5));
+    Destroy(Scene::FindFirst<IBaseGameLogic>()->node);
+    Instantiate("Prefabs/World03/Road03/Spinners/W03R03A01Script");
+    driver->Wait(0.1);
+    Pupil pupil(*driver, Pupil::Skill::Good);
+    for (int exercise = 0; exercise < 8; ++exercise) {
+        AwaitTurn(pupil);
+        EXPECT_EQ(Syllable(pupil.At("Spinner/Center")).at(0), 'm');
+        PressTheSameSyllable(pupil);
+        pupil.Wait(0.1);
+    }
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
+    EXPECT_EQ(pupil.Activity()->Score(), 16);
+}
+
+}  // namespace
+}  // namespace quimbor
