@@ -115,16 +115,24 @@ TEST_F(SyllableSpinnerTest, EachExerciseOffersOneRowWhoseEverySyllableIsWrittenO
     }
 }
 
-TEST_F(SyllableSpinnerTest, TheModelsFormIsNeverTheRightOptionsVeryText) {
+// Matching two equal shapes is not reading.
+TEST_F(SyllableSpinnerTest, TheRightOptionNeverLooksJustLikeTheModel) {
+    const auto look = [](Ref<Node> place) {
+        for (const Ref<Node>& child : place->Children()) {
+            const Ref<RichText> form = child->TryGet<RichText>();
+            if (form && !form->text.empty())
+                return fmt::format("{} {}", form->font == Font::Cursive, form->PlainText());
+        }
+        return std::string();
+    };
     for (const unsigned seed : {1, 2, 3, 4}) {
         Restart(seed);
         Pupil pupil = Open("W03R03A05");
         for (int exercise = 0; exercise < 8; ++exercise) {
             AwaitTurn(pupil);
             const Ref<Node> spinner = pupil.At("Spinner");
-            const std::string center = Shown(spinner->Child("Center")).at(0);
             for (const Ref<Node>& button : spinner->Child("Buttons")->Children()) {
-                EXPECT_NE(Shown(button).at(0), center) << "seed " << seed;
+                EXPECT_NE(look(button), look(spinner->Child("Center"))) << "seed " << seed << ", " << button->name;
             }
             PressTheSameSyllable(pupil);
             pupil.Wait(0.1);

@@ -219,6 +219,7 @@ float SpinnerIntro::PlayCurrentAudioClip(AudioClipRef clip) {
 
 Routine<> SpinnerIntro::AnimateRoutine() {
     _animating = true;
+    _ended = false;
     VisibleNavegationButtons(false);
     VisibleToActivityButton(true);
     _subAnimateCoroutine = StartRoutine(FadeGameObject(_letterObject, 0, 1));
@@ -240,9 +241,11 @@ Routine<> SpinnerIntro::AnimateRoutine() {
     EnableObjectButton(true);
     VisibleReplayButton(true);
     _animating = false;
+    _ended = true;
 }
 
 Routine<> SpinnerIntro::Animate2Routine(AudioClipRef intro, AudioClipRef outro) {
+    _ended = false;
     CenterLetter();
     _subAnimateCoroutine = StartRoutine(FadeGameObject(_letterObject, 0, 1));
     co_await _subAnimateCoroutine;
@@ -263,6 +266,7 @@ Routine<> SpinnerIntro::Animate2Routine(AudioClipRef intro, AudioClipRef outro) 
     EnableObjectButton(true);
     VisibleReplayButton(true);
     VisiblePrevButton(true);
+    _ended = true;
 }
 
 // One vowel: the vowel, then its syllable, then its word and picture, each spoken as it comes; the full animation
@@ -320,7 +324,7 @@ Routine<> SpinnerIntro::FadeGameObject(Ref<Node> object, float from, float to) {
     const auto texts = object->GetAllInTree<RichText>();
     const auto apply = [&](float value) {
         for (const Ref<Sprite>& sprite : sprites) sprite->color = sprite->color.WithAlpha(value);
-        for (const Ref<RichText>& text : texts) text->alpha = value;
+        for (const Ref<RichText>& text : texts) text->color.a = value;
     };
     for (bool first = true; first || std::abs(alpha - to) > 0.1f; first = false) {
         if (!first) co_await NextFrame();
@@ -360,6 +364,8 @@ void SpinnerIntro::OnSnap(Ref<Node> element) {
     UpdateWordSprites();
     UpdateObjectSprite();
     if (spinSFX) _audSrc->PlayOneShot(_spinAudioClip);
+    // Once the introduction has ended, the picture in front is the one that speaks.
+    if (_ended) EnableObjectButton(true);
 }
 
 void SpinnerIntro::OnToggleButton() {

@@ -143,6 +143,7 @@ private:
     bool _ready = false;
     bool _settingUp = false;
     bool _animating = false;
+    bool _ended = false;
 };
 
 }  // namespace quimbor
