@@ -58,6 +58,40 @@ TEST(SpinnerTexts, ASyllableIsComparedWithoutItsMarksOrCase) {
     EXPECT_EQ(ActivitySpinner::SpecialCaseOverrideRedux("Ma"), "Ma");
 }
 
+// A spinner that writes the forms it is told, in place of those drawn by chance.
+class SpinnerProbe : public GameLogic<RPW03R03A05, ActivitySpinner> {
+public:
+    bool Ready() const { return _ready; }
+
+    // "Text_4" for the centre, then one form for each button.
+    void WriteInForms(const std::string& model, const Strings& options, int center, const std::vector<int>& forms) {
+        for (const Ref<RichText>& form : _go->GetAllInTree<RichText>()) Write(form, "");
+        _currentText = model;
+        _centerText = _go->Child(fmt::format("Center/Text_{}", center))->Get<RichText>();
+        for (size_t i = 0; i < forms.size(); ++i) {
+            _buttonTexts.at(i) = _buttonObjects.at(i)->Child(fmt::format("Text_{}", forms.at(i)))->Get<RichText>();
+        }
+        WriteTexts(model, options);
+    }
+    std::string Model() const { return _currentText; }
+    Strings Options() const {
+        Strings written;
+        for (const Ref<Node>& button : _buttonObjects) {
+            for (const Ref<RichText>& form : button->GetAllInTree<RichText>()) {
+                if (!form->text.empty()) written.push_back(form->node->name + ":" + Written(form));
+            }
+        }
+        return written;
+    }
+    std::string Text(const std::string& path) const { return Written(_go->Child(path)->Get<RichText>()); }
+
+private:
+    void NextText() override {}
+    Routine<> ButtonCheck(Ref<Node>) override { co_return; }
+};
+
+QUIMBOR_COMPONENT(SpinnerProbe);
+
 class SyllableSpinnerTest : public GameTest {
 protected:
     static void AwaitTurn(Pupil& pupil) {
@@ -186,6 +220,34 @@ TEST_F(SyllableSpinnerTest, NoOptionCanBePressedBehindTheExitDialog) {
     EXPECT_EQ(pupil.Activity()->Score(), 0);
     Answer(Pupil::Skill::Good);
     EXPECT_EQ(pupil.Activity()->Score(), 2);
+}
+
+TEST_F(SyllableSpinnerTest, AStrongRIsWrittenWithOneROnlyWhereTheFormSaysSo) {
+    Do("open W03R03A05");
+    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Scene::FindFirst<IBaseGameLogic>()); }, 5));
+    Destroy(Scene::FindFirst<IBaseGameLogic>()->node);
+    const Ref<SpinnerProbe> probe =
+        Instantiate("Prefabs/World03/Road03/Activity05/SyllableSpinnerRoom")->Add<SpinnerProbe>();
+    ASSERT_TRUE(driver->WaitUntil([&] { return probe->Ready(); }, 20));
+    const Strings options = {"Rre", "Rra", "Rri", "Rro", "Rru"};
+
+    probe->WriteInForms("Rra", options, 4, {1, 1, 2, 3, 3});
+    EXPECT_THAT(probe->Options(), ElementsAre("Text_1:Re", "Text_1:_Rra", "Text_2:Rri", "Text_3:Ro", "Text_3:Ru"));
+    EXPECT_EQ(probe->Model(), "Rra");
+    EXPECT_EQ(probe->Text("Center/Text_4"), "_rra");
+    EXPECT_EQ(probe->Text("Center/HintText/Text00"), "Ra");
+    EXPECT_EQ(probe->Text("Center/HintText/Text01"), "Rra");
+    EXPECT_EQ(probe->Text("Center/HintText/Text02"), "Ra");
+    EXPECT_EQ(probe->Text("Center/HintText/Text03"), "_Rra");
+    EXPECT_EQ(ActivitySpinner::NormalizeSyllable("_Rra"), ActivitySpinner::NormalizeSyllable(probe->Model()));
+
+    // Once the model has taken one r, so do the options after it; the right one moves out of the centre's look.
+    probe->WriteInForms("Rra", {"Rra", "Rre", "Rri", "Rro", "Rru"}, 1, {2, 1, 1, 3, 1});
+    EXPECT_EQ(probe->Model(), "Ra");
+    EXPECT_THAT(probe->Options(), ElementsAre("Text_1:Ra", "Text_1:_Re", "Text_1:Ri", "Text_3:Ro", "Text_1:Ru"));
+    EXPECT_EQ(probe->Text("Center/Text_1"), "Ra");
+    EXPECT_EQ(probe->Text("Center/HintText/Text01"), "Ra");
+    EXPECT_EQ(probe->Text("Center/HintText/Text03"), "_Ra");
 }
 
 // The m spinner has no slot: it takes the place of the p spinner before that has begun.

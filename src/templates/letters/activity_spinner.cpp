@@ -187,6 +187,11 @@ void ActivitySpinner::EnableTextButtons(bool enable) {
 
 void ActivitySpinner::SetTexts(const std::string& centerTexts, const Strings& buttonTexts) {
     MutateFontText();
+    WriteTexts(centerTexts, buttonTexts);
+}
+
+// Into the forms drawn for this exercise, each with its marks.
+void ActivitySpinner::WriteTexts(const std::string& centerTexts, const Strings& buttonTexts) {
     Write(_centerText, Marked(kCenter, _centerText->node->name, centerTexts));
     for (const Ref<RichText>& hint : _hintTexts) Write(hint, Marked(kHint, hint->node->name, centerTexts));
     for (size_t i = 0; i < _buttonTexts.size(); ++i) {

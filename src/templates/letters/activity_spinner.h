@@ -50,6 +50,7 @@ protected:
     virtual void SetTexts(const std::string& centerTexts, const Strings& buttonTexts);
     virtual void CheckSpinnerButtons();
     void MutateFontText();
+    void WriteTexts(const std::string& centerTexts, const Strings& buttonTexts);
     void SpecialCaseOverride(const std::string& inputCase);
     void FindCorrectButton();
 
