@@ -177,6 +177,10 @@ TEST_F(SyllableSpinnerTest, TheRightOptionNeverLooksJustLikeTheModel) {
 TEST_F(SyllableSpinnerTest, AMissShowsTheFourFormsAndASecondFlashesTheAnswerAndSaysIt) {
     Pupil pupil = Open("W03R03A05");
     AwaitTurn(pupil);
+    const Ref<Node> first = pupil.At("Spinner/Buttons/Btn00");
+    const Vec3 before = first->localPosition;
+    pupil.Wait(1);
+    EXPECT_GT(glm::distance(first->localPosition, before), 50) << "the options turn, a sixteenth of the way a second";
     const Ref<Node> hint = pupil.At("Spinner/Center/HintText");
     Answer(Pupil::Skill::Bad);
     ASSERT_TRUE(pupil.WaitUntil([&] { return hint->Get<Sprite>()->visible; }, 5));

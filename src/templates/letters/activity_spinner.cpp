@@ -164,6 +164,11 @@ void ActivitySpinner::Aim(size_t button) {
     _buttons.at(button)->origin = _buttonTexts.at(button)->node;
 }
 
+void ActivitySpinner::Spin(bool spin) {
+    _spin = spin;
+    _spinner->Spin(spin);
+}
+
 void ActivitySpinner::ShowButtons(bool show) {
     _spinner->ShowButtons(show);
 }

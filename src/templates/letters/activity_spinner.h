@@ -40,7 +40,7 @@ protected:
 
     Routine<> SpawnSpinner();
     Routine<> SetReady();
-    void Spin(bool spin) { _spin = spin; }
+    void Spin(bool spin);
     void ShowButtons(bool show);
     void ShowButtons(bool show, const std::string& exception);
     void ShowHint(bool show);
