@@ -33,12 +33,13 @@ public:
         });
     }
 
-    // Throws what the work threw.
-    PreparedLevels Take() {
+    // Both throw what the work threw.
+    const PreparedLevels& Get() {
         Run();
         if (_error) std::rethrow_exception(_error);
-        return std::move(_result);
+        return _result;
     }
+    PreparedLevels Take() { return std::move(const_cast<PreparedLevels&>(Get())); }
 
 private:
     std::function<PreparedLevels()> _work;

@@ -190,18 +190,25 @@ UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
 void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
     UploadedTexture& copies = *texture._uploaded;
     try {
-        PreparedLevels prepared =
-            texture._ahead ? std::exchange(texture._ahead, {})->Take() : PrepareLevels(texture._file, wantedLevel);
         if (!IsLarge(texture)) {
-            for (size_t level = 0; level < prepared.levels.size(); ++level)
+            const PreparedLevels prepared =
+                texture._ahead ? std::exchange(texture._ahead, {})->Take() : PrepareLevels(texture._file, 0);
+            for (size_t level = 0; level < prepared.levels.size(); ++level) {
                 copies.levels[level] = Pack(prepared.levels[level]);
+            }
             return;
         }
-        // Decoded ahead at the design screen's size, and drawn smaller or larger than that.
-        if (prepared.first > wantedLevel) prepared = PrepareLevels(texture._file, wantedLevel);
-        Bitmap& bitmap = prepared.levels.front();
-        for (size_t level = prepared.first; level < wantedLevel; ++level) bitmap = Halved(bitmap);
-        copies.levels[wantedLevel] = Alone(bitmap);
+        // Decoded ahead at the design screen's size, and kept while the picture is drawn smaller, as when it grows into
+        // view.
+        if (texture._ahead && texture._ahead->Get().first <= wantedLevel) {
+            const size_t first = texture._ahead->Get().first;
+            Bitmap bitmap = wantedLevel == first ? std::exchange(texture._ahead, {})->Take().levels.front()
+                                                 : texture._ahead->Get().levels.front();
+            for (size_t level = first; level < wantedLevel; ++level) bitmap = Halved(bitmap);
+            copies.levels[wantedLevel] = Alone(bitmap);
+            return;
+        }
+        copies.levels[wantedLevel] = Alone(PrepareLevels(texture._file, wantedLevel).levels.front());
     } catch (const std::exception& error) {
         copies.isCorrupt = true;
         Log::Error("{}", error.what());
