@@ -15,22 +15,14 @@ struct ResourcePathsW03R01A01 : ResourcePathsActivity {
     ResourcePathsW03R01A01() {
         SetOpening("introduccion_quimbor_orden", "instruccion_arrastra_dibujo",
                    "Arrastra los dibujos al casillero que corresponda.");
-        AddClipsByName(captions);
+        for (const CardSet& set : {huevoGallina, partesDias, procesoHarina, procesoPan, formaComer, tipoMesa,
+                                   gallinaTrigo, tiposFrasco, formaMasa, manos}) {
+            AddClipsByName(set);
+        }
         AddClips({{"QuibTeDoyUnaPista", "quibtedoyunapista"},
                   {"LoLograste", "lo_lograste"},
                   {"ordenCorrecto", "ese_es_el_orden"}});
     }
-
-    // Every caption, also of the pictures that no round deals.
-    Strings captions{
-        "manosSucias_0",    "manosAgua_2",       "manosJabon_1",         "manosEnjuagadas_3",  "frasco_0",
-        "frascoBrote_2",    "frascoSemilla_1",   "frascoPlantita_3",     "pan_2",              "pan_3",
-        "moldeHorno_2",     "gallinaAmasando_0", "masarMolde_1",         "manana_0",           "tarde_1",
-        "noche_2",          "sacoHarina_1",      "sacoHarina_2",         "espiga_0",           "grano_1",
-        "molerGranoMolino_0", "gallina_2",       "pollo_1",              "huevo_0",            "polloComiendo_1",
-        "mesaSucia_2",      "mesaMantelPlatos_0", "mesaMantel_1",        "mesaSola_0",         "mesaComida_2",
-        "gallinaSembrando_0", "gallinaTrigo_1",  "gallinaSego_2",
-    };
 
     CardSet huevoGallina{"huevo_0", "gallina_2", "pollo_1"};
     CardSet partesDias{"manana_0", "tarde_1", "noche_2"};
@@ -41,6 +33,8 @@ struct ResourcePathsW03R01A01 : ResourcePathsActivity {
     CardSet gallinaTrigo{"gallinaSembrando_0", "gallinaTrigo_1", "gallinaSego_2"};
     CardSet tiposFrasco{"frasco_0", "frascoBrote_2", "frascoSemilla_1", "frascoPlantita_3"};
     CardSet formaMasa{"masarMolde_1", "pan_3", "moldeHorno_2", "gallinaAmasando_0"};
+    // Only their captions are loaded.
+    CardSet manos{"manosSucias_0", "manosAgua_2", "manosJabon_1", "manosEnjuagadas_3"};
 
     // The eight rounds: every set of three, and the bread in four. The jars are never dealt.
     std::vector<CardSet> Rounds() const {
@@ -129,8 +123,10 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
             return;
         }
         CloseTurn();
-        if (PlaceOf(drag) == box->Get<GameObjectTable>()->puesto) StartRoutine(Correcto(drag));
-        else StartRoutine(Error(drag));
+        if (PlaceOf(drag) == box->Get<GameObjectTable>()->puesto)
+            StartRoutine(Correcto(drag));
+        else
+            StartRoutine(Error(drag));
     }
 
     Routine<> SonidoCarta(Ref<Node> card) {
