@@ -59,7 +59,6 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
         _quimbor->node->name = "Quimborn";
         _quimbor->node->SetPosition({0, -89, 0});
         _quimbor->LoadBody("granjero");
-        _quimbor->LoadHat("granjero");
         co_await IBaseGameLogic::LoadGameObjectsScripts();
         activityCode = CodigoActividadKVT::MW03R01A01;
     }
