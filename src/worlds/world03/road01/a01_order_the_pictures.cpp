@@ -54,7 +54,7 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
 
     Routine<> LoadGameObjectsScripts() override {
         _DragDrop = node->Get<IDragDrop2dTK>();
-        AcceptDrops(*this, _DragDrop, &W03R01A01::OnDropDraggables, &W03R01A01::posicionArriba);
+        AcceptDrops(*this, _DragDrop, &W03R01A01::OnDropDraggables);
         _quimbor = Instantiate("Prefabs/Quimbor/General/QuimborFront", node)->Get<QuimborHeadFront>();
         _quimbor->node->name = "Quimborn";
         _quimbor->node->SetPosition({0, -89, 0});
@@ -97,9 +97,8 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
         CardSet cards = _juego.at(_progress);
         Utils::ShuffleArray(cards);
         tipo_juego = std::ssize(cards);
-        const std::string name = fmt::format("JuegoCartas{}", tipo_juego);
         objInstancia = Instantiate(fmt::format("{}Cartas{}Piezas", Table().prefabPath, tipo_juego), node);
-        objInstancia->name = name;
+        objInstancia->name = fmt::format("JuegoCartas{}", tipo_juego);
         for (int k = 1; k <= tipo_juego; ++k) {
             const Ref<Node> card = Card(k);
             card->Get<Sprite>()->SetImage(Table().spritesPath + cards.at(k - 1));
@@ -107,8 +106,6 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
             card->Get<GameObjectTable>()->posiciones = card->Position();
         }
     }
-
-    void posicionArriba(Ref<Node>) { _menuBar->ShowInstructions(false); }
 
     void OnDropDraggables(Ref<Node> drag, const DropList& hits) {
         if (DragPiece::Of(drag)->NearHome()) {
