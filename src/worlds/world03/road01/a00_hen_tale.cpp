@@ -23,9 +23,9 @@ class W03R01A00 : public TaleSwipe {
         co_await SayWithRest("intro00", 1.2f, 0.5f);
         co_await Seconds(1);
 
-        StartRoutine(Say(_quibScript, "intro01"));
-        co_await StepAside();
-        co_await Seconds(0.5f);
+        // He steps aside while he speaks, and the options follow his last word.
+        StartRoutine(StepAside());
+        co_await Say(_quibScript, "intro01", 0.5f);
         co_await ShowOptions();
 
         co_await Seconds(1);
