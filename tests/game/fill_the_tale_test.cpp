@@ -1,4 +1,5 @@
 #include "core/components/game_object_table.h"
+#include "engine/collision/collider.h"
 #include "engine/input/button.h"
 #include "engine/render/sprite.h"
 #include "game/game_fixture.h"
@@ -59,10 +60,12 @@ protected:
     }
 };
 
-// Every sentence's blank is where its word will go, and its line stays on the page, clear of the others.
+// Every sentence's blank is where its word will go, its line stays on the page, clear of the others, and its drop
+// zone clear of every card.
 TEST_F(FillTheTale, EachBlankLiesOnItsGapAndEachLineOnThePage) {
     Pupil pupil = Open("W03R01A02");
     const Rect page = pupil.At("Pagina")->Get<Sprite>()->WorldBounds().Flat();
+    const Ref<Node> zone = pupil.At("DropZone0");
     const ResourcePathsW03R01A02 table;
     for (const int variant : {1, 2}) {
         for (size_t index = 0; index < table.Sentences(variant).size(); ++index) {
@@ -83,6 +86,12 @@ TEST_F(FillTheTale, EachBlankLiesOnItsGapAndEachLineOnThePage) {
             EXPECT_LE(shown.max.x, page.max.x - 30) << where;
             EXPECT_NEAR(shown.Center().y, line->Position().y, 12) << where;
             EXPECT_FALSE(rich->Overflows()) << where;
+            zone->SetXY(sentence.Zone());
+            for (const Ref<Node>& card : Cards(pupil)) {
+                EXPECT_FALSE(
+                    zone->Get<BoxCollider>()->WorldBounds().Flat().Overlaps(card->Get<Sprite>()->WorldBounds().Flat()))
+                    << where << " and " << card->name;
+            }
         }
     }
 }
