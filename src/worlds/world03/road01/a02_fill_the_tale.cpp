@@ -359,9 +359,10 @@ Routine<> W03R01A02::Siguiente() {
 Routine<> W03R01A02::ReadTheWholeTale() {
     OcultarTodo();
     co_await Seconds(1);
-    co_await Say("lee_conmigo");
+    // The tale stands on the page while Quimbor asks her to read it with him.
     _cuentoCompleto->SetActive(true);
     co_await karaokeActual->LoadSubtitle(Table().WholeTaleSubtitle(tipo_juego));
+    co_await Say("lee_conmigo");
     karaokeActual->karaokeColor = colors::kRed;
     _audSour->clip = Clip(tipo_juego == 1 ? "cuento1" : "cuento2");
     co_await karaokeActual->StartSubtitlingPerCharacter(_audSour, 0.5f, 0.8f);

@@ -68,19 +68,19 @@ struct ResourcePathsW03R01A02 : ResourcePathsActivity {
         {"establo", 4, "oracion_3a", "correcta_3a", {-122, 20}},
         {"estanque", 1, "oracion_4a", "correcta_4a", {-201.45f, -80}},
         {"trigo", 4, "oracion_5a", "correcta_5a", {247, 223}},
-        {"tierra", 3, "oracion_6a", "correcta_6a", {200, 121}},
-        {"molino", 1, "oracion_7a", "correcta_7a", {226, 20}},
+        {"tierra", 3, "oracion_6a", "correcta_6a", {205, 121}},
+        {"molino", 1, "oracion_7a", "correcta_7a", {232, 20}},
         {"amasó", 2, "oracion_8a", "correcta_8a", {-125, -154.48f}},
     };
     std::vector<Sentence> oraciones_b{
         {"gallinita roja", 4, "oracion_1", "correcta_1", {-3, 225}},
         {"granja", 1, "oracion_2b", "correcta_2b", {366, 121}, Vec2{315, 155}},
-        {"caballos", 3, "oracion_3b", "correcta_3b", {192, 20}},
-        {"patos", 2, "oracion_4b", "correcta_4b", {232, -80}},
+        {"caballos", 3, "oracion_3b", "correcta_3b", {198, 20}},
+        {"patos", 2, "oracion_4b", "correcta_4b", {237, -80}},
         {"grano", 1, "oracion_5b", "correcta_5b", {196, 223}},
         {"cosechó", 2, "oracion_6b", "correcta_6b", {108, 121}},
-        {"harina", 3, "oracion_7b", "correcta_7b", {248, 20}},
-        {"pan", 4, "oracion_8b", "correcta_8b", {252, -80}},
+        {"harina", 3, "oracion_7b", "correcta_7b", {253, 20}},
+        {"pan", 4, "oracion_8b", "correcta_8b", {257, -80}},
     };
 
     // Cards 1 to 4 hold the page's four words, and card 5 one that is none of them.
