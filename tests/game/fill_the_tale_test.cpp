@@ -180,5 +180,28 @@ TEST_F(FillTheTale, ATappedCardSaysItsWordAndAStrayOneGoesHome) {
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
 }
 
+// No step starts these; a scene may send them.
+TEST_F(FillTheTale, TheHighlightAndTheWholeTalesEffectsRunWhenAsked) {
+    Pupil pupil = Open("W03R01A02");
+    AwaitTurn(pupil);
+    const Ref<Sprite> highlight = pupil.At("Destacado")->Get<Sprite>();
+    pupil.Activity()->node->Send("Destacado");
+    pupil.Wait(0.5);
+    EXPECT_TRUE(highlight->visible);
+    pupil.Wait(0.7);
+    EXPECT_FALSE(highlight->visible);
+    EXPECT_EQ(Tween::CountNamed("destacando"), 0);
+
+    const Ref<Node> tale = pupil.At("CuentoCompleto");
+    tale->SetActive(true);
+    tale->Get<RichText>()->text = "Había una vez una gallinita roja.";
+    const auto flying = tale->Get<TMPVertexPositionRotationFade>();
+    pupil.Activity()->node->Send("AnimarCuento");
+    EXPECT_TRUE(pupil.WaitUntil([&] { return flying->Animating(); }, 5));
+    EXPECT_TRUE(pupil.WaitUntil([&] { return !flying->Animating(); }, 20));
+    pupil.Activity()->node->Send("FadeCuento");
+    pupil.Wait(5);
+}
+
 }  // namespace
 }  // namespace quimbor
