@@ -326,9 +326,9 @@ Routine<> SpinnerIntro::FadeGameObject(Ref<Node> object, float from, float to) {
         for (const Ref<Sprite>& sprite : sprites) sprite->color = sprite->color.WithAlpha(value);
         for (const Ref<RichText>& text : texts) text->color.a = value;
     };
-    for (bool first = true; first || std::abs(alpha - to) > 0.1f; first = false) {
+    for (bool first = true;; first = false) {
         if (!first) co_await NextFrame();
-        if (std::abs(alpha - to) <= 0.1f && !first) break;
+        if (!first && std::abs(alpha - to) <= 0.1f) break;
         alpha += (to - alpha) * std::clamp(Time::Delta() * kFadeFactor, 0.0f, 1.0f);
         apply(alpha);
     }

@@ -1,5 +1,6 @@
 #include "worlds/world03/road03/syllable_spinners.h"
 
+#include "engine/input/input.h"
 #include "engine/text/rich_text.h"
 
 namespace quimbor {
@@ -9,6 +10,12 @@ QUIMBOR_COMPONENT(W03R03A05Script);
 QUIMBOR_COMPONENT(W03R03A09Script);
 QUIMBOR_SLOT(W03R03A05, RPW03R03A05);
 QUIMBOR_SLOT(W03R03A09, RPW03R03A09);
+
+template <class TableT>
+void SyllableSpinner<TableT>::Start() {
+    ActivitySpinner::Start();
+    Input::SetMultiTouch(false);
+}
 
 template <class TableT>
 Routine<> SyllableSpinner<TableT>::LoadMedia() {

@@ -14,6 +14,8 @@ public:
     void NextText() override;
 
 protected:
+    // One finger at a time: two presses at once would answer twice.
+    void Start() override;
     Routine<> LoadMedia() override;
     Routine<> ButtonCheck(Ref<Node> target) override;
 
