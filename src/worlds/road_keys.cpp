@@ -31,5 +31,11 @@ QUIMBOR_SLOT(W02R01AKey, RPRoad01Key);
 QUIMBOR_SLOT(W02R02AKey, RPRoad02Key);
 QUIMBOR_SLOT(W02R03AKey, RPRoad03Key);
 
+// The kitchen road frees Anita.
+struct RPW03R02AKey : RPRoad02Key {};
+QUIMBOR_KEY_CLASS(W03R02AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W03R02AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_SLOT(W03R02AKey, RPW03R02AKey);
+
 }  // namespace
 }  // namespace quimbor
