@@ -20,7 +20,7 @@ bool SellsFruit(Ref<Node> shop) {
 void ChooseTheShop(Pupil& pupil) {
     std::vector<Ref<Node>> wrong = pupil.Touchable("sceneJuego");
     std::erase_if(wrong, [](Ref<Node> shop) { return !shop->Get<Button>() || SellsFruit(shop); });
-    const long misses = TimesHeard(pupil, "Activity00/error");
+    const long misses = TimesHeard(pupil, "activity00/error");
     if (!pupil.Good() && misses < std::ssize(wrong)) return pupil.Tap(wrong.at(misses));
     for (int i = 1; i <= 4; ++i) {
         const Ref<Node> shop = pupil.At("sceneJuego/button" + std::to_string(i));

@@ -295,18 +295,18 @@ private:
     void OnStartDrag(Ref<Node> drag) {
         drag->Get<Sprite>()->order = kCarriedOrder;
         drag->SetParent(node);
-        StartRoutine(AsignarCollider(drag));
+        AsignarCollider(drag);
         _actGroup->Send("ActivarSwipe", false);
         drag->localPosition.z = _dropZone->localPosition.z;
         drag->Get<Sprite>()->SetSprite(drag->Get<GameObjectTable>()->tipoFruta);
     }
 
-    // The copy's collider is made again at the size of the piece that it now shows.
-    Routine<> AsignarCollider(Ref<Node> drag) {
-        Destroy(drag->Get<BoxCollider>());
-        co_await Seconds(0.1f);
-        if (!drag) co_return;
-        drag->Add<BoxCollider>()->SetEnabled(true);
+    // The copy's collider is fitted to the piece that it now shows. It is never taken away, since the piece may be
+    // let go in the same instant.
+    void AsignarCollider(Ref<Node> drag) {
+        const Ref<BoxCollider> collider = drag->Get<BoxCollider>();
+        collider->size.reset();
+        collider->SetEnabled(true);
     }
 
     std::string CurrentFruit() const { return listadoFrutas.at(juegoActual); }
