@@ -103,6 +103,10 @@ const KeyCase kKeyCases[] = {
     {"W01R01AKey", 13, 0, {"w01tomasbad1"}, false, "06"},
     {"W01R01AKey", 14, 1, {"w01tomasgood2"}, true, "06"},
     {"W02R01AKey", 10, 2, {"w02tomasgood3", "w02finalvid"}, true, ""},
+    {"W03R02AKeyMovie", 7, 0, {"w03anitabad1"}, false, "03"},
+    {"W03R02AKeyMovie", 8, 1, {"w03anitagood2"}, true, "03"},
+    {"W03R02AKey", 7, 1, {"w03anitabad2"}, false, "03"},
+    {"W03R02AKey", 8, 0, {"w03anitagood1"}, true, "03"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());

@@ -62,6 +62,8 @@ struct ResourcePathsW03R02A00 : ResourcePathsActivity {
         {"listadoFruta_1", "platanos", 0.3f}, {"listadoFruta_2", "pinia", 0.5f}, {"listadoFruta_3", "papayas", 0.5f},
         {"listadoFruta_4", "peras", 0.5f},    {"listadoFruta_5", "limon", 0.5f}, {"listadoFruta_6", "melon", 0.5f},
         {"listadoFruta_7", "manzanas", 0.5f}, {"listadoFruta_8", "moras", 0.5f}, {"listadoFruta_9", "naranjas", 0.2f}};
+    // The pauses between the lines when the list unfolds by itself.
+    std::vector<float> pausasLista{2, 1, 1.7f, 1.2f, 1.2f, 1.7f, 1.1f, 1.7f};
     std::string sceneGroupJuego = prefabPath + "sceneGroupJuego";
     // Where the fruit are sold.
     std::string rightShop = "fruteria";
@@ -74,6 +76,7 @@ public:
     void Declare(Schema& schema) override {
         IBaseGameLogic::Declare(schema);
         schema.Message("validar", &W03R02A00pincharCocina::validar);
+        schema.Message("DesplegarLista", &W03R02A00pincharCocina::DesplegarLista);
     }
 
 private:
@@ -184,6 +187,15 @@ private:
         co_await Seconds(2);
         co_await Silence();
         co_await NextOrFinish();
+    }
+
+    // The whole list unfolds line by line, unread. No step starts it; a scene may send it.
+    Routine<> DesplegarLista() {
+        const auto& listado = Table().listado;
+        for (size_t i = 0; i < listado.size(); ++i) {
+            if (i > 0) co_await Seconds(Table().pausasLista.at(i - 1));
+            Utils::RenderGameObjectAndChilds(_listado->Child(listado.at(i).line), true);
+        }
     }
 
     void asignarAlternativa() {

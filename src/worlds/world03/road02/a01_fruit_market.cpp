@@ -51,6 +51,7 @@ public:
         schema.Message("CancelInstruction", &W03R02A01dragFruta::CancelInstruction);
         schema.Message("AsignarCollider", &W03R02A01dragFruta::AsignarCollider);
         schema.Message("PlayAudio", &W03R02A01dragFruta::PlayAudio);
+        schema.Message("FinDelJuego", &W03R02A01dragFruta::FinDelJuego);
     }
 
 private:
@@ -257,6 +258,18 @@ private:
         dragScript->SetEnabled(true);
         dragScript->enable = false;
         OpenTurn();
+    }
+
+    // An ending with the full basket at the stall and the seller's thanks. No step starts it; a scene may send it.
+    Routine<> FinDelJuego() {
+        _actGroup->SetActive(false);
+        _prefabEndJuego = Instantiate(Table().sceneGroupEnd, node);
+        _quimbor = Instantiate(kMascotPrefab, node);
+        _quimbor->SetPosition(kQuimborPlace);
+        _mascot = _quimbor->Get<QuimborHeadFront>();
+        _mascot->LoadBody("feria");
+        co_await Say(_mascot, "finActividad", 1);
+        Finish();
     }
 
     // Touching the current fruit on the list says it again.
