@@ -215,9 +215,10 @@ class W03R02A03Script : public GameLogic<ResourcePathsW03R02A03> {
         const int last = text->CharacterCount() - 1;
         for (int i = last; i > last - 3; --i) karaokeStation->TransparentarCaracterEn(i);
         game->tag = "correcto";
-        StartRoutine(PulseTimes(game, 3, {.scale = Vec2{0.9f}, .half = 0.35f}));
+        const RoutineHandle pulse = StartRoutine(PulseTimes(game, 3, {.scale = Vec2{0.9f}, .half = 0.35f}));
         co_await Right();
         co_await Praise();
+        co_await WhenAll({pulse});
         const Ref<Node> gap = Phrase()->Child("obj_00");
         gap->Get<Sprite>()->SetSprite(game->Get<Sprite>()->Name());
         gap->SetXY(Vec2(text->CharacterRect(last).min + text->CharacterRect(last - 2).max) / 2.0f);
