@@ -64,13 +64,24 @@ void FollowTheRecipe(Pupil& pupil) {
     pupil.Drag(drag, place, 0.8);
 }
 
-const bool added = AddPlayer(
-    {.slot = "W03R02A02",
-     .turn = FollowTheRecipe,
-     .best = 16,
-     .worst = 0,
-     .code = "MW03R03A02",
-     .isTurn = [](Pupil& pupil) { return pupil.State() == IBaseGameLogic::GAME && !Scene::Find("Quimborn"); }});
+// While a figure peels or cuts a fruit over the bowl, its piece is not in yet.
+bool Peeling() {
+    for (const char* figure : {"manzana_error", "pera_error", "pinia_error", "platano_error", "melon_error"}) {
+        const Ref<Node> node = Scene::Find(figure);
+        if (node && node->Get<Renderer>()->visible) return true;
+    }
+    return false;
+}
+
+const bool added =
+    AddPlayer({.slot = "W03R02A02",
+               .turn = FollowTheRecipe,
+               .best = 16,
+               .worst = 0,
+               .code = "MW03R03A02",
+               .isTurn = [](Pupil& pupil) {
+                   return pupil.State() == IBaseGameLogic::GAME && !Scene::Find("Quimborn") && !Peeling();
+               }});
 
 }  // namespace
 }  // namespace quimbor

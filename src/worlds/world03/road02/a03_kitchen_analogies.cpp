@@ -116,6 +116,8 @@ class W03R02A03Script : public GameLogic<ResourcePathsW03R02A03> {
     Routine<> IniciarJuego() {
         Destroy(node->FindChild("SceneGroup/fondo2"));
         _areaJuego = Instantiate(ListEjercicios.at(_progress), node);
+        Asignartarget();
+        HabilitarInteraccion(false);
         _puestoAsignado = _areaJuego->Get<GameObjectTable>()->puesto;
         Alternativas();
         const Vec3 at = _areaJuego->Position();
@@ -166,7 +168,6 @@ class W03R02A03Script : public GameLogic<ResourcePathsW03R02A03> {
             StartRoutine(PulseTimes(Picture(k), 1, {.scale = Vec2{1.2f}, .half = 0.35f}));
             co_await Seconds(Play(AlternativaSprite.at(k - 1)) + 0.5f);
         }
-        Asignartarget();
         OpenTurn();
     }
 
