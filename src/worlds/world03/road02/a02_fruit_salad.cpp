@@ -318,7 +318,7 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
                 for (const Ref<Node>& cut : listaDeObjetos) cut->tag = "Untagged";
             }
             DragPiece::Of(_DragValido)->GlideHome();
-            co_return OpenTurnAfter();
+            co_return OpenPlay();
         }
         DestroyUtencilios();
         ScoreTurn();
@@ -326,8 +326,6 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
         co_await Praise(0.5f);
         co_await NextOrFinish();
     }
-
-    void OpenTurnAfter() { OpenPlay(); }
 
     bool StepComplete() const {
         return std::ranges::all_of(_DropZoneValido,
@@ -520,10 +518,10 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
         const auto shown = [&](Pieza piece) { return Piece(piece)->Get<Renderer>()->visible; };
         if (dropZoneName == "peras" || dropZoneName == "manzana") {
             bringIn(dropZoneName == "peras" ? kPiezaPeras : kPiezaManzana);
-            if (isCorrectStep() && shown(kPiezaPeras) && shown(kPiezaManzana)) _particles->Play();
+            if (ByTheChild() && shown(kPiezaPeras) && shown(kPiezaManzana)) _particles->Play();
         } else if (dropZoneName == "platano" || dropZoneName == "melon" || dropZoneName == "pinia") {
             bringIn(dropZoneName == "platano" ? kPiezaPlatano : dropZoneName == "melon" ? kPiezaMelon : kPiezaPinia);
-            if (isCorrectStep() && shown(kPiezaPlatano) && shown(kPiezaMelon) && shown(kPiezaPinia)) {
+            if (ByTheChild() && shown(kPiezaPlatano) && shown(kPiezaMelon) && shown(kPiezaPinia)) {
                 _particles->Play();
             }
         } else if (dropZoneName == "Exprimidor") {
@@ -542,7 +540,7 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
     }
 
     // The bowl's star is for the child's own work, not for a step done for her.
-    bool isCorrectStep() const { return TurnMisses() < 2; }
+    bool ByTheChild() const { return TurnMisses() < 2; }
 
     void DestroyUtencilios() {
         if (_progress == kTrozar || _progress == kColar || _progress == kVerter || _progress == kServir) {

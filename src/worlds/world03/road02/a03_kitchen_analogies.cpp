@@ -195,8 +195,9 @@ class W03R02A03Script : public GameLogic<ResourcePathsW03R02A03> {
     }
 
     Routine<> PlayKaraoke(float time, Ref<Node> game) {
-        const int k = game->name.back() - '0';
-        karaoke = Caption(k)->Get<KaraokeStationMini>();
+        for (int k = 1; k <= 3; ++k) {
+            if (Picture(k) == game) karaoke = Caption(k)->Get<KaraokeStationMini>();
+        }
         co_await Seconds(time);
         _audio->clip = Clip(game->Get<Sprite>()->Name());
         co_await karaoke->StartSubtitlingPerCharacter(_audio);
