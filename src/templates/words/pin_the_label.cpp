@@ -84,6 +84,10 @@ void PinTheLabel::BotonesAudios(bool habilitado) {
 }
 
 void PinTheLabel::NextTurn() {
+    SiguienteJuego();
+}
+
+void PinTheLabel::SiguienteJuego() {
     BeginTurn(Table().posiblePoints, Table().errorPenalty);
     juegoActual = _seleccionar.at(_progress);
     _almacenandoJuego = {juegoActual};

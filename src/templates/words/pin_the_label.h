@@ -39,6 +39,8 @@ protected:
 
 private:
     Routine<> Inicio();
+    // Lays out the next exercise and opens it.
+    void SiguienteJuego();
     Routine<> Correcto(Ref<Node> drag);
     Routine<> Error(Ref<Node> drag);
     Routine<> PlayKaraokePalabra(float time);
