@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
+#include "game/menu_navigation.h"
 
 namespace quimbor {
 namespace {
@@ -57,6 +58,17 @@ const std::tuple<std::string, std::string, std::string> kGames[] = {
     {"W03R03A07", "ArrastraPalabra/Pieza_drag", "ArrastraPalabra/Cuadro2"},
     {"W03R03A11", "ArrastraPalabra/Pieza_drag", "ArrastraPalabra/Cuadro3"},
 };
+
+TEST_F(LetterRoadWordGames, EachOpensFromItsStopOnTheRoad) {
+    MenuNavigation menus{*driver};
+    for (const std::string slot : {"W03R03A06", "W03R03A07", "W03R03A10", "W03R03A11"}) {
+        Do("open W03");
+        menus.TapSlot(slot);
+        const Pupil pupil(*driver, Pupil::Skill::Good);
+        EXPECT_EQ(Slot::Current().Name(), slot);
+        EXPECT_EQ(pupil.Activity()->node->name, slot);
+    }
+}
 
 TEST_F(LetterRoadWordGames, TheExitDialogCancelledInTheIntroLeavesNothingToDrag) {
     for (const auto& [slot, piecePath, place] : kGames) {
