@@ -118,6 +118,22 @@ TEST_F(LetterRoadWordGames, APictureTapDuringTheFeedbackOpensNoSecondDrop) {
     EXPECT_EQ(Heard(pupil, "sfx_good"), 1);
 }
 
+// "lapiz" is kept without its accent and "libélula" with it: both read rightly once completed. The seeds ask them
+// first.
+TEST_F(LetterRoadWordGames, TheCompletedSyllableTakesTheWordsAccent) {
+    const std::tuple<unsigned, std::string, std::string> cases[] = {{23, "piz", "lá"}, {51, "bélula", "li"}};
+    for (const auto& [seed, rest, syllable] : cases) {
+        Restart(seed);
+        Pupil pupil = Open("W03R03A10");
+        AwaitTurn(pupil);
+        EXPECT_EQ(pupil.At("SceneGroup/TextNameObject")->Get<RichText>()->text, rest);
+        PlayerOf("W03R03A10").turn(pupil);
+        const Ref<RichText> shown = pupil.At("SceneGroup/CorrectSyllable")->Get<RichText>();
+        EXPECT_TRUE(pupil.WaitUntil([&] { return shown->visible; }, 5));
+        EXPECT_EQ(shown->text, syllable);
+    }
+}
+
 TEST_F(LetterRoadWordGames, ASecondMissPulsesTheCircleUnderTheRightSyllableInALaterExercise) {
     Pupil pupil = Open("W03R03A10");
     Answer(Pupil::Skill::Good);
