@@ -92,6 +92,14 @@ TEST_F(LetterRoadWordGames, TheExitDialogCancelledInTheIntroLeavesNothingToDrag)
     }
 }
 
+TEST_F(LetterRoadWordGames, ABadPupilHearsEverySentenceWhole) {
+    for (const auto& [slot, piece, place] : kGames) {
+        Pupil pupil = Open(slot, Pupil::Skill::Bad);
+        pupil.PlayToTheEnd();
+        EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty()) << slot;
+    }
+}
+
 TEST_F(LetterRoadWordGames, AMissCostsItsPenaltyAndTheRightDropGivesWhatIsLeft) {
     const std::tuple<std::string, int, int> cases[] = {
         {"W03R03A06", 0, 2}, {"W03R03A06", 1, 1}, {"W03R03A07", 1, 1}, {"W03R03A03M", 0, 4}, {"W03R03A03M", 1, 2}};
