@@ -174,8 +174,9 @@ Routine<> GameLogicDraggableSyllable::AnimationCorrectDrag() {
     _syllableObjectCorrect->visible = true;
     co_await Seconds(1);
 
+    // It swells towards the picture, so it swells only so far as to stay clear of it.
     const Ref<Node> shown = _syllableObjectCorrect->node;
-    Tween::ScaleTo(shown, 2.2f, {.time = 0.5f});
+    Tween::ScaleTo(shown, 1.6f, {.time = 0.5f});
     _syllableObjectCorrect->color = colors::kRed;
     co_await Say(_dragCorrectNameSyllable, 0.6f);
     Tween::ScaleTo(shown, 1, {.time = 0.3f});
