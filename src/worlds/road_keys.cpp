@@ -41,6 +41,11 @@ struct RPW03R01AKey : RPRoad01Key {};
 struct RPW03R03AKey : RPRoad03Key {};
 QUIMBOR_SLOT(W03R01AKey, RPW03R01AKey);
 QUIMBOR_SLOT(W03R03AKey, RPW03R03AKey);
+// The kitchen road frees Anita.
+struct RPW03R02AKey : RPRoad02Key {};
+QUIMBOR_KEY_CLASS(W03R02AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W03R02AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_SLOT(W03R02AKey, RPW03R02AKey);
 
 }  // namespace
 }  // namespace quimbor

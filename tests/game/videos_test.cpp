@@ -109,6 +109,10 @@ const KeyCase kKeyCases[] = {
     {"W03R03AKeyMovie", 7, 2, {"w03nicobad3"}, false, "11"},
     // Twelve stars are all that the first four activities can give, and this class wants 22.
     {"W03R03AKey", 12, 0, {"w03nicobad1"}, false, "11"},
+    {"W03R02AKeyMovie", 7, 0, {"w03anitabad1"}, false, "03"},
+    {"W03R02AKeyMovie", 8, 1, {"w03anitagood2"}, true, "03"},
+    {"W03R02AKey", 7, 1, {"w03anitabad2"}, false, "03"},
+    {"W03R02AKey", 8, 0, {"w03anitagood1"}, true, "03"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());

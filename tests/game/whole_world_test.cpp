@@ -36,7 +36,8 @@ protected:
     std::vector<Slot> ActivitiesOf(const std::string& road) const {
         std::vector<Slot> slots = ActivityRegistry::Slots();
         std::erase_if(slots, [&](const Slot& slot) {
-            return slot.world != world || slot.road != road || slot.activity == "Key" || slot.IsRecap();
+            return slot.world != world || slot.road != road || slot.activity == "Key" || slot.IsRecap() ||
+                   slot.OffRoad();
         });
         return slots;
     }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "activity_frame/slot.h"
+#include "core/utils/text.h"
 #include "engine/random.h"
 
 namespace quimbor {
@@ -56,6 +57,14 @@ RPDraggableSyllable::RPDraggableSyllable() {
     audioQuibIntro = audioQuibGameObjective = "Sounds/World03/Road03/DraggableSyllable/ins_arrastra_silaba";
     textQuibGameObjective = "Arrastra la sílaba que completa la palabra.";
     backgroundColor = Color::Hex(0xBCDEB6);
+    clips["error00"] = audioEsaSilabaNoEs;
+}
+
+void RPDraggableSyllable::SetSyllablesAndWords(Strings syllables, Strings words) {
+    arraySyllable = std::move(syllables);
+    arrayTextObjectName = std::move(words);
+    for (const std::string& syllable : arraySyllable) clips[syllable] = audiosPath + syllable;
+    for (const std::string& word : arrayTextObjectName) clips[word] = audiosPath + Utils::NormalizeString(word);
 }
 
 RPPinTheLabel::RPPinTheLabel() {
@@ -65,6 +74,12 @@ RPPinTheLabel::RPPinTheLabel() {
     textQuibGameObjective = "Lee la palabra y arrástrala a su dibujo.";
     error = folder + "error";
     texto = folder + "texto";
+    clips["error"] = error;
+}
+
+void RPPinTheLabel::SetWords(std::vector<Palabra> words) {
+    palabras = std::move(words);
+    for (const Palabra& palabra : palabras) clips[palabra.key] = audiosPath + palabra.file;
 }
 
 RPSynonymAntonym::RPSynonymAntonym() {

@@ -41,23 +41,38 @@ struct RPCompleteSentence : RPCompleteWordSentence {
     std::string wordsAudiosPath = kWordClips;
 };
 
-// Dragging the syllable that a word lacks.
+// Dragging the syllable that a word lacks. Each word begins with one of the syllables.
 struct RPDraggableSyllable : ResourcePathsActivity {
     RPDraggableSyllable();
 
     std::string prefabGame;
     std::string audioEsaSilabaNoEs = "Sounds/World03/Road03/DraggableSyllable/esa_silaba_no_es";
+    // The words as the child sees them, accents kept.
     Strings arraySyllable, arrayTextObjectName;
+
+protected:
+    // Each syllable's and each word's clip, in the activity's sound folder, under a file named without accents.
+    void SetSyllablesAndWords(Strings syllables, Strings words);
 };
 
 // Pinning a word on its picture.
 struct RPPinTheLabel : ResourcePathsActivity {
+    // The key names the word's picture and clip; the label shows `text`, or else the key.
+    struct Palabra {
+        std::string key, text, file;
+    };
+
     RPPinTheLabel();
 
     int posiblePoints = 0;
     int progressLimit = 0;
     int errorPenalty = 0;
     std::string error, texto;
+    std::vector<Palabra> palabras;
+
+protected:
+    // Each word's clip, in the activity's sound folder.
+    void SetWords(std::vector<Palabra> words);
 };
 
 // The word machine of synonyms and antonyms.
