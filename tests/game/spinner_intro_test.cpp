@@ -46,10 +46,9 @@ protected:
         return names;
     }
 
-    Ref<SpinnerIntro> OpenIntro() {
+    Ref<SpinnerIntro> OpenIntro(const ResourcePathSpinners& table) {
         const Ref<SpinnerIntro> intro = Instantiate("Prefabs/SpinnerIntro/spinnerIntro")->Get<SpinnerIntro>();
         EXPECT_TRUE(driver->WaitUntil([&] { return intro->ready(); }, 5));
-        const RPW03R03A09 table;
         intro->SetLetter(table.introLetter);
         intro->SetVowels(table.introVowels);
         intro->SetWords(table.introWords, table.introWordsDelays);
@@ -96,12 +95,19 @@ TEST_F(SpinnerIntroTest, TheLetterComesFirstThenEachVowelItsSyllableAndItsWordAn
     EXPECT_EQ(pupil.Activity()->node->Child(0)->name, "Spinner");
 }
 
-TEST_F(SpinnerIntroTest, ASnapOutsideTheVowelsStopsAtTheEnds) {
-    const Ref<SpinnerIntro> intro = OpenIntro();
-    intro->SnapToElement(9);
-    EXPECT_EQ(intro->currentIndex(), 4);
-    intro->SnapToElement(-3);
-    EXPECT_EQ(intro->currentIndex(), 0);
+// Each letter of the road has its pictures, clips and word objects.
+TEST_F(SpinnerIntroTest, EachLetterOfTheRoadHasItsWordsAndASnapStaysAmongItsVowels) {
+    const std::unique_ptr<ResourcePathSpinners> tables[] = {
+        std::make_unique<RPW03R03A01>(), std::make_unique<RPW03R03A05>(), std::make_unique<RPW03R03A09>()};
+    for (const auto& table : tables) {
+        const Ref<SpinnerIntro> intro = OpenIntro(*table);
+        intro->SnapToElement(9);
+        EXPECT_EQ(intro->currentIndex(), 4);
+        intro->SnapToElement(-3);
+        EXPECT_EQ(intro->currentIndex(), 0);
+        Destroy(intro->node);
+        driver->Wait(0.1);
+    }
 }
 
 TEST_F(SpinnerIntroTest, TheStrongRShowsSixWordsAndHidesItself) {
