@@ -167,6 +167,13 @@ void PlayWithCharacterBoard::SetTopBannerTexts(std::string text00, std::string t
     _topBanner->Child("Text01")->Get<RichText>()->text = std::move(text01);
 }
 
+void PlayWithCharacterBoard::SetTopBannerTextsPositions(float x, float y) {
+    for (const char* name : {"Text00", "Text01"}) {
+        const Ref<Node> text = _topBanner->Child(name);
+        text->localPosition = {x, y, text->localPosition.z};
+    }
+}
+
 void PlayWithCharacterBoard::ScaleTopBannerTexts(float scale) {
     // The plate grows with them.
     Tween::ScaleTo(_topBanner, scale);
@@ -285,6 +292,12 @@ void PlayWithCharacterBoard::SetKaraokeText(const std::string& text) {
 
 int PlayWithCharacterBoard::SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters) {
     return GetKaraokeCharacterSelector()->SetCharactersToMark(characters);
+}
+
+RoutineHandle PlayWithCharacterBoard::ShowKaraokeUnmarkedCharacters() {
+    // The verse's own routine, so that it ends when the verse is put away.
+    const Ref<ITMPMarkCharacterSelector> marker = GetKaraokeCharacterSelector();
+    return marker->StartRoutine(marker->ShowUnmarkedCharacters());
 }
 
 void PlayWithCharacterBoard::SetTraceGameObject(Ref<Node> trace) {

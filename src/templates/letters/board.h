@@ -69,6 +69,8 @@ public:
     void RenderTopBannerSprite(bool enable) { _topBanner->Child("Sprite")->SetActive(enable); }
     void SetTopBannerTexts(std::string text00, std::string text01);
     void ScaleTopBannerTexts(float scale);
+    // Both texts, on the plate.
+    void SetTopBannerTextsPositions(float x, float y);
     Ref<ITMPCharacterSelector> CharacterSelector() const;
 
     // The left square: one large letter, and the written forms of one letter or two. Each motion takes a second.
@@ -107,6 +109,9 @@ public:
     void SetKaraokeText(const std::string& text);
     // Gives how many there are to find.
     int SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters);
+    void CleanKaroakeMarkedCharacters() { GetKaraokeCharacterSelector()->CleanCharacters(); }
+    // Blinks the letters not found yet, for six seconds.
+    RoutineHandle ShowKaraokeUnmarkedCharacters();
     Ref<Sprite> KaraokeSprite() const { return _karaoke->Child("Sprite")->Get<Sprite>(); }
 
     // Takes the letter's trace object in, hidden, in place of the one before.
