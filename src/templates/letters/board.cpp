@@ -15,6 +15,8 @@ using enum LetterMode;
 
 constexpr float kCornerMargin = 10;
 constexpr float kFormsInCornerScale = 0.3f;
+// How much of the left square a letter may fill.
+constexpr float kInkRoom = 0.82f;
 
 const std::map<LetterMode, std::string> kModeSprites = {{SHIP, "btnModeShip"},
                                                         {TRACE, "btnModeTrace"},
@@ -43,6 +45,7 @@ void PlayWithCharacterBoard::OnCreate() {
     _shipAnimation = node->Child("ShipAnimation");
     _karaoke = node->Child("Karaoke");
     _character = _leftSquare->Child("Character")->Get<RichText>();
+    _characterBaseLine = _character->node->localPosition.y;
     _forms = _leftSquare->GetAllInTree<WrittenForms>();
     for (const Ref<WrittenForms>& forms : _forms) _formCorners.push_back(forms->node->localPosition);
     _bottomRow = _rightSquare->Child("BottomTexts")->Get<WordRow>();
@@ -197,6 +200,23 @@ void PlayWithCharacterBoard::ShowLeftSquareCharacter(bool show) {
 void PlayWithCharacterBoard::ScaleLeftSquareCharacterTo(float scale) {
     KeepBusy();
     Tween::ScaleTo(_character->node, scale);
+}
+
+float PlayWithCharacterBoard::FitLeftSquareCharacter(float scale) {
+    float top = 0;
+    float bottom = 0;
+    for (const TextCharacter& shown : _character->Characters()) {
+        if (!shown.visible) continue;
+        top = std::max(top, shown.corners[1].y);
+        bottom = std::min(bottom, shown.corners[0].y);
+    }
+    const float room = kInkRoom * _leftSquare->Get<Sprite>()->Size().y / 2;
+    float& y = _character->node->localPosition.y;
+    y = _characterBaseLine;
+    if (y + scale * top <= room && y + scale * bottom >= -room) return scale;
+    scale = std::min(scale, 2 * room / (top - bottom));
+    y = -scale * (top + bottom) / 2;
+    return scale;
 }
 
 void PlayWithCharacterBoard::FadeLeftSquareCharacterFromTo(float from, float to) {

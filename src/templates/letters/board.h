@@ -80,6 +80,9 @@ public:
     void SetLeftSquareCharacterOpacity(float opacity) { _character->alpha = opacity; }
     void SetLeftSquareCharacterScale(float scale) { _character->node->localScale = {scale, scale, 1}; }
     void ScaleLeftSquareCharacterTo(float scale);
+    // The largest scale up to `scale` at which the letter's ink stays in the square; a letter that would leave it at
+    // that scale, such as "l" or "p", is first moved to the middle.
+    float FitLeftSquareCharacter(float scale);
     void FadeLeftSquareCharacterFromTo(float from, float to);
     // Shows them small, in the corners.
     void SetLeftSquareCharacterVariations(const Strings& characters);
@@ -151,6 +154,7 @@ private:
     Ref<Button> _actionButton, _nextButton, _shipButton, _toNextActivityButton;
     Ref<Node> _topBanner, _leftSquare, _rightSquare, _shipAnimation, _karaoke;
     Ref<RichText> _character;
+    float _characterBaseLine = 0;
     std::vector<Ref<WrittenForms>> _forms;
     std::vector<Vec2> _formCorners;
     Ref<WordRow> _bottomRow, _topRow;

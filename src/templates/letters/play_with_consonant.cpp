@@ -128,6 +128,7 @@ void PlayWithConsonant::PrepareKaraokeGame() {
     _timerAudSrc->clip = Clip("clockTick");
     _timer->SetActive(true);
     _characterCount = 0;
+    _blink.Stop();
     _characterBoard->CleanKaroakeMarkedCharacters();
 }
 
@@ -193,7 +194,7 @@ Routine<> PlayWithConsonant::KaraokeGameOver() {
     }
     Play("timeUpUndiscovered");
     co_await Seconds(1.5);
-    _characterBoard->ShowKaraokeUnmarkedCharacters();
+    _blink = _characterBoard->ShowKaraokeUnmarkedCharacters();
     _characterBoard->SetActionButtonToReload();
     OpenTurn();
     _characterBoard->EnableActionButton(true, true);

@@ -46,6 +46,8 @@ private:
     void HideTimer();
 
     bool _gameRunning = false;
+    // The letters she missed, blinking until the next turn.
+    RoutineHandle _blink;
 };
 
 }  // namespace quimbor
