@@ -51,7 +51,7 @@ void DrawAndHearNowAndThen(Driver& driver) {
 // Does what the game does up to its first frame. The script times the whole process.
 void FirstFrame() {
     const TemporaryFolder data;
-    Engine engine({.catalogue = FindCatalogue(), .dataFolder = data.Path()});
+    Engine engine({.catalogue = FindCatalogue(), .dataFolder = data.Path(), .decodePicturesAhead = true});
     const Window window("Quimbor", false);
     Boot();
     engine.Step();
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     if (wanted == "first-frame") {
         FirstFrame();
     } else if (driven.contains(wanted)) {
-        Driver driver({.catalogue = FindCatalogue()});
+        Driver driver({.catalogue = FindCatalogue(), .decodePicturesAhead = true});
         driven.at(wanted)(driver);
     } else {
         fmt::print(stderr, "Usage: quimbor-bench-game first-frame|peak|growth|frames [SLOT]|headless\n");

@@ -14,7 +14,10 @@ using namespace quimbor;
 namespace {
 
 void Play(const std::filesystem::path& dataFolder, bool fullScreen) {
-    Engine engine({.catalogue = FindCatalogue(), .dataFolder = dataFolder, .seed = std::random_device()()});
+    Engine engine({.catalogue = FindCatalogue(),
+                   .dataFolder = dataFolder,
+                   .seed = std::random_device()(),
+                   .decodePicturesAhead = true});
     if (Preferences::IsInUseByAnother()) throw std::runtime_error("the game is already running");
     Window window("Quimbor", fullScreen);
     Boot();

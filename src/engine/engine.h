@@ -14,6 +14,8 @@ struct EngineOptions {
     unsigned seed = 1;
     // When set, the calendar starts here and follows the engine's clock instead of the system's.
     std::optional<std::chrono::system_clock::time_point> calendarStart;
+    // Pictures are decoded on other threads as soon as they are loaded, not on the frame that first shows them.
+    bool decodePicturesAhead = false;
 };
 
 // The moments of a step at which services do their work, in order. Engine::Step shows what lies between them.

@@ -11,6 +11,7 @@ namespace {
 // The worlds' introductions differ only in their videos (content/story/worlds.yaml).
 QUIMBOR_INTRODUCTION(W01R00A00);
 QUIMBOR_INTRODUCTION(W02R00A00);
+QUIMBOR_INTRODUCTION(W03R00A00);
 
 }  // namespace
 }  // namespace quimbor

@@ -31,5 +31,21 @@ QUIMBOR_SLOT(W02R01AKey, RPRoad01Key);
 QUIMBOR_SLOT(W02R02AKey, RPRoad02Key);
 QUIMBOR_SLOT(W02R03AKey, RPRoad03Key);
 
+// Road 3's key slot carries the class on the second template: only its first four activities are in the progress
+// record from the start.
+QUIMBOR_KEY_CLASS(W03R01AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W03R03AKey, ActivityKeyMovie, 11, "11");
+QUIMBOR_KEY_CLASS(W03R01AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_KEY_CLASS(W03R03AKeyMovie, ActivityKeyMovieAlt, 4, "11");
+struct RPW03R01AKey : RPRoad01Key {};
+struct RPW03R03AKey : RPRoad03Key {};
+QUIMBOR_SLOT(W03R01AKey, RPW03R01AKey);
+QUIMBOR_SLOT(W03R03AKey, RPW03R03AKey);
+// The kitchen road frees Anita.
+struct RPW03R02AKey : RPRoad02Key {};
+QUIMBOR_KEY_CLASS(W03R02AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W03R02AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_SLOT(W03R02AKey, RPW03R02AKey);
+
 }  // namespace
 }  // namespace quimbor

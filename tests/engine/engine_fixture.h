@@ -23,11 +23,12 @@ protected:
     }
 
     // As if the app were closed and opened again: only the data folder is kept.
-    void Restart() {
+    void Restart(bool decodePicturesAhead = false) {
         engine.reset();
         engine.emplace(EngineOptions{.catalogue = _catalogue,
                                      .dataFolder = dataFolder.Path(),
-                                     .calendarStart = std::chrono::system_clock::now()});
+                                     .calendarStart = std::chrono::system_clock::now(),
+                                     .decodePicturesAhead = decodePicturesAhead});
     }
 
     void Step(int steps = 1) {

@@ -27,15 +27,19 @@ protected:
         Paint("blue", [](int, int) { return kBlue; });
         Paint("halves", [](int x, int) { return x < 75 ? kRed : kBlue; });
         Paint("disc", [](int x, int y) { return std::hypot(x - 75, y - 75) < 70 ? kWhite : Pixel{}; });
+        MakeCamera();
+    }
+
+    void MakeCamera() {
         camera = Make(R"({"Camera": {"background": "#FFFFFF"}, "ScreenAspect": {}})")->Get<Camera>();
         camera->node->tag = "MainCamera";
     }
 
     std::filesystem::path FileOf(const std::string& name) const { return Path() / "sprites/t" / (name + ".png"); }
 
-    void Paint(const std::string& name, const auto& pixelAt) {
-        Bitmap bitmap(150, 150);
-        for (int i = 0; i < 150 * 150; ++i) bitmap.Pixels()[i] = pixelAt(i % 150, i / 150);
+    void Paint(const std::string& name, const auto& pixelAt, int width = 150, int height = 150) {
+        Bitmap bitmap(width, height);
+        for (int i = 0; i < width * height; ++i) bitmap.Pixels()[i] = pixelAt(i % width, i / width);
         bitmap.WritePng(FileOf(name));
     }
 
@@ -206,6 +210,28 @@ TEST_F(RenderTest, BadPicturesAreNamedAndNothingIsDecodedUnseen) {
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(Seen({{0, 0}}) + Seen({{0, 0}}), "WW");
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(HasSubstr("cut.png")));
+}
+
+TEST_F(RenderTest, PicturesDecodedAheadLookTheSameAtEverySize) {
+    // Large enough to be held alone, at the sizes it is drawn at.
+    Paint(
+        "stripes",
+        [](int x, int y) { return Pixel{uint8_t(x * 7), uint8_t(y * 3), uint8_t(x ^ y), uint8_t(128 + x % 128)}; },
+        1200, 720);
+    const auto frames = [&](bool ahead) {
+        Restart(ahead);
+        MakeCamera();
+        const Ref<Sprite> stripes = Show("stripes");
+        std::vector<Bitmap> seen;
+        for (const float scale : {0.05f, 0.3f, 1.0f, 0.5f, 1.7f}) {
+            stripes->node->localScale = Vec3(scale);
+            seen.push_back(Screen::Capture());
+        }
+        return seen;
+    };
+    const std::vector<Bitmap> whenDrawn = frames(false);
+    const std::vector<Bitmap> ahead = frames(true);
+    for (size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i].Pixels() == whenDrawn[i].Pixels()) << i;
 }
 
 TEST_F(RenderTest, FrameAnimationsPlayByName) {

@@ -163,6 +163,15 @@ TEST_F(VowelBoard, EachModeSendsItsResultOnce) {
     EXPECT_THAT(ResultCodes(), ElementsAre("MW02R02A00P04", "MW02R02A00P03", "MW02R02A00P02", "MW02R02A00P01"));
 }
 
+// The e board of world 3 sends its modes under the codes of its own road.
+TEST_F(GameTest, TheBoardOfTheVowelESendsEachModeOnceUnderItsOwnCode) {
+    Pupil pupil = Open("W03R03A00");
+    AwaitTurn(pupil);
+    for (const LetterMode mode : {SHIP, TRACE, KARAOKE, COLORING}) CompleteMode(pupil, mode);
+    CompleteMode(pupil, TRACE);
+    EXPECT_THAT(ResultCodes(), ElementsAre("MW03R02A00P01", "MW03R02A00P02", "MW03R02A00P03", "MW03R02A00P04"));
+}
+
 TEST_F(VowelBoard, AQuickFingerHearsEachStrokeNamedWhole) {
     CompleteMode(pupil, TRACE);
     EXPECT_EQ(CountHeard(pupil.Heard(), "/traceintroa0"), 6) << "the demonstration's three and her own";

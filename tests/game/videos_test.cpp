@@ -103,6 +103,16 @@ const KeyCase kKeyCases[] = {
     {"W01R01AKey", 13, 0, {"w01tomasbad1"}, false, "06"},
     {"W01R01AKey", 14, 1, {"w01tomasgood2"}, true, "06"},
     {"W02R01AKey", 10, 2, {"w02tomasgood3", "w02finalvid"}, true, ""},
+    {"W03R01AKeyMovie", 7, 0, {"w03tomasbad1"}, false, "03"},
+    {"W03R01AKey", 8, 0, {"w03tomasgood1"}, true, "03"},
+    {"W03R03AKeyMovie", 8, 2, {"w03nicogood3", "w03finalvid"}, true, ""},
+    {"W03R03AKeyMovie", 7, 2, {"w03nicobad3"}, false, "11"},
+    // Twelve stars are all that the first four activities can give, and this class wants 22.
+    {"W03R03AKey", 12, 0, {"w03nicobad1"}, false, "11"},
+    {"W03R02AKeyMovie", 7, 0, {"w03anitabad1"}, false, "03"},
+    {"W03R02AKeyMovie", 8, 1, {"w03anitagood2"}, true, "03"},
+    {"W03R02AKey", 7, 1, {"w03anitabad2"}, false, "03"},
+    {"W03R02AKey", 8, 0, {"w03anitagood1"}, true, "03"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());
@@ -169,7 +179,8 @@ TEST_F(VideosTest, TheBodySongsClassesReportAlikeAndDifferInTheirPraise) {
 }
 
 TEST_F(VideosTest, ARecapReadsEachItemInItsOwnBubble) {
-    for (const auto& [slot, items] : std::map<std::string, int>{{"W01AOutro", 13}, {"W02AOutro", 12}}) {
+    for (const auto& [slot, items] :
+         std::map<std::string, int>{{"W01AOutro", 13}, {"W02AOutro", 12}, {"W03AOutro", 13}}) {
         Restart();
         Pupil pupil = Open(slot);
         for (int item = 0; item < items; ++item) {

@@ -24,7 +24,7 @@ bool AddTale(std::string slot) {
         {.slot = slot, .turn = ListenToTheTale, .best = 16, .worst = 16, .isTurn = TaleAwaitsHer, .patience = 20});
 }
 
-const bool added = AddTale("W01R01A00") && AddTale("W02R01A00");
+const bool added = AddTale("W01R01A00") && AddTale("W02R01A00") && AddTale("W03R01A00");
 
 }  // namespace
 }  // namespace quimbor

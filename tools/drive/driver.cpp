@@ -31,7 +31,8 @@ Driver::Driver(const DriverOptions& options)
     : _engine({.catalogue = options.catalogue,
                .dataFolder = options.dataFolder.empty() ? _temporaryData.Path() : options.dataFolder,
                .seed = options.seed,
-               .calendarStart = std::chrono::system_clock::now()}) {
+               .calendarStart = std::chrono::system_clock::now(),
+               .decodePicturesAhead = options.decodePicturesAhead}) {
     Screen::Resize(options.screenSize.x, options.screenSize.y);
     AddEngineCommands(*this);
     AddGameCommands(*this);

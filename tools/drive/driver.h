@@ -20,6 +20,7 @@ struct DriverOptions {
     std::filesystem::path dataFolder;
     unsigned seed = 1;
     glm::ivec2 screenSize = Screen::kDesignSize;
+    bool decodePicturesAhead = false;
 };
 
 // The game with no window and a simulated clock, driven by one command at a time. It owns the engine. Nothing is

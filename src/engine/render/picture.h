@@ -6,10 +6,10 @@
 
 namespace quimbor {
 
-// A picture of the catalogue. It is decoded when it is first drawn.
+// A picture of the catalogue. It is decoded when it is first drawn, or from its loading on when the engine is told to.
 struct Picture {
     static constexpr AssetKind kKind{"Sprites", ".png"};
-    explicit Picture(const AssetFile& file) : key(file.key), texture(file.path) {}
+    explicit Picture(const AssetFile& file);
 
     // In world units.
     Vec2 Size() const { return Vec2(texture.Width(), texture.Height()) / kPixelsPerUnit; }

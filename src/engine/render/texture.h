@@ -1,6 +1,10 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -8,8 +12,45 @@ namespace quimbor {
 
 struct UploadedTexture;
 
+// A file's pixels as the card takes them (alpha premultiplied), at consecutive levels from `first` on.
+struct PreparedLevels {
+    size_t first = 0;
+    std::vector<Bitmap> levels;
+};
+
+// Work begun on another thread that is wanted sooner: whoever comes first does it, and the other waits for it.
+class AheadDecoding {
+public:
+    explicit AheadDecoding(std::function<PreparedLevels()> work) : _work(std::move(work)) {}
+
+    void Run() {
+        std::call_once(_once, [this] {
+            try {
+                _result = _work();
+            } catch (...) {
+                _error = std::current_exception();
+            }
+        });
+    }
+
+    // Both throw what the work threw.
+    const PreparedLevels& Get() {
+        Run();
+        if (_error) std::rethrow_exception(_error);
+        return _result;
+    }
+    PreparedLevels Take() { return std::move(const_cast<PreparedLevels&>(Get())); }
+
+private:
+    std::function<PreparedLevels()> _work;
+    std::once_flag _once;
+    PreparedLevels _result;
+    std::exception_ptr _error;
+};
+
 // Pixels to draw with. Nothing reaches the graphics card until the texture is drawn, and then only what has changed,
 // so a run that draws nothing pays nothing.
+
 class Texture {
 public:
     // Pixels in memory, which Edit may rewrite: a glyph atlas, a painting.
@@ -41,6 +82,8 @@ private:
     mutable Bitmap _bitmap;
     mutable PixelArea _changed;
     mutable std::shared_ptr<UploadedTexture> _uploaded;
+    // The file's pixels on their way to being drawn, decoded on another thread.
+    mutable std::shared_ptr<AheadDecoding> _ahead;
 };
 
 }  // namespace quimbor

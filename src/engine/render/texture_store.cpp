@@ -1,7 +1,7 @@
 #include "engine/render/texture_store.h"
 
-#include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/worker_pool.h"
 #include "support/asset_key.h"
 
 namespace quimbor {
@@ -9,12 +9,17 @@ namespace {
 
 constexpr int kSheetSide = 1024;
 constexpr int kLargestPacked = kSheetSide / 2 - 2;
-constexpr int kFramesKeptUnseen = 3 * Time::kStepsPerSecond;
+// The level at which a large picture fills as much of the window as it does of the design screen.
+constexpr size_t kDesignLevel = 1;
 
 // A picture too large to share a sheet. These take most of the memory, so the card holds each only at the size at which
-// it is drawn, and only while it is being drawn.
+// it is drawn.
+bool IsLarge(int width, int height) {
+    return std::max(width, height) > kLargestPacked;
+}
+
 bool IsLarge(const Texture& texture) {
-    return std::max(texture.Width(), texture.Height()) > kLargestPacked;
+    return IsLarge(texture.Width(), texture.Height());
 }
 
 // Each level is half the one before, except that a large picture's second is the design screen's own size.
@@ -88,6 +93,24 @@ Bitmap WithMargin(const Bitmap& inner) {
     return outer;
 }
 
+// A small picture gets all its levels at once, so that it can grow or shrink without being decoded again; a large one
+// only `wanted`.
+PreparedLevels PrepareLevels(const std::filesystem::path& file, size_t wanted) {
+    Bitmap bitmap = Premultiplied(Bitmap::ReadPng(file));
+    const bool large = IsLarge(bitmap.Width(), bitmap.Height());
+    PreparedLevels prepared{.first = large ? wanted : 0};
+    for (size_t level = 0; level <= (large ? wanted : UploadedTexture::kLevels - 1); ++level) {
+        if (level > 0) bitmap = large && level == 1 ? TwoThirds(bitmap) : Halved(bitmap);
+        if (!large || level == wanted) prepared.levels.push_back(bitmap);
+    }
+    return prepared;
+}
+
+WorkerPool& PictureDecoding() {
+    static WorkerPool pool(static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
+    return pool;
+}
+
 void Upload(const Bitmap& bitmap, const CardTexture& sheet, glm::ivec2 corner = {0, 0}) {
     const SDL_Rect area{corner.x, corner.y, bitmap.Width(), bitmap.Height()};
     SDL_UpdateTexture(sheet.get(), &area, bitmap.Pixels().data(), bitmap.Width() * sizeof(Pixel));
@@ -106,13 +129,14 @@ Placement Alone(const Bitmap& bitmap) {
 
 }  // namespace
 
-void TextureStore::OnPhase(Phase phase) {
-    if (phase != Phase::EndOfStep) return;
-    std::erase_if(_large, [](const std::weak_ptr<UploadedTexture>& entry) {
-        const std::shared_ptr<UploadedTexture> copies = entry.lock();
-        if (copies && Time::Frame() - copies->lastDrawn < kFramesKeptUnseen) return false;
-        if (copies && !copies->madeOnCard) copies->levels = {};
-        return true;
+void TextureStore::DecodeAhead(const Texture& texture) {
+    if (texture._file.empty() || texture._ahead) return;
+    const size_t level = IsLarge(texture) ? kDesignLevel : 0;
+    texture._ahead =
+        std::make_shared<AheadDecoding>([file = texture._file, level] { return PrepareLevels(file, level); });
+    // A picture that is wanted before its turn comes is decoded by the frame that wants it, not after the others.
+    PictureDecoding().Run([ahead = std::weak_ptr(texture._ahead)] {
+        if (const auto decoding = ahead.lock()) decoding->Run();
     });
 }
 
@@ -124,8 +148,11 @@ const Placement& TextureStore::Place(const Texture& texture, float shrink) {
         return copies.levels[0];
     }
     const size_t level = LevelFor(texture, shrink);
-    copies.lastDrawn = Time::Frame();
-    if (!copies.levels[level].sheet && !copies.isCorrupt) UploadFile(texture, level);
+    // A finer copy serves as well, as when a picture grows into view.
+    for (size_t finer = level + 1; finer-- > 0;) {
+        if (copies.levels[finer].sheet) return copies.levels[finer];
+    }
+    if (!copies.isCorrupt) UploadFile(texture, level);
     return copies.levels[level];
 }
 
@@ -162,17 +189,26 @@ UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
 
 void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
     UploadedTexture& copies = *texture._uploaded;
-    const bool large = IsLarge(texture);
-    // A small picture gets all its levels at once, so that it can grow or shrink without being decoded again.
-    const size_t lastLevel = large ? wantedLevel : UploadedTexture::kLevels - 1;
-    if (large) _large.push_back(texture._uploaded);
     try {
-        Bitmap bitmap = Premultiplied(Bitmap::ReadPng(texture._file));
-        for (size_t level = 0; level <= lastLevel; ++level) {
-            if (level > 0) bitmap = large && level == 1 ? TwoThirds(bitmap) : Halved(bitmap);
-            if (!large) copies.levels[level] = Pack(bitmap);
+        if (!IsLarge(texture)) {
+            const PreparedLevels prepared =
+                texture._ahead ? std::exchange(texture._ahead, {})->Take() : PrepareLevels(texture._file, 0);
+            for (size_t level = 0; level < prepared.levels.size(); ++level) {
+                copies.levels[level] = Pack(prepared.levels[level]);
+            }
+            return;
         }
-        if (large) copies.levels[wantedLevel] = Alone(bitmap);
+        // Decoded ahead at the design screen's size, and kept while the picture is drawn smaller, as when it grows into
+        // view.
+        if (texture._ahead && texture._ahead->Get().first <= wantedLevel) {
+            const size_t first = texture._ahead->Get().first;
+            Bitmap bitmap = wantedLevel == first ? std::exchange(texture._ahead, {})->Take().levels.front()
+                                                 : texture._ahead->Get().levels.front();
+            for (size_t level = first; level < wantedLevel; ++level) bitmap = Halved(bitmap);
+            copies.levels[wantedLevel] = Alone(bitmap);
+            return;
+        }
+        copies.levels[wantedLevel] = Alone(PrepareLevels(texture._file, wantedLevel).levels.front());
     } catch (const std::exception& error) {
         copies.isCorrupt = true;
         Log::Error("{}", error.what());

@@ -18,7 +18,6 @@ struct UploadedTexture {
     static constexpr size_t kLevels = 4;
 
     std::array<Placement, kLevels> levels;
-    int64_t lastDrawn = 0;
     SDL_Renderer* renderer = nullptr;
     // Its pixels are made on the card: by drawing into it, or as a film's planes.
     bool madeOnCard = false;
@@ -26,9 +25,14 @@ struct UploadedTexture {
 };
 
 // Puts textures on the graphics card as they are needed. Small pictures share sheets, so that they are drawn in one
-// batch; a sheet goes when the last picture on it does.
+// batch; a sheet goes when the last picture on it does. A large picture is held at the sizes it has been drawn at, for
+// as long as the texture lives: its scene, usually.
 class TextureStore : public Service {
 public:
+    // Decodes a file's pixels on another thread from now on, so that they are ready when first drawn. For the game,
+    // whose every frame is drawn; the tests draw too seldom to want it.
+    static void DecodeAhead(const Texture& texture);
+
     // `shrink` is how many of the texture's pixels fall on one of the target's.
     const Placement& Place(const Texture& texture, float shrink);
     // From now on the texture shows what is drawn into this.
@@ -38,7 +42,6 @@ public:
 
     // A new scene starts a new sheet, so that it does not keep the old scene's alive.
     void OnSceneChange() override { _openSheet.reset(); }
-    void OnPhase(Phase phase) override;
 
 private:
     struct Shelf {
@@ -53,7 +56,6 @@ private:
 
     std::weak_ptr<SDL_Texture> _openSheet;
     std::vector<Shelf> _shelves;
-    std::vector<std::weak_ptr<UploadedTexture>> _large;
 };
 
 }  // namespace quimbor

@@ -1,0 +1,83 @@
+#include "templates/stories/tale_swipe.h"
+
+namespace quimbor {
+namespace {
+
+struct RPW03R01A00 : RPTaleSwipe {
+    RPW03R01A00() {
+        taleGameObject += "Cuento_Gallinita";
+        introInstruction = "Toca lo que tú crees.";
+        textAudioClips = Numbered("gallinita", 20);
+        audiosIntros = Numbered("intro", 7);
+        quibSpriteBody = "RedChicken";
+    }
+};
+
+// Quimbor shows three things a hen might do with a grain of wheat, and the child guesses; whatever she taps, he
+// dresses as the hen and the tale tells what she did.
+class W03R01A00 : public TaleSwipe {
+    Routine<> TaleIntro() override {
+        activityCode = CodigoActividadKVT::MW03R01A00;
+        _state = INTRO;
+        // "¡Hola, hola!", then his mouth rests before the rest of the greeting.
+        co_await SayWithRest("intro00", 1.2f, 0.5f);
+        co_await Seconds(1);
+
+        // He steps aside while he speaks, and the options follow his last word.
+        StartRoutine(StepAside());
+        co_await Say(_quibScript, "intro01", 0.5f);
+        co_await ShowOptions();
+
+        co_await Seconds(1);
+        _quibScript->StopEyeTracking();
+        co_await AskWhatSheBelieves();
+
+        _quibScript->StartEyeTracking(Intro()->Child(_optionSelected));
+        StartRoutine(ScaleIntroGameObject({1.5f, 1.5f, 1}, _optionSelected, 5));
+        co_await MoveIntroGameObject(Vec3(0), _optionSelected, 5);
+        co_await Seconds(0.5f);
+        _quibScript->StopEyeTracking();
+        _quibScript->LoadBody(Table().quibSpriteBody);
+        co_await TaleSwipe::TaleIntro();
+    }
+
+    // Each option pops up as Quimbor names it, a quarter of a second later than the one before.
+    Routine<> ShowOptions() {
+        for (int i = 0; i < 3; ++i) {
+            const std::string option = "Option0" + std::to_string(i);
+            _quibScript->StartEyeTracking(Intro()->Child(option));
+            StartRoutine(Say(_quibScript, "intro0" + std::to_string(i + 2)));
+            co_await ScaleIntroGameObject(Vec3(1), option, 5, 0.25f * i);
+            co_await Silence();
+            co_await Seconds(0.5f);
+        }
+    }
+
+    // The bubble asks the question while Quimbor goes on talking; then the options wait for her tap.
+    Routine<> AskWhatSheBelieves() {
+        const AudioClipRef question = Clip("intro05");
+        SetAudioTextInstruction(Table().introInstruction, question);
+        StartRoutine(OpenInstruction());
+        co_await Seconds(0.8f);
+        _quibScript->PlayHappyTalk();
+        co_await Seconds(question->Length() - 0.1f);
+
+        StartRoutine(Say(_quibScript, "intro06"));
+        co_await Until([this] { return _menuBar->Open(); });
+        co_await Silence();
+        _quibScript->PlayHappyShut();
+
+        SetAudioTextInstruction(Table().introInstruction, question);
+        _menuBar->OnInstructionCallback = [this] { OnQuibIntroInstruction(); };
+        _state = WAIT_FOR_USER;
+        EnableInteractions(true);
+        co_await Until([this] { return _state == AUDIO_VO; });
+        _menuBar->OnInstructionCallback = [this] { OnInstructionButton(); };
+    }
+};
+
+QUIMBOR_COMPONENT(W03R01A00);
+QUIMBOR_SLOT(W03R01A00, RPW03R01A00);
+
+}  // namespace
+}  // namespace quimbor

@@ -1,0 +1,48 @@
+#include "templates/letters/play_with_vowel.h"
+#include "worlds/world02/road02/a01_vowel_spinner.h"
+#include "worlds/world02/road02/a02_has_the_vowel.h"
+#include "worlds/world02/road02/a03_missing_vowel.h"
+
+// The letters road opens with the vowel e: its letter board, then world 2's three vowel games, which now ask for the
+// e beside the a.
+namespace quimbor {
+namespace {
+
+struct RPW03R03A00E : RPPlayWithVowels {
+    RPW03R03A00E() { characters = {"e"}; }
+};
+
+struct RPW03R03A01E : RPW02R02A01 {
+    RPW03R03A01E() { spinOptions = {"a", "e"}; }
+};
+
+struct RPW03R03A02E : RPW02R02A02 {
+    RPW03R03A02E() { vowels = {"a", "e"}; }
+};
+
+// The words that begin with a or e; every one keeps its clips from the base.
+struct RPW03R03A03E : RPW02R02A03 {
+    RPW03R03A03E() { OfferWordsUpTo('e'); }
+};
+
+// The letter board of the vowel e. Each of its modes sends a result of its own.
+class W03R03A00E : public PlayWithVowel {
+    Routine<> LoadGameObjectsScripts() override {
+        co_await PlayWithVowel::LoadGameObjectsScripts();
+        using enum CodigoActividadKVT;
+        activityCode = MW03R02A00;
+        shipActivityCode = MW03R02A00P01;
+        writeActivityCode = MW03R02A00P02;
+        songActivityCode = MW03R02A00P03;
+        paintActivityCode = MW03R02A00P04;
+    }
+};
+
+QUIMBOR_COMPONENT(W03R03A00E);
+QUIMBOR_SLOT(W03R03A00, RPW03R03A00E);
+QUIMBOR_SLOT(W03R03A01, RPW03R03A01E);
+QUIMBOR_SLOT(W03R03A02, RPW03R03A02E);
+QUIMBOR_SLOT(W03R03A03, RPW03R03A03E);
+
+}  // namespace
+}  // namespace quimbor
