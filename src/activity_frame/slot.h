@@ -7,16 +7,18 @@
 namespace quimbor {
 
 // A place for an activity: world "02", road "01", activity "03". A road's key is the activity "Key"; a world's recap is
-// the activity "Outro", on no road.
+// the activity "Outro", on no road. A game of the m series that has lost its place on its road to another keeps the
+// number with an "M" ("02M"): no button leads to it, and only the loader's test mode opens it.
 struct Slot {
     std::string world, road, activity;
 
     static Slot Current();
-    // From a name such as "W02R01A03", "W02R01AKey" or "W02AOutro".
+    // From a name such as "W02R01A03", "W02R01AKey", "W03R03A02M" or "W02AOutro".
     static std::optional<Slot> Parse(std::string_view name);
 
     void MakeCurrent() const;
     bool IsRecap() const { return activity == "Outro"; }
+    bool OffRoad() const { return activity.ends_with('M'); }
     std::string Name() const;
     // "World02/Road01/Activity03/", or "World02/" for a recap.
     std::string Folder() const;

@@ -46,7 +46,7 @@ Routine<> IActivityLoader::LoadActivity() {
 void IActivityLoader::TestActivity() {
     Slot slot{_testWorld.substr(5), _testRoad.substr(4), _testActivity.substr(8)};
     if (slot.road == "00" && !slot.IsRecap()) slot.activity = "00";
-    if (slot.activity != "Key" && !slot.IsRecap()) {
+    if (slot.activity != "Key" && !slot.IsRecap() && !slot.OffRoad()) {
         slot.activity =
             fmt::format("{:02}", std::min(std::stoi(slot.activity), ActivityCount(slot.world, slot.road) - 1));
     }

@@ -9,7 +9,7 @@ namespace quimbor {
 class IActivityLoader : public Component {
 public:
     // Test mode: a scene that sets `test` always opens the slot of its fields testWorld ("world07"), testRoad
-    // ("Road02") and testActivity ("Activity04", "ActivityKey" or "ActivityOutro").
+    // ("Road02") and testActivity ("Activity04", "ActivityKey", "Activity02M" or "ActivityOutro").
     void Declare(Schema& schema) override;
 
 private:

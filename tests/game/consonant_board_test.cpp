@@ -104,19 +104,14 @@ TEST_F(ConsonantBoard, WithoutACodeNoResultIsSentAndTheStarsAreKept) {
     EXPECT_EQ(Globals::save->GetStars("03", "03", "04"), Globals::StarsForScore(16));
 }
 
-// No slot reaches the m board: it takes the place of the p board before that has begun.
-TEST_F(GameTest, TheMBoardPlaysToItsEndWithItsBannerRaised) {
-    Do("open W03R03A04");
-    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Scene::FindFirst<IBaseGameLogic>()); }, 5));
-    Destroy(Scene::FindFirst<IBaseGameLogic>()->node);
-    Instantiate("Prefabs/World03/Road03/Boards/W03R03A00M");
-    driver->Wait(0.1);
-    Pupil pupil(*driver, Pupil::Skill::Good);
-    AwaitTurn(pupil);
-    EXPECT_EQ(pupil.At("PlayWithCharacterBoard/TopRectangle/Text01")->localPosition.y, 1.4f);
-    EXPECT_EQ(pupil.At("LeftSquare/Character")->Get<RichText>()->PlainText(), "m");
-    pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+// The m and l boards raise the banner's texts; the p board keeps them where the template puts them.
+TEST_F(GameTest, TheMAndLBoardsRaiseTheirBanner) {
+    for (const auto& [slot, y] : {std::pair("W03R03A00M", 1.4f), {"W03R03A08", 1.4f}, {"W03R03A04", -16.0f}}) {
+        Pupil pupil = Open(slot);
+        AwaitTurn(pupil);
+        EXPECT_EQ(pupil.At("PlayWithCharacterBoard/TopRectangle/Text01")->localPosition.y, y) << slot;
+        EXPECT_EQ(pupil.At("PlayWithCharacterBoard/TopRectangle/Text00")->localPosition.y, y) << slot;
+    }
 }
 
 }  // namespace

@@ -64,19 +64,15 @@ protected:
 
 class W03R03A08L : public RaisedBanner {};
 
-// No slot reaches the m board, so it brings its table.
-class W03R03A00M : public RaisedBanner {
-    Routine<> LoadMedia() override {
-        actRes = std::make_unique<RPW03R03A00M>();
-        co_await RaisedBanner::LoadMedia();
-    }
-};
+// No button leads to the m board.
+class W03R03A00M : public RaisedBanner {};
 
 QUIMBOR_COMPONENT(W03R03A04P);
 QUIMBOR_COMPONENT(W03R03A08L);
 QUIMBOR_COMPONENT(W03R03A00M);
 QUIMBOR_SLOT(W03R03A04, RPW03R03A04P);
 QUIMBOR_SLOT(W03R03A08, RPW03R03A08L);
+QUIMBOR_SLOT(W03R03A00M, RPW03R03A00M);
 
 }  // namespace
 }  // namespace quimbor
