@@ -49,6 +49,17 @@ TEST_F(ConsonantBoard, EveryPOfTheVerseIsToBeFound) {
     EXPECT_EQ(ClockFace(), "reloj0");
 }
 
+// The board is there before the letter's clips are handed to it, so each stroke is named as it is drawn.
+TEST_F(ConsonantBoard, EachStrokeIsNamedAsItIsDrawn) {
+    ChooseMode(pupil, TRACE);
+    for (int turn = 0; turn < 10 && !Board()->IsModeComplete(TRACE); ++turn) {
+        AwaitTurn(pupil);
+        PlayLetterBoard(pupil, [](Pupil&) {});
+    }
+    ASSERT_TRUE(Board()->IsModeComplete(TRACE));
+    EXPECT_EQ(CountHeard(pupil.Heard(), "/traceintrop0"), 6) << "the demonstration's three and her own";
+}
+
 // The clock stops when she finds the last letter, even in the very frame in which it reaches its end.
 TEST_F(ConsonantBoard, TheLastLetterFoundAsTheTimeRunsOutWins) {
     StartTheGame();
