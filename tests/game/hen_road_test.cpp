@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
+#include "game/menu_navigation.h"
 #include "karaoke/subtitle_reader.h"
 #include "templates/stories/tale_swipe.h"
 
@@ -94,6 +95,14 @@ TEST_F(HenRoadTest, TheHenTaleAsksItsQuestionWithoutTalkingOverItself) {
     EXPECT_TRUE(pupil.Touchable("Intro").empty());
     EXPECT_EQ(pupil.At("Intro/Option02")->localPosition, Vec3(0));
     EXPECT_EQ(pupil.Instruction(), "Escucha el cuento y avanza.");
+}
+
+TEST_F(HenRoadTest, TheTaleAndItsStatementsOpenFromTheRoadScreen) {
+    for (const char* slot : {"W03R01A00", "W03R01A03"}) {
+        Do("open W03");
+        MenuNavigation(*driver).TapSlot(slot);
+        EXPECT_TRUE(driver->WaitUntil([&] { return Slot::Current().Name() == slot; }, 10)) << slot;
+    }
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ protected:
 };
 
 TEST_P(Tracing, AWobblyButRightStrokeIsAccepted) {
-    EXPECT_EQ(trace->Sections().size(), RPPlayWithVowels().traceIntros.at(GetParam()).size());
+    const auto& vowelClips = RPPlayWithVowels().traceIntros;
+    const size_t clips = vowelClips.contains(GetParam()) ? vowelClips.at(GetParam()).size() : 3;
+    EXPECT_EQ(trace->Sections().size(), clips) << "one clip for each section";
     // A steady finger lands exactly on the joints, and never comes closer than that.
     EXPECT_EQ(Write(strokes), "done ");
     for (unsigned seed = 0; seed < 40; ++seed) {
@@ -144,6 +146,8 @@ TEST_P(Tracing, AWrongStrokeIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vowels, Tracing, testing::Values("a", "e", "i", "o", "u"),
+                         [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Consonants, Tracing, testing::Values("p", "l", "m"),
                          [](const auto& row) { return row.param; });
 
 class VowelBoard : public GameTest {

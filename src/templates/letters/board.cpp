@@ -15,6 +15,8 @@ using enum LetterMode;
 
 constexpr float kCornerMargin = 10;
 constexpr float kFormsInCornerScale = 0.3f;
+// How much of the left square a letter may fill.
+constexpr float kInkRoom = 0.82f;
 
 const std::map<LetterMode, std::string> kModeSprites = {{SHIP, "btnModeShip"},
                                                         {TRACE, "btnModeTrace"},
@@ -43,6 +45,7 @@ void PlayWithCharacterBoard::OnCreate() {
     _shipAnimation = node->Child("ShipAnimation");
     _karaoke = node->Child("Karaoke");
     _character = _leftSquare->Child("Character")->Get<RichText>();
+    _characterBaseLine = _character->node->localPosition.y;
     _forms = _leftSquare->GetAllInTree<WrittenForms>();
     for (const Ref<WrittenForms>& forms : _forms) _formCorners.push_back(forms->node->localPosition);
     _bottomRow = _rightSquare->Child("BottomTexts")->Get<WordRow>();
@@ -167,6 +170,13 @@ void PlayWithCharacterBoard::SetTopBannerTexts(std::string text00, std::string t
     _topBanner->Child("Text01")->Get<RichText>()->text = std::move(text01);
 }
 
+void PlayWithCharacterBoard::SetTopBannerTextsPositions(float x, float y) {
+    for (const char* name : {"Text00", "Text01"}) {
+        const Ref<Node> text = _topBanner->Child(name);
+        text->localPosition = {x, y, text->localPosition.z};
+    }
+}
+
 void PlayWithCharacterBoard::ScaleTopBannerTexts(float scale) {
     // The plate grows with them.
     Tween::ScaleTo(_topBanner, scale);
@@ -190,6 +200,23 @@ void PlayWithCharacterBoard::ShowLeftSquareCharacter(bool show) {
 void PlayWithCharacterBoard::ScaleLeftSquareCharacterTo(float scale) {
     KeepBusy();
     Tween::ScaleTo(_character->node, scale);
+}
+
+float PlayWithCharacterBoard::FitLeftSquareCharacter(float scale) {
+    float top = 0;
+    float bottom = 0;
+    for (const TextCharacter& shown : _character->Characters()) {
+        if (!shown.visible) continue;
+        top = std::max(top, shown.corners[1].y);
+        bottom = std::min(bottom, shown.corners[0].y);
+    }
+    const float room = kInkRoom * _leftSquare->Get<Sprite>()->Size().y / 2;
+    float& y = _character->node->localPosition.y;
+    y = _characterBaseLine;
+    if (y + scale * top <= room && y + scale * bottom >= -room) return scale;
+    scale = std::min(scale, 2 * room / (top - bottom));
+    y = -scale * (top + bottom) / 2;
+    return scale;
 }
 
 void PlayWithCharacterBoard::FadeLeftSquareCharacterFromTo(float from, float to) {
@@ -285,6 +312,12 @@ void PlayWithCharacterBoard::SetKaraokeText(const std::string& text) {
 
 int PlayWithCharacterBoard::SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters) {
     return GetKaraokeCharacterSelector()->SetCharactersToMark(characters);
+}
+
+RoutineHandle PlayWithCharacterBoard::ShowKaraokeUnmarkedCharacters() {
+    // The verse's own routine, so that it ends when the verse is put away.
+    const Ref<ITMPMarkCharacterSelector> marker = GetKaraokeCharacterSelector();
+    return marker->StartRoutine(marker->ShowUnmarkedCharacters());
 }
 
 void PlayWithCharacterBoard::SetTraceGameObject(Ref<Node> trace) {

@@ -69,6 +69,8 @@ public:
     void RenderTopBannerSprite(bool enable) { _topBanner->Child("Sprite")->SetActive(enable); }
     void SetTopBannerTexts(std::string text00, std::string text01);
     void ScaleTopBannerTexts(float scale);
+    // Both texts, on the plate.
+    void SetTopBannerTextsPositions(float x, float y);
     Ref<ITMPCharacterSelector> CharacterSelector() const;
 
     // The left square: one large letter, and the written forms of one letter or two. Each motion takes a second.
@@ -78,6 +80,9 @@ public:
     void SetLeftSquareCharacterOpacity(float opacity) { _character->alpha = opacity; }
     void SetLeftSquareCharacterScale(float scale) { _character->node->localScale = {scale, scale, 1}; }
     void ScaleLeftSquareCharacterTo(float scale);
+    // The largest scale up to `scale` at which the letter's ink stays in the square; a letter that would leave it at
+    // that scale, such as "l" or "p", is first moved to the middle.
+    float FitLeftSquareCharacter(float scale);
     void FadeLeftSquareCharacterFromTo(float from, float to);
     // Shows them small, in the corners.
     void SetLeftSquareCharacterVariations(const Strings& characters);
@@ -107,6 +112,9 @@ public:
     void SetKaraokeText(const std::string& text);
     // Gives how many there are to find.
     int SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters);
+    void CleanKaroakeMarkedCharacters() { GetKaraokeCharacterSelector()->CleanCharacters(); }
+    // Blinks the letters not found yet, for six seconds.
+    RoutineHandle ShowKaraokeUnmarkedCharacters();
     Ref<Sprite> KaraokeSprite() const { return _karaoke->Child("Sprite")->Get<Sprite>(); }
 
     // Takes the letter's trace object in, hidden, in place of the one before.
@@ -146,6 +154,7 @@ private:
     Ref<Button> _actionButton, _nextButton, _shipButton, _toNextActivityButton;
     Ref<Node> _topBanner, _leftSquare, _rightSquare, _shipAnimation, _karaoke;
     Ref<RichText> _character;
+    float _characterBaseLine = 0;
     std::vector<Ref<WrittenForms>> _forms;
     std::vector<Vec2> _formCorners;
     Ref<WordRow> _bottomRow, _topRow;

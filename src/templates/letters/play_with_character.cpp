@@ -77,7 +77,7 @@ void PlayWithCharacter::PrepareCharacterBoard() {
 Routine<> PlayWithCharacter::CharacterIntro() {
     ShowWord(Letters().introWord.at(Letter()));
     _characterBoard->ShowBoard();
-    _characterBoard->ScaleLeftSquareCharacterTo(1.5f);
+    _characterBoard->ScaleLeftSquareCharacterTo(_characterBoard->FitLeftSquareCharacter(1.5f));
     co_await Say("charIntroPart00");
 
     _characterBoard->ScaleLeftSquareCharacterTo(1);

@@ -45,10 +45,26 @@ QUIMBOR_COMPONENT(WrittenForms);
 void WrittenForms::SetCharacter(std::string character) {
     std::erase(character, '_');
     _character = std::move(character);
-    for (int form = 0; const Ref<RichText>& text : node->GetInEachChild<RichText>()) {
-        text->text = WriteInForm(_character, static_cast<WrittenForm>(form++));
+    const std::vector<Ref<RichText>> texts = node->GetInEachChild<RichText>();
+    if (_baseLines.empty()) {
+        for (const Ref<RichText>& text : texts) _baseLines.push_back(text->node->localPosition.y);
+    }
+    for (int form = 0; const Ref<RichText>& text : texts) {
+        text->text = WriteInForm(_character, static_cast<WrittenForm>(form));
+        KeepInCell(text, _baseLines.at(form++));
     }
     Choose(CursiveCapital);
+}
+
+// A letter that reaches below its line, such as a "p", is raised until it is clear of the form under it.
+void WrittenForms::KeepInCell(Ref<RichText> text, float baseLine) {
+    const Ref<BoxCollider2D> cell = text->node->Get<BoxCollider2D>();
+    const float floor = cell->offset.y - cell->size.value_or(Vec2(0)).y / 2;
+    float bottom = floor;
+    for (const TextCharacter& shown : text->Characters()) {
+        if (shown.visible) bottom = std::min(bottom, shown.corners[0].y);
+    }
+    text->node->localPosition.y = baseLine + floor - bottom;
 }
 
 void WrittenForms::ChooseAt(Vec2 point) {

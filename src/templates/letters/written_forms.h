@@ -23,8 +23,11 @@ public:
 
 private:
     void Choose(WrittenForm form);
+    void KeepInCell(Ref<RichText> text, float baseLine);
 
     std::string _character;
+    // Where each form's text stands when nothing raises it.
+    std::vector<float> _baseLines;
     WrittenForm _chosen = WrittenForm::CursiveCapital;
 };
 

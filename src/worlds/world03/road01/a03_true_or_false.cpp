@@ -112,7 +112,7 @@ private:
         co_await Silence();
         mascot->PlayHappyShut();
         CancelInstruction();
-        co_await Seconds(1);
+        co_await Seconds(3);
 
         _areaJuego->SetPosition(Vec3(0));
         Destroy(_quimbor);
