@@ -3,15 +3,16 @@
 namespace quimbor {
 namespace {
 
-#define QUIMBOR_INTRODUCTION(Name)    \
-    struct Name : WorldIntroVideo {}; \
-    QUIMBOR_COMPONENT(Name);          \
-    QUIMBOR_SLOT(Name, ResourcePathsWorldIntroVideo)
+#define QUIMBOR_INTRODUCTION(Name, Table)           \
+    struct Name : WorldIntroVideo {};               \
+    struct Table : ResourcePathsWorldIntroVideo {}; \
+    QUIMBOR_COMPONENT(Name);                        \
+    QUIMBOR_SLOT(Name, Table)
 
 // The worlds' introductions differ only in their videos (content/story/worlds.yaml).
-QUIMBOR_INTRODUCTION(W01R00A00);
-QUIMBOR_INTRODUCTION(W02R00A00);
-QUIMBOR_INTRODUCTION(W03R00A00);
+QUIMBOR_INTRODUCTION(W01R00A00, RPW01R00A00);
+QUIMBOR_INTRODUCTION(W02R00A00, RPW02R00A00);
+QUIMBOR_INTRODUCTION(W03R00A00, RPW03R00A00);
 
 }  // namespace
 }  // namespace quimbor
