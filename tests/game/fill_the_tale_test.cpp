@@ -54,7 +54,8 @@ protected:
     }
 
     static int Progress(const Pupil& pupil) {
-        const auto& sentences = ResourcePathsW03R01A02().Sentences(Activity(pupil)->Variant());
+        const ResourcePathsW03R01A02 table;
+        const auto& sentences = table.Sentences(Activity(pupil)->Variant());
         const auto at = std::ranges::find(sentences, Activity(pupil)->Current().clip, &Sentence::clip);
         return static_cast<int>(at - sentences.begin());
     }
