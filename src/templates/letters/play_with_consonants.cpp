@@ -48,7 +48,7 @@ void PlayWithConsonants::LoadCharacterSpritesAudiosPrefabs() {
         for (const std::string& word : words) LoadClip(word, table.audiosWordsPath + word);
         Random::Shuffle(words);
 
-        // Made where it wakes, and hidden at once: each comes out only when its letter is written.
+        // Made outside the hidden board, so that it wakes; then hidden until its letter is written.
         const Ref<Node> trace = Instantiate(table.LetterPrefab(letter, "trace"));
         trace->name = "Trace" + capital;
         trace->SetParent(_characterBoard->node, false);
