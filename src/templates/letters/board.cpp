@@ -320,8 +320,10 @@ RoutineHandle PlayWithCharacterBoard::ShowKaraokeUnmarkedCharacters() {
     return marker->StartRoutine(marker->ShowUnmarkedCharacters());
 }
 
-void PlayWithCharacterBoard::SetTraceGameObject(Ref<Node> trace) {
-    if (_trace) {
+void PlayWithCharacterBoard::SetTraceGameObject(Ref<Node> trace, bool keepPrevious) {
+    if (_trace && keepPrevious) {
+        _trace->node->SetActive(false);
+    } else if (_trace && _trace->node != trace) {
         _trace->node->SetParent(nullptr);
         Destroy(_trace->node);
     }

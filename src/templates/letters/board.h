@@ -117,8 +117,9 @@ public:
     RoutineHandle ShowKaraokeUnmarkedCharacters();
     Ref<Sprite> KaraokeSprite() const { return _karaoke->Child("Sprite")->Get<Sprite>(); }
 
-    // Takes the letter's trace object in, hidden, in place of the one before.
-    void SetTraceGameObject(Ref<Node> trace);
+    // Takes the letter's trace object in, hidden, in place of the one before, which it destroys unless the owner keeps
+    // it to give again.
+    void SetTraceGameObject(Ref<Node> trace, bool keepPrevious = false);
     void SetTraceGameObjectActive(bool active);
     Ref<LetterTrace> Trace() const { return _trace; }
 

@@ -198,7 +198,7 @@ Routine<> PlayWithCharacter::TraceIntroSequence() {
     _characterBoard->SetTraceGameObjectActive(true);
     const Ref<LetterTrace> trace = _characterBoard->Trace();
     co_await trace->StartAutoTrace();
-    co_await Say("traceIntroFinal", 1);
+    co_await Say(TracePraise(), 1);
 
     trace->ResetTrace();
     co_await Say("traceNowYou", 1);
@@ -224,7 +224,7 @@ Routine<> PlayWithCharacter::TraceCompleteSequence() {
     const Ref<LetterTrace> trace = _characterBoard->Trace();
     co_await While([trace] { return trace->Speaking(); });
     co_await Silence();
-    co_await Say("traceIntroFinal", 1);
+    co_await Say(TracePraise(), 1);
     CurrentModeCompleted();
     co_await AfterMode();
 }

@@ -50,6 +50,8 @@ protected:
     virtual Routine<> ShipNextWordSequence();
     virtual Routine<> TraceIntroSequence();
     virtual Routine<> TraceCompleteSequence();
+    // The key of the clip that praises the letter just written.
+    virtual std::string TracePraise() const { return "traceIntroFinal"; }
     // Shows the verse, and registers the letters to find in it.
     virtual Routine<> KaraokeIntro();
     // Plays the audio source's clip, and colours the verse in step.

@@ -1,53 +1,13 @@
 #pragma once
 
-#include "templates/letters/play_with_character.h"
+#include "templates/letters/timed_letter_game.h"
 
 namespace quimbor {
 
-// The letter board of one consonant: besides the ship and the tracing, the child hears the letter's tongue twister read
-// by the three children, and then has 30 seconds to tap every one of its letters. The first time she runs out of time
-// she tries again at once; after that she sees the letters she missed, and may start again with the reload button.
-class PlayWithConsonant : public GameLogic<RPPlayWithConsonants, PlayWithCharacter> {
-public:
-    static constexpr float kTimeLimit = 30;
-
-    bool KaraokeGameRunning() const { return _gameRunning; }
-
+// The letter board of one consonant: the ship, the tracing, and the timed game on the letter's tongue twister.
+class PlayWithConsonant : public TimedLetterGame {
 protected:
-    Routine<> StartActivity() override;
     void LoadCharacterSpritesAudiosPrefabs() override;
-    void OnModeSelected(MODE mode) override;
-    Routine<> CharacterIntro() override;
-    void OnKaraokeCharacterClick(const std::string& character) override;
-    void OnKaraokeWrongCharacterClick(std::string character);
-    void OnActionButton() override;
-    // The letters of the verse answer only while the clock runs, and then whenever the board does.
-    void EnableInteractions(bool enable) override;
-
-    Routine<> KaraokeGameIntro();
-    // Winds the clock and clears the marks: a turn starts from nothing.
-    void PrepareKaraokeGame();
-    Routine<> KaraokeGame();
-    void KaraokeGameFinished();
-    Routine<> KaraokeGameOver();
-
-    RPPlayWithConsonants& Consonants() const { return Table(); }
-
-    int _karaokeTries = 0;
-    int _timerFrame = 0;
-    float _time = 0;
-    float _timeLimit = kTimeLimit;
-    Ref<Node> _timer;
-    Ref<AudioSource> _timerAudSrc;
-    Ref<Sprite> _timerSprite;
-
-private:
-    void Declare(Schema& schema) override;
-    void HideTimer();
-
-    bool _gameRunning = false;
-    // The letters she missed, blinking until the next turn.
-    RoutineHandle _blink;
 };
 
 }  // namespace quimbor

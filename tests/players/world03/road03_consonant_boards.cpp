@@ -1,5 +1,5 @@
 #include "players/letters/letter_player.h"
-#include "templates/letters/play_with_consonant.h"
+#include "templates/letters/timed_letter_game.h"
 
 namespace quimbor {
 namespace {
@@ -25,7 +25,7 @@ std::vector<int> LettersToTap(Pupil& pupil, bool right) {
 // The verse is read aloud at her wish, so she goes straight to the game. A bad pupil taps a wrong letter and lets the
 // time run out until she is shown what she missed; then she finds them all.
 void FindTheLetters(Pupil& pupil) {
-    const Ref<PlayWithConsonant> activity = pupil.Activity<PlayWithConsonant>();
+    const Ref<TimedLetterGame> activity = pupil.Activity<TimedLetterGame>();
     if (!activity->KaraokeGameRunning()) return pupil.Tap(pupil.At("ActionButton"));
 
     const auto shownWhatWasMissed = [](const HeardClip& clip) { return clip.key.ends_with("timeupundiscovered"); };
@@ -34,7 +34,7 @@ void FindTheLetters(Pupil& pupil) {
     for (const int index : LettersToTap(pupil, learnt)) {
         pupil.TapAt(verse->CharacterRect(index).Center());
     }
-    if (!learnt) pupil.Wait(PlayWithConsonant::kTimeLimit + 1);
+    if (!learnt) pupil.Wait(TimedLetterGame::kTimeLimit + 1);
 }
 
 void PlayConsonantBoard(Pupil& pupil) {
@@ -44,7 +44,8 @@ void PlayConsonantBoard(Pupil& pupil) {
 // These boards have no code of their own, so they send no result.
 const bool added = AddPlayer({.slot = "W03R03A04", .turn = PlayConsonantBoard, .best = 16, .worst = 16}) &&
                    AddPlayer({.slot = "W03R03A08", .turn = PlayConsonantBoard, .best = 16, .worst = 16}) &&
-                   AddPlayer({.slot = "W03R03A00M", .turn = PlayConsonantBoard, .best = 16, .worst = 16});
+                   AddPlayer({.slot = "W03R03A00M", .turn = PlayConsonantBoard, .best = 16, .worst = 16}) &&
+                   AddPlayer({.slot = "W03R03A01M", .turn = PlayConsonantBoard, .best = 16, .worst = 16});
 
 }  // namespace
 }  // namespace quimbor

@@ -1,0 +1,103 @@
+#include "game/game_fixture.h"
+#include "players/letters/letter_player.h"
+#include "support/unicode.h"
+#include "templates/letters/play_with_consonants.h"
+
+namespace quimbor {
+namespace {
+
+using enum LetterMode;
+
+void AwaitTurn(Pupil& pupil) {
+    pupil.Wait(0.1);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 90));
+}
+
+// The board of c and q, which no button opens.
+class ConsonantPairBoard : public GameTest {
+protected:
+    ConsonantPairBoard() { AwaitTurn(pupil); }
+
+    Ref<PlayWithConsonants> Board() const { return pupil.Activity<PlayWithConsonants>(); }
+
+    void PlayMode(LetterMode mode) {
+        ChooseMode(pupil, mode);
+        for (int turn = 0; turn < 40 && !Board()->IsModeComplete(mode); ++turn) {
+            AwaitTurn(pupil);
+            PlayLetterBoard(pupil, [](Pupil&) {});
+        }
+        ASSERT_TRUE(Board()->IsModeComplete(mode));
+    }
+    // Writes whichever letter the board shows, until `done`.
+    void WriteUntil(const std::function<bool()>& done) {
+        for (int turn = 0; turn < 10 && !done(); ++turn) {
+            AwaitTurn(pupil);
+            for (const Curve& stroke : StrokesOf(BoardOf(pupil)->Trace())) Draw(pupil, stroke);
+            pupil.Look();
+        }
+        ASSERT_TRUE(done());
+    }
+    long Heard(std::string_view part) { return CountHeard(pupil.Heard(), part); }
+    std::vector<std::string> HeardFrom(const Strings& keys) {
+        std::vector<std::string> heard;
+        for (const HeardClip& clip : pupil.Heard()) {
+            for (const std::string& key : keys) {
+                if (ToLower(clip.key).ends_with(key)) heard.push_back(key);
+            }
+        }
+        return heard;
+    }
+
+    Pupil pupil = Open("W03R03A01M");
+};
+
+// Both letters are introduced in turn, and neither letter's paper shows before she chooses to write.
+TEST_F(ConsonantPairBoard, BothLettersAreIntroducedAndTheirPapersWaitHidden) {
+    EXPECT_EQ(HeardFrom({"characters/c/intro", "characters/q/intro"}),
+              (std::vector<std::string>{"characters/c/intro", "characters/q/intro"}));
+    for (const char* trace : {"PlayWithCharacterBoard/TraceC", "PlayWithCharacterBoard/TraceQ"}) {
+        EXPECT_FALSE(pupil.At(trace)->ActiveSelf()) << trace;
+    }
+    EXPECT_EQ(pupil.At("Timer")->Position(), (Vec3{0, -268, 5})) << "lower, for a pair that starts with c";
+}
+
+// Every word of both letters comes once, the two lists mixed, and only then is the ship done.
+TEST_F(ConsonantPairBoard, TheShipBringsEveryWordOfBothLettersOnce) {
+    const Strings c = {"casa", "cama", "corona", "cuaderno", "caracol", "camello"};
+    const Strings q = {"queso", "quena", "quitasol", "quiltro"};
+    Strings words = c;
+    words.insert(words.end(), q.begin(), q.end());
+    std::vector<std::string> keys;
+    for (const std::string& word : words) keys.push_back("words/" + ToLower(word));
+    PlayMode(SHIP);
+
+    std::vector<std::string> heard = HeardFrom(keys);
+    EXPECT_EQ(heard.size(), words.size());
+    std::ranges::sort(keys);
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, keys);
+    EXPECT_EQ(Heard("sontodaslaspalabrasbarco"), 1);
+}
+
+// She writes the c and then the q, each praised by its own clip; and she may write both again on a later visit.
+TEST_F(ConsonantPairBoard, BothLettersAreWrittenInTurnOnEveryVisit) {
+    const Strings praises = {"c/traceintrofinal", "q/traceintrofinal"};
+    // Each is heard after the demonstration, and after she has written the letter.
+    const Strings visit = {praises[0], praises[0], praises[1], praises[1]};
+    ChooseMode(pupil, TRACE);
+    WriteUntil([&] { return HeardFrom(praises).size() >= 3; });
+    EXPECT_FALSE(Board()->IsModeComplete(TRACE)) << "the q is still to be written";
+    WriteUntil([&] { return Board()->IsModeComplete(TRACE); });
+    EXPECT_EQ(HeardFrom(praises), visit);
+
+    ChooseMode(pupil, KARAOKE);
+    AwaitTurn(pupil);
+    ChooseMode(pupil, TRACE);
+    WriteUntil([&] { return HeardFrom(praises).size() >= 8; });
+    Strings twice = visit;
+    twice.insert(twice.end(), visit.begin(), visit.end());
+    EXPECT_EQ(HeardFrom(praises), twice);
+}
+
+}  // namespace
+}  // namespace quimbor
