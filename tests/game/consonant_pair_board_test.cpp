@@ -48,7 +48,7 @@ protected:
         return heard;
     }
 
-    Pupil pupil = Open("W03R03A01M");
+    Pupil pupil = Open("W06R03A00CQ");
 };
 
 // Both letters are introduced in turn, and neither letter's paper shows before she chooses to write.

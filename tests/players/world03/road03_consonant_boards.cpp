@@ -45,7 +45,7 @@ void PlayConsonantBoard(Pupil& pupil) {
 const bool added = AddPlayer({.slot = "W03R03A04", .turn = PlayConsonantBoard, .best = 16, .worst = 16}) &&
                    AddPlayer({.slot = "W03R03A08", .turn = PlayConsonantBoard, .best = 16, .worst = 16}) &&
                    AddPlayer({.slot = "W03R03A00M", .turn = PlayConsonantBoard, .best = 16, .worst = 16}) &&
-                   AddPlayer({.slot = "W03R03A01M", .turn = PlayConsonantBoard, .best = 16, .worst = 16});
+                   AddPlayer({.slot = "W06R03A00CQ", .turn = PlayConsonantBoard, .best = 16, .worst = 16});
 
 }  // namespace
 }  // namespace quimbor

@@ -5,8 +5,8 @@ namespace {
 
 // The hard c and the q, practised together: the verse (in the cursive font's marks), the words of the introduction,
 // the ship's words and the clips of each letter's strokes.
-struct RPW03R03A01M : RPPlayWithConsonants {
-    RPW03R03A01M() {
+struct RPW06R03A00CQ : RPPlayWithConsonants {
+    RPW06R03A00CQ() {
         characters = {"c", "q"};
         for (const auto& [key, letters] :
              {std::pair("main", "C y la Q"), {"ship", "C y Q"}, {"karaokeGame", "C y las Q"}}) {
@@ -26,10 +26,10 @@ struct RPW03R03A01M : RPPlayWithConsonants {
 };
 
 // No button leads to it.
-class W03R03A01M : public PlayWithConsonants {};
+class W06R03A00CQ : public PlayWithConsonants {};
 
-QUIMBOR_COMPONENT(W03R03A01M);
-QUIMBOR_SLOT(W03R03A01M, RPW03R03A01M);
+QUIMBOR_COMPONENT(W06R03A00CQ);
+QUIMBOR_SLOT(W06R03A00CQ, RPW06R03A00CQ);
 
 }  // namespace
 }  // namespace quimbor
