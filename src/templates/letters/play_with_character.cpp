@@ -171,6 +171,16 @@ void PlayWithCharacter::OnActionButton() {
 }
 
 Routine<> PlayWithCharacter::ShipNextWordSequence() {
+    co_await BeginShipWord();
+    const std::string word = ShipWords().at(_currentIndex);
+    ShowWord(word);
+    co_await Say(word);
+    if (++_currentIndex < std::ssize(ShipWords())) co_return OpenTurn();
+    SendSubActivityResult();
+    co_await ShipCompleteSequence();
+}
+
+Routine<> PlayWithCharacter::BeginShipWord() {
     _characterBoard->ShowRightSquareShipAnimation(false);
     _characterBoard->EnableActionButton(false, false);
     _characterBoard->EnableNextButton(false, true);
@@ -179,16 +189,12 @@ Routine<> PlayWithCharacter::ShipNextWordSequence() {
         co_await GiveInstruction();
         co_await Seconds(1);
     }
+}
 
-    const std::string word = ShipWords().at(_currentIndex);
-    ShowWord(word);
-    co_await Say(word);
-    if (++_currentIndex < std::ssize(ShipWords())) co_return OpenTurn();
-
+Routine<> PlayWithCharacter::ShipCompleteSequence() {
     _characterBoard->EnableNextButton(false, false);
     _characterBoard->SetActionButtonToReload();
     CurrentModeCompleted();
-    SendSubActivityResult();
     if (!AreAllModesComplete()) co_await Say("shipAllWords");
     co_await AfterMode();
 }

@@ -48,6 +48,9 @@ protected:
 
     Routine<> ShipIntroSequence();
     virtual Routine<> ShipNextWordSequence();
+    // The buttons and, before the first word, the instruction; and, after the last word, the end of the mode.
+    Routine<> BeginShipWord();
+    Routine<> ShipCompleteSequence();
     virtual Routine<> TraceIntroSequence();
     virtual Routine<> TraceCompleteSequence();
     // The key of the clip that praises the letter just written.

@@ -129,15 +129,7 @@ void PlayWithConsonants::OnActionButton() {
 
 // Each word comes from one of the letters that still have words, drawn at random, and shows that letter's forms alone.
 Routine<> PlayWithConsonants::ShipNextWordSequence() {
-    _characterBoard->ShowRightSquareShipAnimation(false);
-    _characterBoard->EnableActionButton(false, false);
-    _characterBoard->EnableNextButton(false, true);
-    SetAudioTextInstruction(Letters().instructions.at("shipNext"), Clip("shipIntroPressNext"));
-    if (_currentIndex == 0 && !IsModeComplete(SHIP)) {
-        co_await GiveInstruction();
-        co_await Seconds(1);
-    }
-
+    co_await BeginShipWord();
     const auto hasWordsLeft = [this](int index) {
         const std::string& letter = _currentCharacter.at(index);
         return _characterWordCount[letter] < std::ssize(Letters().wordsByCharacter.at(letter));
@@ -157,13 +149,8 @@ Routine<> PlayWithConsonants::ShipNextWordSequence() {
     co_await Say(word);
     ++_characterWordCount[letter];
     if (++_currentIndex < WordTotal()) co_return OpenTurn();
-
     // The pair has no result of its own to hand in.
-    _characterBoard->EnableNextButton(false, false);
-    _characterBoard->SetActionButtonToReload();
-    CurrentModeCompleted();
-    if (!AreAllModesComplete()) co_await Say("shipAllWords");
-    co_await AfterMode();
+    co_await ShipCompleteSequence();
 }
 
 // The board is lent each letter's own object and clips in turn, and keeps the other letter's for the next visit.
