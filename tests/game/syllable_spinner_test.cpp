@@ -254,14 +254,9 @@ TEST_F(SyllableSpinnerTest, AStrongRIsWrittenWithOneROnlyWhereTheFormSaysSo) {
     EXPECT_EQ(probe->Text("Center/HintText/Text03"), "_Ra");
 }
 
-// The m spinner has no slot: it takes the place of the p spinner before that has begun.
+// The m spinner's slot is on no road.
 TEST_F(SyllableSpinnerTest, TheMSpinnerAsksOnlyForM) {
-    Do("open W03R03A05");
-    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Scene::FindFirst<IBaseGameLogic>()); }, 5));
-    Destroy(Scene::FindFirst<IBaseGameLogic>()->node);
-    Instantiate("Prefabs/World03/Road03/Spinners/W03R03A01Script");
-    driver->Wait(0.1);
-    Pupil pupil(*driver, Pupil::Skill::Good);
+    Pupil pupil = Open("W03R03A01M", Pupil::Skill::Good);
     for (int exercise = 0; exercise < 8; ++exercise) {
         AwaitTurn(pupil);
         EXPECT_EQ(Syllable(pupil.At("Spinner/Center")).at(0), 'm');

@@ -8,6 +8,8 @@ namespace quimbor {
 QUIMBOR_COMPONENT(W03R03A01Script);
 QUIMBOR_COMPONENT(W03R03A05Script);
 QUIMBOR_COMPONENT(W03R03A09Script);
+// No button leads to the m spinner's slot.
+QUIMBOR_SLOT(W03R03A01M, RPW03R03A01);
 QUIMBOR_SLOT(W03R03A05, RPW03R03A05);
 QUIMBOR_SLOT(W03R03A09, RPW03R03A09);
 
@@ -27,11 +29,6 @@ Routine<> SyllableSpinner<TableT>::LoadMedia() {
         this->LoadClip("hint" + syllable, table.spinHintAudios.at(syllable));
     }
     co_await IBaseGameLogic::LoadMedia();
-}
-
-Routine<> W03R03A01Script::LoadMedia() {
-    actRes = std::make_unique<RPW03R03A01>();
-    co_await SyllableSpinner::LoadMedia();
 }
 
 // With one row there is nothing else to draw.

@@ -30,10 +30,7 @@ private:
     std::optional<std::string> _previousText;
 };
 
-class W03R03A01Script : public SyllableSpinner<RPW03R03A01> {
-    // It has no slot of its own, so it brings its table.
-    Routine<> LoadMedia() override;
-};
+class W03R03A01Script : public SyllableSpinner<RPW03R03A01> {};
 
 class W03R03A05Script : public SyllableSpinner<RPW03R03A05> {};
 class W03R03A09Script : public SyllableSpinner<RPW03R03A09> {};
