@@ -44,7 +44,7 @@ const std::vector<CodeRoad> kRoads{
     {"MW06R03", "W08R02"},
 };
 
-std::vector<Code> ListCodes() {
+std::vector<Code> CreateTranslationKVT() {
     std::vector<Code> codes;
     for (const CodeRoad& road : kRoads) {
         for (size_t index = 0; index < road.activities.size(); ++index) {
@@ -57,7 +57,7 @@ std::vector<Code> ListCodes() {
     return codes;
 }
 
-const std::vector<Code> kCodes = ListCodes();
+const std::vector<Code> kCodes = CreateTranslationKVT();
 
 }  // namespace
 

@@ -50,8 +50,9 @@ void KeepBest(Scores& best, const std::string& saveKey, int score) {
     kept = std::max(kept, score);
 }
 
-// Enters the road's activities in `table` and gives their stars.
-int ConvertRoad(const std::string& worldKey, int number, Road road, const Scores& best, ConvertedStars& table) {
+// Enters the road's activities and its key in `table`, and gives the road's stars.
+int CalculateAndReturnTotalStarScore(const std::string& worldKey, int number, Road road, const Scores& best,
+                                     ConvertedStars& table) {
     const std::string roadKey = fmt::format("{}R{:02}", worldKey, number);
     int stars = 0;
     for (int activity = 0; activity < road.activities; ++activity) {
@@ -75,7 +76,8 @@ ConvertedStars PostProcessConvertedScores(const Worlds& worlds, const Scores& be
         const std::string worldKey = fmt::format("W{:02}", ++worldNumber);
         int stars = 0;
         int roadNumber = 0;
-        for (const Road& road : roads) stars += ConvertRoad(worldKey, ++roadNumber, road, best, table);
+        for (const Road& road : roads)
+            stars += CalculateAndReturnTotalStarScore(worldKey, ++roadNumber, road, best, table);
         table[worldKey] = stars > 0 ? stars : kNotStarted;
         table["total"] += stars;
     }

@@ -18,16 +18,12 @@ protected:
         for (unsigned seed = 1;; ++seed) {
             Restart(seed);
             Pupil pupil = Open("W03R01A02");
-            AwaitTurn(pupil);
+            AwaitOpenTurn(pupil);
             if (Activity(pupil)->Variant() == variant) return pupil;
         }
     }
 
     static Ref<W03R01A02> Activity(const Pupil& pupil) { return pupil.Activity<W03R01A02>(); }
-
-    static void AwaitTurn(Pupil& pupil) {
-        ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 60));
-    }
 
     // The card that holds the word, or else one that does not.
     static Ref<Node> Card(const Pupil& pupil, bool right) {
@@ -115,9 +111,9 @@ TEST_F(FillTheTale, BothTellingsOpenWithTheHenAndEndWithTheirWholeTale) {
 // After a wrong card the sentence cannot be read again, so its points stay lowered, whatever the exit dialog did.
 TEST_F(FillTheTale, CancellingTheExitDialogAfterAWrongCardLeavesTheSentenceSilent) {
     Pupil pupil = Open("W03R01A02");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     DropOnGap(pupil, false);
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Ref<Button> sentence = SentenceText(pupil)->Get<Button>();
     EXPECT_FALSE(sentence->Enabled());
 
@@ -137,27 +133,27 @@ TEST_F(FillTheTale, CancellingTheExitDialogAfterAWrongCardLeavesTheSentenceSilen
 // Before any wrong card she may hear the sentence again, and it is still worth its two points.
 TEST_F(FillTheTale, ASentenceReadAgainKeepsItsTwoPoints) {
     Pupil pupil = Open("W03R01A02");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     pupil.Tap(SentenceText(pupil));
     pupil.Wait(0.5);
     EXPECT_EQ(pupil.Heard().back().key, "sounds/world03/road01/activity02/oracion_1");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     DropOnGap(pupil, true);
     EXPECT_EQ(pupil.Activity()->Score(), 2);
 }
 
 TEST_F(FillTheTale, TwoWrongCardsLightTheRightOneAndPutItsWordInTheGap) {
     Pupil pupil = Open("W03R01A02");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Sentence sentence = Activity(pupil)->Current();
     const Ref<Node> right = Card(pupil, true);
     const Ref<Sprite> highlight = pupil.At("Destacado")->Get<Sprite>();
     DropOnGap(pupil, false);
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     DropOnGap(pupil, false);
     EXPECT_TRUE(pupil.WaitUntil([&] { return highlight->visible; }, 5));
     EXPECT_EQ(Vec2(highlight->node->Position()), Vec2(right->Position()));
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     EXPECT_EQ(pupil.Activity()->Score(), 0);
     EXPECT_EQ(CountHeard(pupil.Heard(), "/correcta_1"), 1);
     EXPECT_EQ(Vec2(right->Child(0)->Position()), sentence.gap);
@@ -167,13 +163,13 @@ TEST_F(FillTheTale, TwoWrongCardsLightTheRightOneAndPutItsWordInTheGap) {
 // A card let go near where it was picked up says its word; one let go off every zone only goes home.
 TEST_F(FillTheTale, ATappedCardSaysItsWordAndAStrayOneGoesHome) {
     Pupil pupil = Open("W03R01A02");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Ref<Node> hen = Card(pupil, true);
     const Vec3 home = hen->Position();
     pupil.Drag(hen, Vec2(home) + Vec2(20, 10));
     pupil.Wait(0.2);
     EXPECT_EQ(pupil.Heard().back().key, "sounds/world03/road01/activity02/gallinita");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     pupil.Drag(hen, Vec2(0, -60));
     pupil.Wait(1);
     EXPECT_EQ(hen->Position(), home);
@@ -184,7 +180,7 @@ TEST_F(FillTheTale, ATappedCardSaysItsWordAndAStrayOneGoesHome) {
 // No step starts these; a scene may send them.
 TEST_F(FillTheTale, TheHighlightAndTheWholeTalesEffectsRunWhenAsked) {
     Pupil pupil = Open("W03R01A02");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Ref<Sprite> highlight = pupil.At("Destacado")->Get<Sprite>();
     pupil.Activity()->node->Send("Destacado");
     pupil.Wait(0.5);

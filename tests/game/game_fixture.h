@@ -28,6 +28,12 @@ inline long CountHeard(const std::vector<HeardClip>& heard, std::string_view par
     return std::ranges::count_if(heard, [&](const HeardClip& clip) { return clip.key.find(part) != clip.key.npos; });
 }
 
+// Until the activity waits for her answer, after `settle` seconds in which it may still be closing the last turn.
+inline void AwaitOpenTurn(Pupil& pupil, double settle = 0, double mostSeconds = 60) {
+    if (settle > 0) pupil.Wait(settle);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, mostSeconds));
+}
+
 // The whole game in a driver, on the real catalogue. The test fails on any logged error that it did not take.
 class GameTest : public testing::Test {
 protected:

@@ -9,9 +9,9 @@ namespace {
 using enum LetterMode;
 using testing::ElementsAre;
 
+// A board may still be closing its last turn.
 void AwaitTurn(Pupil& pupil) {
-    pupil.Wait(0.1);
-    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 90));
+    AwaitOpenTurn(pupil, 0.1, 90);
 }
 
 void CompleteMode(Pupil& pupil, LetterMode mode) {

@@ -15,14 +15,10 @@ using testing::EndsWith;
 // The syllable drags and the label games of the letters road.
 class LetterRoadWordGames : public GameTest {
 protected:
-    static void AwaitTurn(Pupil& pupil) {
-        ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 60));
-    }
-
     // One answer of a good or a bad pupil, and the wait for the next turn.
     void Answer(Pupil::Skill skill) {
         Pupil pupil(*driver, skill);
-        AwaitTurn(pupil);
+        AwaitOpenTurn(pupil);
         PlayerOf(Slot::Current().Name()).turn(pupil);
         pupil.Wait(0.1);
     }
@@ -114,7 +110,7 @@ TEST_F(LetterRoadWordGames, AMissCostsItsPenaltyAndTheRightDropGivesWhatIsLeft) 
 // A tap on the picture during the praise says the word, and lets no second drop score again.
 TEST_F(LetterRoadWordGames, APictureTapDuringTheFeedbackOpensNoSecondDrop) {
     Pupil pupil = Open("W03R03A06");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Ref<Node> right = RightSyllable(pupil);
     PlayerOf("W03R03A06").turn(pupil);
     pupil.Wait(0.2);
@@ -133,7 +129,7 @@ TEST_F(LetterRoadWordGames, TheCompletedSyllableTakesTheWordsAccent) {
     for (const auto& [seed, rest, syllable] : cases) {
         Restart(seed);
         Pupil pupil = Open("W03R03A10");
-        AwaitTurn(pupil);
+        AwaitOpenTurn(pupil);
         EXPECT_EQ(pupil.At("SceneGroup/TextNameObject")->Get<RichText>()->text, rest);
         PlayerOf("W03R03A10").turn(pupil);
         const Ref<RichText> shown = pupil.At("SceneGroup/CorrectSyllable")->Get<RichText>();
@@ -145,7 +141,7 @@ TEST_F(LetterRoadWordGames, TheCompletedSyllableTakesTheWordsAccent) {
 TEST_F(LetterRoadWordGames, ASecondMissPulsesTheCircleUnderTheRightSyllableInALaterExercise) {
     Pupil pupil = Open("W03R03A10");
     Answer(Pupil::Skill::Good);
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Ref<Node> right = RightSyllable(pupil);
     Answer(Pupil::Skill::Bad);
     Answer(Pupil::Skill::Bad);
@@ -157,7 +153,7 @@ TEST_F(LetterRoadWordGames, ASecondMissPulsesTheCircleUnderTheRightSyllableInALa
 
 TEST_F(LetterRoadWordGames, ASyllableLetGoAtHomeIsReadAndJudgedNot) {
     Pupil pupil = Open("W03R03A06");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Ref<Node> option = pupil.At("SceneGroup/TextsDrag")->Child(1);
     driver->Drag(OnScreen(option), OnScreen(option) + Vec2(10, 5), 0.3);
     pupil.Wait(1);

@@ -94,10 +94,6 @@ QUIMBOR_COMPONENT(SpinnerProbe);
 
 class SyllableSpinnerTest : public GameTest {
 protected:
-    static void AwaitTurn(Pupil& pupil) {
-        ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 60));
-    }
-
     // Each form of a place that shows something, as "Text_2:P_a".
     static Strings Shown(Ref<Node> place) {
         Strings shown;
@@ -116,7 +112,7 @@ protected:
 
     void Answer(Pupil::Skill skill) {
         Pupil answering(*driver, skill);
-        AwaitTurn(answering);
+        AwaitOpenTurn(answering);
         PressTheSameSyllable(answering);
         answering.Wait(0.1);
     }
@@ -128,7 +124,7 @@ TEST_F(SyllableSpinnerTest, EachExerciseOffersOneRowWhoseEverySyllableIsWrittenO
         {"ma", "me", "mi", "mo", "mu"}, {"pa", "pe", "pi", "po", "pu"}, {"la", "le", "li", "lo", "lu"}};
     std::string previous;
     for (int exercise = 0; exercise < 8; ++exercise) {
-        AwaitTurn(pupil);
+        AwaitOpenTurn(pupil);
         const Ref<Node> spinner = pupil.Activity()->node->Child(0);
         ASSERT_EQ(spinner->name, "Spinner");
         EXPECT_EQ(spinner->Child("Buttons")->ChildCount(), 5);
@@ -163,7 +159,7 @@ TEST_F(SyllableSpinnerTest, TheRightOptionNeverLooksJustLikeTheModel) {
         Restart(seed);
         Pupil pupil = Open("W03R03A05");
         for (int exercise = 0; exercise < 8; ++exercise) {
-            AwaitTurn(pupil);
+            AwaitOpenTurn(pupil);
             const Ref<Node> spinner = pupil.At("Spinner");
             for (const Ref<Node>& button : spinner->Child("Buttons")->Children()) {
                 EXPECT_NE(look(button), look(spinner->Child("Center"))) << "seed " << seed << ", " << button->name;
@@ -176,7 +172,7 @@ TEST_F(SyllableSpinnerTest, TheRightOptionNeverLooksJustLikeTheModel) {
 
 TEST_F(SyllableSpinnerTest, AMissShowsTheFourFormsAndASecondFlashesTheAnswerAndSaysIt) {
     Pupil pupil = Open("W03R03A05");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Ref<Node> first = pupil.At("Spinner/Buttons/Btn00");
     const Vec3 before = first->localPosition;
     pupil.Wait(1);
@@ -200,14 +196,14 @@ TEST_F(SyllableSpinnerTest, AMissShowsTheFourFormsAndASecondFlashesTheAnswerAndS
         return std::string();
     };
     EXPECT_EQ(flashing(), model);
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     EXPECT_EQ(flashing(), "");
     EXPECT_EQ(pupil.Activity()->Score(), 1);
 }
 
 TEST_F(SyllableSpinnerTest, NoOptionCanBePressedBehindTheExitDialog) {
     Pupil pupil = Open("W03R03A09");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     const Ref<Node> option = pupil.At("Spinner/Buttons/Btn02");
     pupil.Tap(pupil.At("MapButton"));
     pupil.Wait(1);
@@ -258,7 +254,7 @@ TEST_F(SyllableSpinnerTest, AStrongRIsWrittenWithOneROnlyWhereTheFormSaysSo) {
 TEST_F(SyllableSpinnerTest, TheMSpinnerAsksOnlyForM) {
     Pupil pupil = Open("W03R03A01M", Pupil::Skill::Good);
     for (int exercise = 0; exercise < 8; ++exercise) {
-        AwaitTurn(pupil);
+        AwaitOpenTurn(pupil);
         EXPECT_EQ(Syllable(pupil.At("Spinner/Center")).at(0), 'm');
         PressTheSameSyllable(pupil);
         pupil.Wait(0.1);

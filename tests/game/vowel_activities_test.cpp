@@ -11,17 +11,13 @@ using testing::EndsWith;
 
 class VowelActivities : public GameTest {
 protected:
-    static void AwaitTurn(Pupil& pupil) {
-        ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME; }, 60));
-    }
-
     // One answer of a good or a bad pupil, and the wait for the next turn.
     void Answer(Pupil::Skill skill) {
         Pupil pupil(*driver, skill);
-        AwaitTurn(pupil);
+        AwaitOpenTurn(pupil);
         PlayerOf(Slot::Current().Name()).turn(pupil);
         pupil.Wait(0.1);
-        AwaitTurn(pupil);
+        AwaitOpenTurn(pupil);
     }
 
     static std::string ShownForm(Ref<Node> holder) {
@@ -80,7 +76,7 @@ TEST_F(VowelActivities, TheWordToCopyStaysOnlyAfterTheSecondMissAndSaysItself) {
 // The word to copy is pointed out once after each of the first two wrong drops, and the third shows the answer.
 TEST_F(VowelActivities, TheHintIsSpokenOnceAfterEachOfTheFirstTwoMisses) {
     Pupil pupil = Open("W02R02A03");
-    AwaitTurn(pupil);
+    AwaitOpenTurn(pupil);
     for (const int hints : {1, 1, 0}) {
         const size_t heardBefore = pupil.Heard().size();
         Answer(Pupil::Skill::Bad);
@@ -93,7 +89,7 @@ TEST_F(VowelActivities, TheHintIsSpokenOnceAfterEachOfTheFirstTwoMisses) {
 TEST_F(VowelActivities, ATappedCardIsReadAloudAndAStrayOneGoesHomeUnjudged) {
     for (const auto& [slot, path] : StringMap{{"W02R02A03", "Vowels/e"}, {"W02R02A04", "Draggables/Card0"}}) {
         Pupil pupil = Open(slot);
-        AwaitTurn(pupil);
+        AwaitOpenTurn(pupil);
         const Ref<Node> card = pupil.At(path);
         const Vec3 home = card->Position();
         const size_t heardBefore = pupil.Heard().size();
