@@ -47,5 +47,19 @@ QUIMBOR_KEY_CLASS(W03R02AKey, ActivityKeyMovie, 4, "03");
 QUIMBOR_KEY_CLASS(W03R02AKeyMovie, ActivityKeyMovieAlt, 4, "03");
 QUIMBOR_SLOT(W03R02AKey, RPW03R02AKey);
 
+// Road 3's key slot carries the class that counts all twelve of its activities; the other counts four.
+QUIMBOR_KEY_CLASS(W04R01AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W04R02AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W04R03AKey, ActivityKeyMovie, 4, "11");
+QUIMBOR_KEY_CLASS(W04R01AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_KEY_CLASS(W04R02AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_KEY_CLASS(W04R03AKeyMovie, ActivityKeyMovieAlt, 12, "11");
+struct RPW04R01AKey : RPRoad01Key {};
+struct RPW04R02AKey : RPRoad02Key {};
+struct RPW04R03AKey : RPRoad03Key {};
+QUIMBOR_SLOT(W04R01AKey, RPW04R01AKey);
+QUIMBOR_SLOT(W04R02AKey, RPW04R02AKey);
+QUIMBOR_SLOT(W04R03AKey, RPW04R03AKey);
+
 }  // namespace
 }  // namespace quimbor

@@ -113,6 +113,12 @@ const KeyCase kKeyCases[] = {
     {"W03R02AKeyMovie", 8, 1, {"w03anitagood2"}, true, "03"},
     {"W03R02AKey", 7, 1, {"w03anitabad2"}, false, "03"},
     {"W03R02AKey", 8, 0, {"w03anitagood1"}, true, "03"},
+    {"W04R01AKeyMovie", 8, 0, {"w04tomasgood1"}, true, "03"},
+    {"W04R02AKey", 7, 1, {"w04anitabad2"}, false, "03"},
+    // Eight stars free Nico with the class that counts four activities, not with the one that counts all twelve.
+    {"W04R03AKey", 8, 0, {"w04nicogood1"}, true, "11"},
+    {"W04R03AKeyMovie", 8, 0, {"w04nicobad1"}, false, "11"},
+    {"W04R03AKeyMovie", 24, 2, {"w04nicogood3", "w04finalvid"}, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());
