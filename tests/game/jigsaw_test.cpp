@@ -30,7 +30,8 @@ protected:
 
     static Rect Area(std::string_view path) { return Scene::Get(path)->Get<Renderer>()->WorldBounds().Flat(); }
 
-    // Each loose piece wholly on the screen, and over no other, nor the board, the clock or the menu's buttons.
+    // Each loose piece wholly on the screen below the menu bar's 110 units, and over no other, nor the board, the clock
+    // or the menu's buttons.
     static void ExpectDealtApart(Ref<Node> board) {
         std::vector<Rect> taken{Area("Timer"), Area("Timer/Time"), Area("QuibButton"), Area("MapButton"),
                                 board->Get<Renderer>()->WorldBounds().Flat()};
@@ -38,6 +39,7 @@ protected:
         for (const Ref<Node>& piece : Scene::FindAllWithTag("Draggable")) {
             const Rect area = piece->Get<Renderer>()->WorldBounds().Flat();
             EXPECT_TRUE(view.Contains(area.min) && view.Contains(area.max)) << piece->name;
+            EXPECT_LE(area.max.y, view.max.y - 110) << piece->name;
             for (const Rect& other : taken) {
                 EXPECT_FALSE(area.Overlaps(other))
                     << piece->name << " " << area.min.x << "," << area.min.y << " " << other.min.x << "," << other.min.y
