@@ -61,5 +61,24 @@ QUIMBOR_SLOT(W04R01AKey, RPW04R01AKey);
 QUIMBOR_SLOT(W04R02AKey, RPW04R02AKey);
 QUIMBOR_SLOT(W04R03AKey, RPW04R03AKey);
 
+// Each road's key slot carries the class on the first template. Roads 1 and 3 load the two opening clips the other way
+// round; neither is played.
+QUIMBOR_KEY_CLASS(W05R01AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W05R02Akey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W05R03AKey, ActivityKeyMovie, 12, "11");
+QUIMBOR_KEY_CLASS(W05R01AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_KEY_CLASS(W05R02AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_KEY_CLASS(W05R03AKeyMovie, ActivityKeyMovieAlt, 12, "11");
+struct RPW05R01Akey : RPRoad01Key {
+    RPW05R01Akey() { SetOpening("intro01", "adivina01", ""); }
+};
+struct RPW05R02AKey : RPRoad02Key {};
+struct RPW05R03AKey : RPRoad03Key {
+    RPW05R03AKey() { SetOpening("intro01", "adivina01", ""); }
+};
+QUIMBOR_SLOT(W05R01AKey, RPW05R01Akey);
+QUIMBOR_SLOT(W05R02AKey, RPW05R02AKey);
+QUIMBOR_SLOT(W05R03AKey, RPW05R03AKey);
+
 }  // namespace
 }  // namespace quimbor

@@ -119,6 +119,10 @@ const KeyCase kKeyCases[] = {
     {"W04R03AKey", 8, 0, {"w04nicogood1"}, true, "11"},
     {"W04R03AKeyMovie", 8, 0, {"w04nicobad1"}, false, "11"},
     {"W04R03AKeyMovie", 24, 2, {"w04nicogood3", "w04finalvid"}, true, ""},
+    {"W05R01AKey", 7, 0, {"w05tomasbad1"}, false, "03"},
+    {"W05R02Akey", 8, 1, {"w05anitagood2"}, true, "03"},
+    {"W05R03AKey", 23, 1, {"w05nicobad2"}, false, "11"},
+    {"W05R03AKeyMovie", 24, 2, {"w05nicogood3", "w05finalvid"}, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());
