@@ -175,6 +175,9 @@ Routine<> W04R02A03Main::LerpPlaySpace(Vec3 targetPosition, float targetScale, f
         workFrame->localScale = glm::mix(fromScale, toScale, t);
         co_await NextFrame();
     }
+    // It ends exactly there, whatever the frame rate.
+    workFrame->SetPosition(targetPosition);
+    workFrame->localScale = toScale;
 }
 
 Routine<> W04R02A03Main::IntroQuib() {
