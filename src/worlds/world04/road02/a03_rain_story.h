@@ -159,7 +159,7 @@ private:
 
     // Dragging and the wheel come back, and the paw if `paw`; never while a clue is being placed for her.
     void Unlock(bool paw);
-    // "Play X" of the story: the clip, and a wait of its length and `pause` more.
+    // A part of the story told: the clip, and a wait of its length and `pause` more.
     Wait Tell(const std::string& key, float pause = 0) { return Seconds(PlayAudioClip(Clip(key), false, 1) + pause); }
     Routine<> Reveal(int scene, std::string sound, int times, float pause);
     Routine<> MoveQuib(Vec3 to, float wait);
