@@ -88,6 +88,11 @@ TEST_F(RainStory, TheStoryRevealsEachSceneAfterItsPartAndThenTheFrameZooms) {
         if (clip.key.starts_with(kFolder)) heard.push_back(clip.key.substr(kFolder.size()));
     }
     EXPECT_EQ(heard, told);
+    const RPW04R02A03 table;
+    EXPECT_EQ(table.clips.size(), 32u);
+    EXPECT_EQ(table.clips.at("historia04_1"), "Sounds/World04/Road02/Activity03/historia04_1");
+    EXPECT_EQ(table.clips.at("FondoLluvia"), "Sounds/World04/Road02/Activity03/_Rain");
+    EXPECT_EQ(table.audioQuibGameObjective, "Sounds/World04/Road02/Activity03/_Instruction1");
     EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty());
 
     const Ref<W04R02A03Main> rain = Rain(pupil);
