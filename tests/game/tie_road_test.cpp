@@ -1,4 +1,6 @@
+#include "engine/collision/collider.h"
 #include "engine/collision/physics.h"
+#include "engine/render/camera.h"
 #include "game/game_fixture.h"
 #include "players/world04/road01_guests.h"
 
@@ -64,6 +66,20 @@ protected:
         pupil.Wait(0.5);
     }
 };
+
+// A tap finds a guest or nothing: no other shape on screen answers, and every guest lies below the menu bar.
+TEST_F(DescribeTheGuestTest, OnlyTheGuestsAnswerBelowTheMenuBar) {
+    Pupil pupil = Open("W04R01A01");
+    AwaitAnswer(pupil);
+    const std::set<std::string> guests = {"fiestero", "corbata_diferente", "corbata_larga", "colorado",
+                                          "lentes",   "ordenadita",        "pantalon",      "fotos"};
+    std::set<std::string> found;
+    for (const Ref<Collider2D>& shape : Physics2D::OverlapRect(Camera::Main()->View())) {
+        found.insert(shape->node->name);
+        EXPECT_LT(shape->WorldBounds().Flat().max.y, pupil.Activity()->MenuBar()->MenuSpace()) << shape->node->name;
+    }
+    EXPECT_EQ(found, guests);
+}
 
 // A press made while the exit dialog is open, even the one on its cancel button over a guest, is no answer.
 TEST_F(DescribeTheGuestTest, TheExitDialogTakesNoAnswer) {

@@ -46,6 +46,7 @@ struct ResourcePathsW04R01A01 : ResourcePathsActivity {
             clips[name + "_E"] = *explanations[i];
             clips[name + "_C"] = *praises[i];
         }
+        clips["intentalo_nuevo"] = intentalo_nuevo;
         clips["flash"] = flash;
         clips["musica"] = musica;
         clips["outro"] = outro;
@@ -61,6 +62,8 @@ struct ResourcePathsW04R01A01 : ResourcePathsActivity {
     std::string texto6 = audiosPath + "instruccionEjer5";
     std::string texto7 = audiosPath + "instruccionEjer6";
     std::string texto8 = audiosPath + "instruccionEjer7";
+    // Loaded with the rest; the general "try again" is the one said.
+    std::string intentalo_nuevo = audiosPath + "intentalo_de_nuevo";
     std::string Error_0 = audiosPath + "respuestaError_0";
     std::string Error_1 = audiosPath + "respuestaError_1";
     std::string Error_2 = audiosPath + "respuestaError_2";
