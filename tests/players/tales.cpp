@@ -9,9 +9,20 @@ bool TaleAwaitsHer(Pupil& pupil) {
     return pupil.State() == IBaseGameLogic::GAME && pupil.Activity<TaleSwipe>()->PageAtRest();
 }
 
+// What she may choose under "Intro": the options themselves, or the paws with which some tales keep one.
+std::vector<Ref<Node>> Options(Pupil& pupil) {
+    std::vector<Ref<Node>> options = pupil.Touchable("Intro");
+    for (const Ref<Node>& option : pupil.At("Intro")->Children()) {
+        for (const Ref<Node>& part : pupil.Touchable("Intro/" + option->name)) {
+            if (part->name == "Button") options.push_back(part);
+        }
+    }
+    return options;
+}
+
 // A tale has no mistakes: a bad pupil only picks another option.
 void ListenToTheTale(Pupil& pupil) {
-    const std::vector<Ref<Node>> options = pupil.Touchable("Intro");
+    const std::vector<Ref<Node>> options = Options(pupil);
     if (!options.empty()) return pupil.Tap(pupil.Good() ? options.front() : options.back());
 
     const Ref<Node> next = pupil.At("NextButton");
@@ -24,7 +35,7 @@ bool AddTale(std::string slot) {
         {.slot = slot, .turn = ListenToTheTale, .best = 16, .worst = 16, .isTurn = TaleAwaitsHer, .patience = 20});
 }
 
-const bool added = AddTale("W01R01A00") && AddTale("W02R01A00") && AddTale("W03R01A00");
+const bool added = AddTale("W01R01A00") && AddTale("W02R01A00") && AddTale("W03R01A00") && AddTale("W04R01A00");
 
 }  // namespace
 }  // namespace quimbor
