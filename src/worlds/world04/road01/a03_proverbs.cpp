@@ -133,8 +133,11 @@ private:
 
     Routine<> LoadGameObjectsScripts() override {
         _comicBubbles.clear();
+        // The veil is a plain rectangle of its colour, which is the darkest that it gets; it begins clear.
         _dimVeil = Find("DimVeil");
-        _dimVeil->Get<Sprite>()->color = Color{1, 1, 1, 0};
+        const Ref<Sprite> veil = _dimVeil->Get<Sprite>();
+        _veilColor = veil->color;
+        veil->color = _veilColor.WithAlpha(0);
         _comicBody = Find("ComicBody");
         _activityBody = Find("ActivityBody");
         _bottomTextA = Find("BottomTextA");
@@ -221,11 +224,10 @@ private:
 
     Routine<> DimComic(bool isReverse) {
         const Ref<Sprite> veil = _dimVeil->Get<Sprite>();
-        const float target = isReverse ? 0 : 1;
+        const float target = isReverse ? 0 : _veilColor.a;
         const double start = Time::Now();
         for (double now = start; !Time::HasReached(start + 1, now); now = Time::Now()) {
-            const float alpha = std::lerp(veil->color.a, target, static_cast<float>(now - start));
-            veil->color = Color{1, 1, 1, alpha};
+            veil->color = _veilColor.WithAlpha(std::lerp(veil->color.a, target, static_cast<float>(now - start)));
             co_await NextFrame();
         }
     }
@@ -478,6 +480,7 @@ private:
     std::vector<int> _accessList;
     Ref<Node> _quib;
     Ref<QuimborHeadFront> _mascot;
+    Color _veilColor;
     Ref<Node> _dimVeil, _comicBody, _activityBody, _bottomTextA, _bottomTextB, _correctReference, _wrongReference;
     Ref<Node> _topText, _refranImage, _upTicks, _downTicks, _proxy;
     Ref<AudioSource> _dummySource;
