@@ -89,6 +89,13 @@ TEST_F(ProverbsTest, EachSideReadsItsOwnMeaning) {
     for (int turn = 0; turn < 8; ++turn) {
         const size_t before = pupil.Heard().size();
         AwaitAnswer();
+        if (turn == 0) {
+            // A tap on the proverb reads it again.
+            pupil.TapAt(Where("TopText"));
+            pupil.Wait(0.5);
+            EXPECT_EQ(HeardFrom(before, {"short"}).size(), 4);
+            AwaitAnswer();
+        }
         const int id = Proverb();
         SCOPED_TRACE(table.refranes.at(id));
         EXPECT_TRUE(asked.insert(id).second);
@@ -189,6 +196,8 @@ TEST_F(ProverbsTest, TheExitDialogHoldsTheAnswers) {
 // The bulb explains what a proverb is as often as she likes, but never over itself.
 TEST_F(ProverbsTest, TheBulbExplainsOnceAtATime) {
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.At("LightBulb")->Active(); }, 90));
+    // The proverb's place takes no tap before there is a proverb.
+    pupil.TapAt(Where("TopText"));
     const size_t shown = pupil.Heard().size();
     pupil.Tap(pupil.At("LightBulb"));
     pupil.Wait(0.5);
@@ -199,6 +208,7 @@ TEST_F(ProverbsTest, TheBulbExplainsOnceAtATime) {
     EXPECT_EQ(HeardFrom(shown, {"explanationrefran"}).size(), 2);
     pupil.Tap(pupil.At("NextButton"));
     pupil.Tap(pupil.At("NextButton"));
+    EXPECT_THAT(HeardFrom(0, {"short"}), testing::IsEmpty());
     AwaitAnswer();
     EXPECT_FALSE(pupil.At("LightBulb")->Active());
     EXPECT_FALSE(pupil.At("NextButton")->Active());

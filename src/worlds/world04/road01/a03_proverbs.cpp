@@ -105,18 +105,6 @@ private:
         _cRoutine = StartRoutine(OnTopTextKaraoke());
     }
 
-    void OnDestroy() override {
-        _refranKaraokes.clear();
-        _refranStart.clear();
-        _refranOut.clear();
-        _refranCorrect.clear();
-        _refranWrong.clear();
-        _refranes.clear();
-        _comicBubbles.clear();
-        _comicDialogues.clear();
-        GameLogic::OnDestroy();
-    }
-
     Routine<> LoadMedia() override {
         co_await GameLogic::LoadMedia();
         // The frame loads before it finds the scene, so the texts are made here, where they are filled.
