@@ -151,6 +151,20 @@ TEST_F(ProverbsTest, AJudgementHoldsAllInputUntilTheNextProverbIsRead) {
     EXPECT_EQ(Score(), 0);
 }
 
+// A right answer at the second try earns one point.
+TEST_F(ProverbsTest, EachProverbRightAtTheSecondTryEarnsOne) {
+    SkipTheComic();
+    for (int turn = 0; turn < 8; ++turn) {
+        AwaitAnswer();
+        pupil.Tap(Part(WrongPaw()));
+        AwaitAnswer(20);
+        EXPECT_EQ(Score(), turn);
+        pupil.Tap(Part(RightPaw()));
+    }
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
+    EXPECT_EQ(Score(), 8);
+}
+
 // She may answer while a meaning is read again: the reading stops, and does not give her the turn back.
 TEST_F(ProverbsTest, APawPressCutsAReadingShort) {
     SkipTheComic();
