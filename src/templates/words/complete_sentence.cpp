@@ -288,36 +288,36 @@ Routine<> CompleteSentence::Completed() {
     co_await AnswerSequence();
 }
 
-// Each miss costs a point, and the help grows with the misses.
+// Each miss costs a point, and the help grows with the misses: the word put in place, the instruction again, the
+// sentence shown again, and at last the answer.
 Routine<> CompleteSentence::IncorrectSequence() {
     const Ref<Node> dropped = _currentKaraoke->node->Parent();
-    const bool again = co_await Miss();
-    switch (TurnPoints()) {
-        case 3: co_await Say("QuibHint"); co_return co_await PlaceForHer(dropped);
-        case 2: co_await Seconds(PlayIntroAudio()); break;
-        case 1:
-            co_await Say("error02");
-            Utils::RenderGameObjectAndChilds(_questionGO, true);
-            break;
-        default: break;
+    co_await Miss();
+    const int left = TurnPoints();
+    if (left == 3) {
+        co_await Say("QuibHint");
+        PlaceForHer(dropped);
+    } else if (left == 2) {
+        co_await Seconds(PlayIntroAudio());
+    } else if (left == 1) {
+        co_await Say("error02");
+        Utils::RenderGameObjectAndChilds(_questionGO, true);
+    } else {
+        co_await Say("error03");
+        co_return co_await AnswerSequence();
     }
-    if (again) co_return OpenTurn();
-    co_await Say("error03");
-    co_await AnswerSequence();
+    OpenTurn();
 }
 
-// A gap of that word that still stands empty, so that the word never lands where it already is.
-Routine<> CompleteSentence::PlaceForHer(Ref<Node> drop) {
+// The first gap of that word shows it, and keeps taking drops.
+void CompleteSentence::PlaceForHer(Ref<Node> drop) {
     const std::string& word = KaraokeOf(drop)->Text();
     for (int i = 0; i < std::ssize(_drags); ++i) {
-        if (KaraokeOf(Gap(i))->Text() != word || TextOf(Gap(i))->visible) continue;
+        if (KaraokeOf(Gap(i))->Text() != word) continue;
         ShowText(Gap(i), true);
         drop->SetActive(false);
-        break;
+        return;
     }
-    // The help may have placed the last word.
-    if (!AnyPieceLeft()) co_return co_await Completed();
-    OpenTurn();
 }
 
 Routine<> CompleteSentence::AnswerSequence() {

@@ -49,8 +49,8 @@ protected:
     std::string _spriteAsset;
 
 private:
-    // After the first miss Quimbor puts the dropped word in a gap that waits for it.
-    Routine<> PlaceForHer(Ref<Node> drop);
+    // After the first miss Quimbor puts the dropped word in its gap.
+    void PlaceForHer(Ref<Node> drop);
     // The sentence is complete: its points, the star and the praise, then the answer.
     Routine<> Completed();
     bool AnyPieceLeft() const;
