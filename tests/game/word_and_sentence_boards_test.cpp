@@ -145,5 +145,15 @@ TEST_F(WordAndSentenceBoards, EveryWordOfASentenceIsSaidWithItsAccents) {
     }
 }
 
+// Nothing that is said, help and answers included, is cut short by the next thing said.
+TEST_F(WordAndSentenceBoards, ABadPupilHearsEverythingWhole) {
+    for (const std::string slot : {"W04R03A02", "W04R03A06", "W04R03A10", "W04R03A03", "W04R03A07", "W04R03A11"}) {
+        Restart();
+        Pupil pupil = Open(slot, Skill::Bad);
+        pupil.PlayToTheEnd();
+        EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty()) << slot;
+    }
+}
+
 }  // namespace
 }  // namespace quimbor

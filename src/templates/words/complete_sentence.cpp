@@ -339,6 +339,9 @@ Routine<> CompleteSentence::AnswerSequence() {
     StartRoutine(Sink(_questionGO));
     StartRoutine(Sink(_answerGO));
     co_await Sink(_wordGO);
+    // Below the view a line would still show its top.
+    Utils::RenderGameObjectAndChilds(_questionGO, false);
+    Utils::RenderGameObjectAndChilds(_answerGO, false);
     for (const Ref<Node>& piece : _drags) piece->SetActive(true);
     _wordGO->SetActive(false);
     co_await NextOrFinish();
