@@ -131,7 +131,6 @@ Routine<> CompleteSentence::QuibTraceKaraoke() {
 // The row of this many words; the whole sentence first stands in its gaps, as it is read.
 Routine<> CompleteSentence::Next() {
     co_await CompleteWordSentence::Next();
-    if (_state == END) co_return _activityGameObject->SetActive(false);
     _state = INITIATING;
     for (const Ref<Node>& piece : _drags) piece->SetActive(true);
     _drags.clear();

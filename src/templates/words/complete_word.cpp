@@ -57,7 +57,6 @@ Routine<> CompleteWord::Intro() {
 
 Routine<> CompleteWord::Next() {
     co_await CompleteWordSentence::Next();
-    if (_state == END) co_return;
     _state = AUDIO_VO;
     ActivateDraggables(true);
     CleanDraggablesText();
