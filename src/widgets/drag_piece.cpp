@@ -29,6 +29,12 @@ Tween DragPiece::GlideHome(float seconds, Ease ease) {
     return _glide = Tween::MoveTo(node, home, {.time = seconds, .ease = ease, .onComplete = [this] { Lower(); }});
 }
 
+void DragPiece::SnapHome() {
+    _glide.Stop();
+    Lower();
+    node->SetPosition(home);
+}
+
 void DragPiece::Place(Vec3 position) {
     _glide.Stop();
     Lower();

@@ -34,6 +34,8 @@ public:
     bool NearHome() const;
     // It is lowered as it arrives. The glide may be awaited.
     Tween GlideHome(float seconds = 0.5f, Ease ease = Ease::OutExpo);
+    // Lowers it at home at once.
+    void SnapHome();
     // Lowers it at that place of the world, where it can no longer be picked up.
     void Place(Vec3 position);
 
