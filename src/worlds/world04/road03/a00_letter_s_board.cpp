@@ -7,13 +7,13 @@ struct RPW04R03A00S : RPConsonantBoard {
     RPW04R03A00S()
         : RPConsonantBoard(
               "s",
-              "Susi, la sirena, \nsilba sentada en su silla: \nsiete sapos saludan, \n"
-              "se suben al sillón \ny sueñan con el sol.",
+              "Susi, la sirena, silba en su silla; \nsiete sapos saludan, \nse suben al sillón \n"
+              "y sueñan con el sol.",
               "sirena",
               {"salame", "salero", "sapo", "semáforo", "sémola", "serrucho", "silla", "sol", "sopa", "subir", "suma"},
               {"traceIntroS00", "traceIntroS01", "traceIntroS02"}) {
         characterSelectorStrings["karaoke"] =
-            "Susi, la sirena, silba sentada en su silla: siete sapos saludan, se suben al sillón y sueñan con el sol.";
+            "Susi, la sirena, silba en su silla; siete sapos saludan, se suben al sillón y sueñan con el sol.";
     }
 };
 

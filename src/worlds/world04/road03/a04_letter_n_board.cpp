@@ -6,7 +6,7 @@ namespace {
 struct RPW04R03A04N : RPConsonantBoard {
     RPW04R03A04N()
         : RPConsonantBoard("n",
-                           "Nina, la nutria, \nnada de noche con Nico; \nNico le da una nuez, \n"
+                           "Nina, la nutria, nada de noche con Nico; \nNico le da una nuez, \n"
                            "una naranja y un nabo, \ny Nina no dice que no.",
                            "navidad",
                            {"nadar", "navaja", "neblina", "nene", "nido", "niño", "noche", "nogal", "novillo", "novios",

@@ -6,8 +6,8 @@ namespace {
 struct RPW04R03A08T : RPConsonantBoard {
     RPW04R03A08T()
         : RPConsonantBoard("t",
-                           "Tito toca el tambor, \nTere toma té en la taza, \ntres tortugas tontas \n"
-                           "tiran de la tetera \ny todos tienen tos.",
+                           "Tito toca el tambor, \nTere toma té en la taza, \n"
+                           "tres tortugas tontas tiran de la tetera \ny todos tienen tos.",
                            "tulipán",
                            {"talón", "tapa", "taza", "techo", "tenedor", "tetera", "tigre", "timón", "tina", "títere",
                             "tomate", "topo", "tuna", "túnel"},
