@@ -8,6 +8,7 @@
 #include "support/unicode.h"
 #include "templates/letters/activity_spinner.h"
 #include "worlds/world03/road03/spinner_tables.h"
+#include "worlds/world04/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {
@@ -38,6 +39,52 @@ TEST(SpinnerTables, EachLinkAddsItsConsonantAndLeavesTheEarlierOnesAsTheyWere) {
     EXPECT_EQ(p.lastSyllableSet, Strings(5));
     p.GenerateLastSyllableSet();
     EXPECT_EQ(p.lastSyllableSet, (Strings{"Pa", "Pe", "Pi", "Po", "Pu"}));
+}
+
+// The syllables of the grid that no clip says.
+const Strings kUnsaid = {"Il", "Ol", "Ul", "Os", "In", "On"};
+
+// s, n and t go on from l: each link writes its whole grid anew, keeps the syllables before it with their clips in
+// world 3's folder, and adds its own in world 4's, leaving out those that nothing says.
+TEST(SpinnerTables, TheSNAndTLinksGoOnFromTheL) {
+    struct Case {
+        std::function<std::unique_ptr<ResourcePathSpinners>()> make;
+        std::string letter;
+        size_t rows, before, after;
+        std::string fifthRow;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<RPW04R03A01>(); }, "s", 6, 15, 26, "As"},
+        {[] { return std::make_unique<RPW04R03A05>(); }, "n", 8, 26, 34, "Sa"},
+        {[] { return std::make_unique<RPW04R03A09>(); }, "t", 9, 34, 39, "Sa"},
+    };
+    for (const Case& link : cases) {
+        SCOPED_TRACE(link.letter);
+        const std::unique_ptr<ResourcePathSpinners> table = link.make();
+        EXPECT_EQ(table->introLetter, link.letter);
+        EXPECT_EQ(table->introWords.size(), 5);
+        ASSERT_EQ(table->textMatrix.size(), link.rows);
+        for (const Strings& row : table->textMatrix) EXPECT_EQ(row.size(), 5);
+        EXPECT_EQ(table->textMatrix.at(4).at(0), link.fifthRow);
+        table->GenerateLastSyllableSet();
+        EXPECT_EQ(table->lastSyllableSet, ResourcePathSpinners::RowOf(ToUpper(link.letter)));
+
+        EXPECT_EQ(table->spinTextsPreload.size(), link.before);
+        ASSERT_EQ(table->spinTexts.size(), link.after);
+        EXPECT_EQ(Strings(table->spinTexts.begin(), table->spinTexts.begin() + 15), RPW03R03A09().spinTexts);
+        EXPECT_EQ(table->spinInstAudios, table->spinHintAudios);
+        EXPECT_EQ(table->spinInstAudios.size(), link.after);
+        EXPECT_EQ(table->spinInstAudios.at("Ma"), "Sounds/World03/Road03/Silabas/ma");
+        EXPECT_EQ(table->spinInstAudios.at("Al"), "Sounds/World04/Road03/Silabas/al");
+        EXPECT_EQ(table->spinInstAudios.at(ToUpper(link.letter) + "u"),
+                  "Sounds/World04/Road03/Silabas/" + link.letter + "u");
+        for (const Strings& row : table->textMatrix) {
+            for (const std::string& syllable : row) {
+                EXPECT_NE(table->spinInstAudios.contains(syllable), Utils::ArrayContains(kUnsaid, syllable))
+                    << syllable;
+            }
+        }
+    }
 }
 
 TEST(SpinnerTables, TheFlatTablesHoldTheSameSyllables) {
@@ -248,6 +295,51 @@ TEST_F(SyllableSpinnerTest, AStrongRIsWrittenWithOneROnlyWhereTheFormSaysSo) {
     EXPECT_EQ(probe->Text("Center/Text_1"), "Ra");
     EXPECT_EQ(probe->Text("Center/HintText/Text01"), "Ra");
     EXPECT_EQ(probe->Text("Center/HintText/Text03"), "_Ra");
+}
+
+// The spinners of s, n and t: the even exercises offer the new letter's row and the odd ones a row of the grid; a
+// syllable that nothing says is never asked, and no model comes twice running. A right first press earns 2, a right
+// second 1, and two misses nothing, and the exercise still counts.
+TEST_F(SyllableSpinnerTest, TheSNAndTSpinnersAskOnlyWhatTheyCanSay) {
+    const std::pair<std::string, std::function<std::vector<Strings>()>> slots[] = {
+        {"W04R03A01", [] { return RPW04R03A01().textMatrix; }},
+        {"W04R03A05", [] { return RPW04R03A05().textMatrix; }},
+        {"W04R03A09", [] { return RPW04R03A09().textMatrix; }},
+    };
+    for (const auto& [slot, grid] : slots) {
+        std::vector<Strings> rows;
+        for (Strings row : grid()) {
+            for (std::string& syllable : row) syllable = ToLower(syllable);
+            std::ranges::sort(row);
+            rows.push_back(row);
+        }
+        for (const unsigned seed : {1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", slot, seed));
+            Restart(seed);
+            Pupil pupil = Open(slot);
+            std::string previous;
+            for (int exercise = 0; exercise < 8; ++exercise) {
+                AwaitOpenTurn(pupil);
+                Strings options;
+                for (const Ref<Node>& button : pupil.At("Spinner/Buttons")->Children()) {
+                    options.push_back(Syllable(button));
+                }
+                std::ranges::sort(options);
+                EXPECT_TRUE(Utils::ArrayContains(rows, options)) << fmt::format("{}", fmt::join(options, " "));
+                if (exercise % 2 == 0) EXPECT_EQ(options, rows.back());
+                const std::string model = Syllable(pupil.At("Spinner/Center"));
+                EXPECT_TRUE(Utils::ArrayContains(options, model));
+                for (const std::string& unsaid : kUnsaid) EXPECT_NE(model, ToLower(unsaid));
+                EXPECT_NE(model, previous);
+                previous = model;
+                const int misses = exercise % 3;
+                for (int miss = 0; miss < misses; ++miss) Answer(Pupil::Skill::Bad);
+                if (misses < 2) Answer(Pupil::Skill::Good);
+            }
+            ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
+            EXPECT_EQ(pupil.Activity()->Score(), 2 + 1 + 0 + 2 + 1 + 0 + 2 + 1);
+        }
+    }
 }
 
 // The m spinner's slot is on no road.

@@ -177,6 +177,16 @@ void RPPlayWithConsonants::SetWordsBycharacter(const std::string& character, Str
     }
 }
 
+RPConsonantBoard::RPConsonantBoard(const std::string& letter, std::string verse, std::string intro, Strings words,
+                                   Strings strokeClips) {
+    characters = {letter};
+    SetStringsForCharacter();
+    karaokeText = {{letter, std::move(verse)}};
+    introWord = {{letter, std::move(intro)}};
+    SetWordsBycharacter(letter, std::move(words));
+    traceIntros = {{letter, std::move(strokeClips)}};
+}
+
 RPPlayWithConsonantsKWXYZ::RPPlayWithConsonantsKWXYZ() {
     instructions["dictionary"] = instructions.at("shipNext");
     modes = {SHIP, TRACE, DICTIONARY};

@@ -80,6 +80,13 @@ struct RPPlayWithConsonants : RPPlayWithCharacter {
     void SetWordsBycharacter(const std::string& character, Strings wordList);
 };
 
+// One consonant's board: its verse (in the cursive font's marks), the word of its introduction, the ship's words and
+// the clips of its strokes.
+struct RPConsonantBoard : RPPlayWithConsonants {
+    RPConsonantBoard(const std::string& letter, std::string verse, std::string intro, Strings words,
+                     Strings strokeClips);
+};
+
 // A rare consonant, which has a picture dictionary in place of a verse.
 struct RPPlayWithConsonantsKWXYZ : RPPlayWithConsonants {
     RPPlayWithConsonantsKWXYZ();

@@ -19,6 +19,18 @@ struct ResourcePathSpinners : ResourcePathsActivity {
     }
     void GenerateLastSyllableSet() { lastSyllableSet = textMatrix.at(textMatrix.size() - 1); }
 
+    // A consonant's row, "Sa" to "Su" for "S"; and its row after the vowels, "As" to "Us".
+    static Strings RowOf(const std::string& consonant) {
+        Strings row;
+        for (const char* vowel : {"a", "e", "i", "o", "u"}) row.push_back(consonant + vowel);
+        return row;
+    }
+    static Strings InverseRowOf(const std::string& consonant) {
+        Strings row;
+        for (const char* vowel : {"A", "E", "I", "O", "U"}) row.push_back(vowel + consonant);
+        return row;
+    }
+
     std::string spinInstTexts = kInstruction;
     std::string roadAudiosPath = "Sounds/World03/Road03/Silabas/";
     int progressLimit = 8;
@@ -43,6 +55,11 @@ protected:
     void AddConsonant(const Strings& syllables) {
         textMatrix.push_back(syllables);
         if (textMatrix.size() > 1) PreloadParentData();
+        AddSyllables(syllables);
+    }
+    // Syllables that have clips, after those of the earlier links; each is said by the clip of its name in the road's
+    // syllable folder.
+    void AddSyllables(const Strings& syllables) {
         for (const std::string& syllable : syllables) {
             spinTexts.push_back(syllable);
             spinInstAudios[syllable] = spinHintAudios[syllable] = roadAudiosPath + ToLower(syllable);

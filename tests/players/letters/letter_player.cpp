@@ -1,11 +1,45 @@
 #include "players/letters/letter_player.h"
 
 #include "engine/collision/physics.h"
+#include "templates/letters/timed_letter_game.h"
 
 namespace quimbor {
 namespace {
 
 using enum LetterMode;
+
+// The letters of the verse that are still to be found, or else one that is not to be found at all.
+std::vector<int> LettersToTap(Pupil& pupil, bool right) {
+    const Ref<ITMPMarkCharacterSelector> marker = BoardOf(pupil)->GetKaraokeCharacterSelector();
+    std::vector<int> letters;
+    std::set<int> seen;
+    for (const auto& [index, found] : marker->ColoredCharacters()) {
+        // A doubled letter is one find, and one tap.
+        if (!found && !seen.contains(index - 1)) letters.push_back(index);
+        seen.insert(index);
+    }
+    if (right) return letters;
+    const Ref<RichText> verse = marker->node->Get<RichText>();
+    for (int index = 0; index < verse->CharacterCount(); ++index) {
+        if (verse->Character(index).visible && !seen.contains(index)) return {index};
+    }
+    return {};
+}
+
+// The verse is read aloud at her wish, so she goes straight to the game. A bad pupil taps a wrong letter and lets the
+// time run out until she is shown what she missed; then she finds them all.
+void FindTheLetters(Pupil& pupil) {
+    const Ref<TimedLetterGame> activity = pupil.Activity<TimedLetterGame>();
+    if (!activity->KaraokeGameRunning()) return pupil.Tap(pupil.At("ActionButton"));
+
+    const auto shownWhatWasMissed = [](const HeardClip& clip) { return clip.key.ends_with("timeupundiscovered"); };
+    const bool learnt = pupil.Good() || std::ranges::any_of(pupil.Heard(), shownWhatWasMissed);
+    const Ref<RichText> verse = BoardOf(pupil)->GetKaraokeCharacterSelector()->node->Get<RichText>();
+    for (const int index : LettersToTap(pupil, learnt)) {
+        pupil.TapAt(verse->CharacterRect(index).Center());
+    }
+    if (!learnt) pupil.Wait(TimedLetterGame::kTimeLimit + 1);
+}
 
 void TraceTheLetter(Pupil& pupil) {
     const std::vector<Curve> strokes = StrokesOf(BoardOf(pupil)->Trace());
@@ -105,6 +139,10 @@ void PlayLetterBoard(Pupil& pupil, const std::function<void(Pupil&)>& playOwnMod
 // The song plays by itself, so only the colouring needs her.
 void PlayVowelBoard(Pupil& pupil) {
     PlayLetterBoard(pupil, PaintTheAnimal);
+}
+
+void PlayConsonantBoard(Pupil& pupil) {
+    PlayLetterBoard(pupil, FindTheLetters);
 }
 
 }  // namespace quimbor

@@ -25,5 +25,7 @@ void ChooseMode(Pupil& pupil, LetterMode mode);
 // that only some boards have is played by `playOwnMode`, while that mode is not complete.
 void PlayLetterBoard(Pupil& pupil, const std::function<void(Pupil&)>& playOwnMode);
 void PlayVowelBoard(Pupil& pupil);
+// A consonant's board, whose own mode is finding the verse's letters against the clock.
+void PlayConsonantBoard(Pupil& pupil);
 
 }  // namespace quimbor

@@ -3,52 +3,38 @@
 namespace quimbor {
 namespace {
 
-// One consonant's table: its tongue twister (in the cursive font's marks), the word of its introduction, the ship's
-// words and the clips of its strokes.
-struct ConsonantBoard : RPPlayWithConsonants {
-    ConsonantBoard(const std::string& letter, std::string twister, std::string intro, Strings words,
-                   Strings strokeClips) {
-        characters = {letter};
-        SetStringsForCharacter();
-        karaokeText = {{letter, std::move(twister)}};
-        introWord = {{letter, std::move(intro)}};
-        SetWordsBycharacter(letter, std::move(words));
-        traceIntros = {{letter, std::move(strokeClips)}};
-    }
-};
-
-struct RPW03R03A00M : ConsonantBoard {
+struct RPW03R03A00M : RPConsonantBoard {
     RPW03R03A00M()
-        : ConsonantBoard("m",
-                         "Mariana Magaña \nmira _la mesa _de mamá: \nmiel, maní y manzanas, \n"
-                         "melón, moras y masitas, \n¡_qué mañana más mágica!",
-                         "melón", {"mamut",   "maleta",    "mariposa", "mago",    "mapa",      "meta",  "mesera",
-                                   "mellizo", "meteorito", "micro",    "militar", "minero",    "mimo",  "misa",
-                                   "moto",    "mono",      "momia",    "mochila", "monopatín", "moras", "molino",
-                                   "muleta",  "muñeca",    "música",   "mula"},
-                         {"traceintrom00", "traceintrom01", "traceintrom02"}) {}
+        : RPConsonantBoard("m",
+                           "Mariana Magaña \nmira _la mesa _de mamá: \nmiel, maní y manzanas, \n"
+                           "melón, moras y masitas, \n¡_qué mañana más mágica!",
+                           "melón", {"mamut",   "maleta",    "mariposa", "mago",    "mapa",      "meta",  "mesera",
+                                     "mellizo", "meteorito", "micro",    "militar", "minero",    "mimo",  "misa",
+                                     "moto",    "mono",      "momia",    "mochila", "monopatín", "moras", "molino",
+                                     "muleta",  "muñeca",    "música",   "mula"},
+                           {"traceintrom00", "traceintrom01", "traceintrom02"}) {}
 };
 
-struct RPW03R03A04P : ConsonantBoard {
+struct RPW03R03A04P : RPConsonantBoard {
     RPW03R03A04P()
-        : ConsonantBoard("p",
-                         "P_edro P_ablo P_érez P_ereira,\n_pintor _de _pinos y _peras,\n"
-                         "_pinta _un _pato _con _pincel\ny _un _pollito _en _la _pared.",
-                         "piña", {"paleta",  "paloma", "paraguas", "pato", "payaso", "pelota", "peluche", "pera",
-                                  "perro",   "pesa",   "piñata",   "pino", "pintor", "pirata", "pito",    "polera",
-                                  "policía", "pollo",  "poncho",   "pozo", "puma",   "puño"},
-                         {"traceIntroP00", "traceIntroP01", "traceIntroP02"}) {}
+        : RPConsonantBoard("p",
+                           "P_edro P_ablo P_érez P_ereira,\n_pintor _de _pinos y _peras,\n"
+                           "_pinta _un _pato _con _pincel\ny _un _pollito _en _la _pared.",
+                           "piña", {"paleta",  "paloma", "paraguas", "pato", "payaso", "pelota", "peluche", "pera",
+                                    "perro",   "pesa",   "piñata",   "pino", "pintor", "pirata", "pito",    "polera",
+                                    "policía", "pollo",  "poncho",   "pozo", "puma",   "puño"},
+                           {"traceIntroP00", "traceIntroP01", "traceIntroP02"}) {}
 };
 
-struct RPW03R03A08L : ConsonantBoard {
+struct RPW03R03A08L : RPConsonantBoard {
     RPW03R03A08L()
-        : ConsonantBoard("l",
-                         "La _lengua, _la _lengua\n_de Lola, _la _lechuza,\n_lee _libros _en _la _luna\n"
-                         "y _lava _lana _con _lima.",
-                         "limón", {"ladrillo", "lagartija", "lana",    "lápiz", "lata", "leche", "lechuga", "leña",
-                                   "letrero",  "libélula",  "librero", "libro", "lila", "lima",  "lobo",    "loma",
-                                   "loro",     "lotería",   "loza",    "luche", "ludo", "luna",  "lupa",    "luz"},
-                         {"traceIntroL00", "traceIntroL01", "traceIntroL02"}) {}
+        : RPConsonantBoard("l",
+                           "La _lengua, _la _lengua\n_de Lola, _la _lechuza,\n_lee _libros _en _la _luna\n"
+                           "y _lava _lana _con _lima.",
+                           "limón", {"ladrillo", "lagartija", "lana",    "lápiz", "lata", "leche", "lechuga", "leña",
+                                     "letrero",  "libélula",  "librero", "libro", "lila", "lima",  "lobo",    "loma",
+                                     "loro",     "lotería",   "loza",    "luche", "ludo", "luna",  "lupa",    "luz"},
+                           {"traceIntroL00", "traceIntroL01", "traceIntroL02"}) {}
 };
 
 // The p board keeps the template's banner; the m and l boards raise its texts.

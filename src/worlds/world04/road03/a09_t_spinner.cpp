@@ -1,0 +1,19 @@
+#include "templates/letters/syllable_spinner.h"
+#include "worlds/world04/road03/spinner_tables.h"
+
+namespace quimbor {
+namespace {
+
+class W04R03A09 : public GameLogic<RPW04R03A09, SyllableSpinner> {
+public:
+    W04R03A09()
+        : GameLogic(SpinnerRules{
+              .firstDraw = {{"Il", "Al"}, {"Ol", "Al"}, {"Ul", "Al"}, {"Os", "Us"}, {"In", "An"}, {"On", "An"}},
+              .redraw = {{"Il", "El"}, {"Ol", "El"}, {"Ul", "El"}, {"Os", "Es"}, {"In", "An"}, {"On", "An"}}}) {}
+};
+
+QUIMBOR_COMPONENT(W04R03A09);
+QUIMBOR_SLOT(W04R03A09, RPW04R03A09);
+
+}  // namespace
+}  // namespace quimbor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "worlds/world03/road03/spinner_tables.h"
+
+namespace quimbor {
+
+// The spinner chain goes on with s, n and t. Each link writes its whole grid anew, with the rows of the syllables
+// that start with a vowel among the consonants' rows, and adds the syllables that have clips.
+struct RPW04R03A01 : RPW03R03A09 {
+    RPW04R03A01();
+};
+
+struct RPW04R03A05 : RPW04R03A01 {
+    RPW04R03A05();
+};
+
+struct RPW04R03A09 : RPW04R03A05 {
+    RPW04R03A09();
+};
+
+}  // namespace quimbor
