@@ -253,7 +253,7 @@ void CompleteSentence::OnDrop(Ref<Node> drop, const DropList& hits) {
     }
     const Ref<Node> gap = ChosenGap(drop, hits);
     if (!gap) {
-        DragPiece::Of(drop)->GlideHome();
+        PositionDrags();
         return EnableInteractions(true);
     }
     // The texts as they were set: the colouring never enters the comparison, so any gap of the same word takes it.
@@ -264,7 +264,7 @@ void CompleteSentence::OnDrop(Ref<Node> drop, const DropList& hits) {
         ShowText(gap, true);
         StartRoutine(CorrectSequence());
     } else {
-        DragPiece::Of(drop)->GlideHome();
+        PositionDrags();
         StartRoutine(IncorrectSequence());
     }
 }

@@ -145,7 +145,7 @@ void CompleteWord::OnDrop(Ref<Node> drop, const DropList& hits) {
     }
     const Ref<Node> gap = ChosenGap(drop, hits);
     if (!gap) {
-        DragPiece::Of(drop)->GlideHome();
+        PositionDrags();
         return OpenTurn();
     }
     // The texts as they were set: colouring never enters the comparison.
@@ -157,7 +157,7 @@ void CompleteWord::OnDrop(Ref<Node> drop, const DropList& hits) {
         gapText->node->Get<RichText>()->visible = true;
         StartRoutine(CorrectSequence());
     } else {
-        DragPiece::Of(drop)->GlideHome();
+        PositionDrags();
         StartRoutine(IncorrectSequence());
     }
 }

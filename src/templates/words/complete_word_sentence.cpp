@@ -121,6 +121,13 @@ void CompleteWordSentence::OnSpriteClick() {
     Utils::StopLiveAudios();
 }
 
+void CompleteWordSentence::PositionDrags() {
+    for (const Ref<Node>& drag : _drags) {
+        const Ref<DragPiece> piece = DragPiece::Of(drag);
+        if (drag->ActiveSelf() && glm::distance(drag->Position(), piece->home) > 0.1f) piece->GlideHome();
+    }
+}
+
 void CompleteWordSentence::DraggableToInitialPosition(Ref<Node> drag) {
     DragPiece::Of(drag)->SnapHome();
 }

@@ -40,6 +40,8 @@ protected:
     virtual void OnSpriteClick();
     // Puts the piece home at once.
     virtual void DraggableToInitialPosition(Ref<Node> drag);
+    // Every piece still in play that is away from its home glides back to it.
+    void PositionDrags();
 
     // Whether the piece was let go so near its home that it was only tapped.
     bool Tapped(Ref<Node> drag) const;
