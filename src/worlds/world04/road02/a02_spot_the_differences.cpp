@@ -122,7 +122,7 @@ private:
         if (enableDifficultySelector) {
             const Ref<LevelChooser> chooser = _difficultyObject->Get<LevelChooser>();
             co_await chooser->Ask(Clip("SelectDifficulty"));
-            _difficulty = chooser->Chosen();
+            chooser->Chosen() == Globals::DIFFICULTY::LOW ? Facil() : Dificil();
         } else {
             _difficulty = Globals::DIFFICULTY::HIGH;
         }
@@ -185,6 +185,23 @@ private:
                 _clickables.push_back(clickable);
             }
         }
+    }
+
+    // The level panel's two answers: without the clock, or against it.
+    void Facil() {
+        LeaveLevelChoice();
+        _difficulty = Globals::DIFFICULTY::LOW;
+        _clock->Get<Renderer>()->visible = false;
+        _clock->Child("TimerFill")->Get<Renderer>()->visible = false;
+    }
+    void Dificil() {
+        LeaveLevelChoice();
+        _difficulty = Globals::DIFFICULTY::HIGH;
+    }
+    void LeaveLevelChoice() {
+        _audSour->Stop();
+        _difficultyObject->localPosition = Vec3(-2000, 0, 0);
+        _difficultyObject->SetActive(false);
     }
 
     void SetupTimer() {
