@@ -2,6 +2,7 @@
 #include "engine/collision/collider.h"
 #include "engine/render/camera.h"
 #include "game/game_fixture.h"
+#include "players/world04/road02_a03_rain_story.h"
 #include "worlds/world04/road02/a03_rain_story.h"
 
 namespace quimbor {
@@ -35,23 +36,6 @@ protected:
                        !Rain(pupil)->GivingSolution() && !Utils::LiveAudios();
             },
             120));
-    }
-
-    // The pieces wholly in view below the menu bar, top first.
-    static std::vector<Ref<Node>> CluesInView(const Pupil& pupil) {
-        std::vector<Ref<Node>> clues;
-        const Rect view = Camera::Main()->View();
-        for (const Ref<Node>& slot : pupil.At("ScrollObject/Wheel")->Children()) {
-            for (const Ref<Node>& clue : slot->Children()) {
-                const Rect area = clue->Get<BoxCollider>()->WorldBounds().Flat();
-                if (clue->tag == kDraggableTag && IsTouchable(*clue) && view.Contains(area.min + 2.0f) &&
-                    view.Contains(area.max - 2.0f) && area.max.y < view.max.y - 115) {
-                    clues.push_back(clue);
-                }
-            }
-        }
-        std::ranges::sort(clues, std::greater{}, [](Ref<Node> clue) { return clue->Position().y; });
-        return clues;
     }
 
     static Ref<Node> ClueInView(const Pupil& pupil, int scene) {

@@ -1,3 +1,5 @@
+#include "players/world04/road02_a03_rain_story.h"
+
 #include "drive/scene_report.h"
 #include "engine/collision/collider.h"
 #include "engine/render/camera.h"
@@ -5,13 +7,7 @@
 #include "worlds/world04/road02/a03_rain_story.h"
 
 namespace quimbor {
-namespace {
 
-int SceneOf(Ref<Node> node) {
-    return node->Get<W04R02A03Object>()->objectID;
-}
-
-// The sound pieces wholly on screen, top first.
 std::vector<Ref<Node>> CluesInView(const Pupil& pupil) {
     std::vector<Ref<Node>> clues;
     const Rect view = Camera::Main()->View();
@@ -26,6 +22,12 @@ std::vector<Ref<Node>> CluesInView(const Pupil& pupil) {
     }
     std::ranges::sort(clues, std::greater{}, [](Ref<Node> clue) { return clue->Position().y; });
     return clues;
+}
+
+namespace {
+
+int SceneOf(Ref<Node> node) {
+    return node->Get<W04R02A03Object>()->objectID;
 }
 
 // She drags a sound to the scene where it was heard; a bad pupil drags it to another scene while one is left. When no
