@@ -25,6 +25,7 @@ bool AddTale(std::string slot) {
 }
 
 const bool added = AddTale("W01R01A00") && AddTale("W02R01A00") && AddTale("W03R01A00");
+const bool busTale = AddTale("W05R01A00");
 
 }  // namespace
 }  // namespace quimbor
