@@ -37,5 +37,8 @@ bool AddTale(std::string slot) {
 
 const bool added = AddTale("W01R01A00") && AddTale("W02R01A00") && AddTale("W03R01A00") && AddTale("W04R01A00");
 
+// The bus tale of the city.
+const bool busTale = AddTale("W05R01A00");
+
 }  // namespace
 }  // namespace quimbor

@@ -25,6 +25,7 @@ bool AddWatchers() {
 const bool added = AddWatchers();
 // A movie that is a whole activity, and earns its three stars by being watched.
 const bool movies = AddPlayer({.slot = "W04R02A00", .best = 16, .worst = 16});
+const bool cityMovie = AddPlayer({.slot = "W05R02A00", .best = 16, .worst = 16});
 
 }  // namespace
 }  // namespace quimbor
