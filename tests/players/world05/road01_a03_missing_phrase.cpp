@@ -20,7 +20,13 @@ void CompleteTheSentence(Pupil& pupil) {
     pupil.Drag(pupil.Choose(cards, holdsTheAnswer), gap);
 }
 
-const bool added = AddPlayer({.slot = "W05R01A03", .turn = CompleteTheSentence, .best = 16, .worst = 0});
+// She waits until the sentence and its three phrases have been read, when the paw comes back.
+bool AllIsRead(Pupil& pupil) {
+    return pupil.State() == IBaseGameLogic::GAME && pupil.Activity()->MenuBar()->QuibButtonState();
+}
+
+const bool added =
+    AddPlayer({.slot = "W05R01A03", .turn = CompleteTheSentence, .best = 16, .worst = 0, .isTurn = AllIsRead});
 
 }  // namespace
 }  // namespace quimbor
