@@ -80,5 +80,19 @@ QUIMBOR_SLOT(W05R01AKey, RPW05R01Akey);
 QUIMBOR_SLOT(W05R02AKey, RPW05R02AKey);
 QUIMBOR_SLOT(W05R03AKey, RPW05R03AKey);
 
+// Road 3's key slot carries the class that counts four of its activities; the other counts all twelve.
+QUIMBOR_KEY_CLASS(W06R01AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W06R02AKey, ActivityKeyMovie, 4, "03");
+QUIMBOR_KEY_CLASS(W06R03AKey, ActivityKeyMovie, 12, "11");
+QUIMBOR_KEY_CLASS(W06R01AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_KEY_CLASS(W06R02AKeyMovie, ActivityKeyMovieAlt, 4, "03");
+QUIMBOR_KEY_CLASS(W06R03AKeyMovie, ActivityKeyMovieAlt, 4, "11");
+struct RPW06R01AKey : RPRoad01Key {};
+struct RPW06R02AKey : RPRoad02Key {};
+struct RPW06R03AKey : RPRoad03Key {};
+QUIMBOR_SLOT(W06R01AKey, RPW06R01AKey);
+QUIMBOR_SLOT(W06R02AKey, RPW06R02AKey);
+QUIMBOR_SLOT(W06R03AKey, RPW06R03AKey);
+
 }  // namespace
 }  // namespace quimbor

@@ -123,6 +123,9 @@ const KeyCase kKeyCases[] = {
     {"W05R02Akey", 8, 1, {"w05anitagood2"}, true, "03"},
     {"W05R03AKey", 23, 1, {"w05nicobad2"}, false, "11"},
     {"W05R03AKeyMovie", 24, 2, {"w05nicogood3", "w05finalvid"}, true, ""},
+    {"W06R01AKeyMovie", 8, 0, {"w06tomasgood1"}, true, "03"},
+    {"W06R03AKey", 23, 0, {"w06nicobad1"}, false, "11"},
+    {"W06R03AKeyMovie", 8, 2, {"w06nicogood3", "w06finalvid"}, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());
