@@ -2,8 +2,10 @@
 #include "activity_frame/slot.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "game/game_fixture.h"
+#include "karaoke/simple_karaoke.h"
 #include "support/unicode.h"
 #include "templates/letters/letter_tables.h"
 #include "templates/words/word_tables.h"
@@ -134,6 +136,34 @@ TEST_F(CityLetters, OnlyAWordThatStartsWithAStrongRSaysItSo) {
         // Eight words of twelve always take one of the five.
         EXPECT_GT(strong, 0) << "seed " << seed;
     }
+}
+
+// "Papá" has a clip of its own, though without its accent it would be the potato's.
+TEST_F(CityLetters, AWordIsSaidWithTheAccentThatTellsItFromAnother) {
+    bool heard = false;
+    for (unsigned seed = 1; seed <= 6 && !heard; ++seed) {
+        Restart(seed);
+        Pupil pupil = Open("W05R03A07");
+        while (pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME || pupil.Done(); }, 60) &&
+               !pupil.Done()) {
+            for (const Ref<Node>& row : pupil.At("CompleteSentence")->Children()) {
+                if (!row->name.ends_with("Words") || !row->ActiveSelf()) continue;
+                for (const Ref<Node>& piece : row->Children()) {
+                    if (!piece->name.starts_with("Draggable") || !piece->ActiveSelf()) continue;
+                    if (piece->Child("Text")->Get<ISimpleKaraokeTMP>()->Text() != "Papá") continue;
+                    const Vec2 from = Camera::Main()->WorldToScreen(piece->Position());
+                    driver->Drag(from, from + Vec2(20, 0), 0.3);
+                    pupil.Wait(1.5);
+                    ASSERT_FALSE(pupil.Heard().empty());
+                    EXPECT_EQ(pupil.Heard().back().words, "papá") << pupil.Heard().back().key;
+                    heard = true;
+                }
+            }
+            PlayerOf("W05R03A07").turn(pupil);
+            pupil.Wait(0.2);
+        }
+    }
+    EXPECT_TRUE(heard) << "no seed drew the sentence with Papá";
 }
 
 }  // namespace
