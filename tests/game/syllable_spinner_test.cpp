@@ -9,6 +9,7 @@
 #include "templates/letters/activity_spinner.h"
 #include "worlds/world03/road03/spinner_tables.h"
 #include "worlds/world04/road03/spinner_tables.h"
+#include "worlds/world05/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {
@@ -297,14 +298,14 @@ TEST_F(SyllableSpinnerTest, AStrongRIsWrittenWithOneROnlyWhereTheFormSaysSo) {
     EXPECT_EQ(probe->Text("Center/HintText/Text03"), "_Ra");
 }
 
-// The spinners of s, n and t: the even exercises offer the new letter's row and the odd ones a row of the grid; a
-// syllable that nothing says is never asked, and no model comes twice running. A right first press earns 2, a right
-// second 1, and two misses nothing, and the exercise still counts.
+// The spinners of s, n and t, and of d and b: the even exercises offer the new letter's row and the odd ones a row of
+// the grid; a syllable that nothing says is never asked, and no model comes twice running. A right first press earns 2,
+// a right second 1, and two misses nothing, and the exercise still counts.
 TEST_F(SyllableSpinnerTest, TheSNAndTSpinnersAskOnlyWhatTheyCanSay) {
     const std::pair<std::string, std::function<std::vector<Strings>()>> slots[] = {
-        {"W04R03A01", [] { return RPW04R03A01().textMatrix; }},
-        {"W04R03A05", [] { return RPW04R03A05().textMatrix; }},
-        {"W04R03A09", [] { return RPW04R03A09().textMatrix; }},
+        {"W04R03A01", [] { return RPW04R03A01().textMatrix; }}, {"W04R03A05", [] { return RPW04R03A05().textMatrix; }},
+        {"W04R03A09", [] { return RPW04R03A09().textMatrix; }}, {"W05R03A01", [] { return RPW05R03A01().textMatrix; }},
+        {"W05R03A05", [] { return RPW05R03A05().textMatrix; }},
     };
     for (const auto& [slot, grid] : slots) {
         std::vector<Strings> rows;

@@ -123,7 +123,7 @@ TEST_F(WordAndSentenceBoards, ASentenceWalksDownItsLadderOfHelp) {
 
 // A word tapped in the tray is said, accents and all, though its clip is named without them.
 TEST_F(WordAndSentenceBoards, EveryWordOfASentenceIsSaidWithItsAccents) {
-    for (const std::string slot : {"W04R03A03", "W04R03A07", "W04R03A11"}) {
+    for (const std::string slot : {"W04R03A03", "W04R03A07", "W04R03A11", "W05R03A03", "W05R03A07", "W05R03A11"}) {
         Pupil pupil = Open(slot);
         while (pupil.WaitUntil([&] { return pupil.State() == GAME || pupil.Done(); }, 60) && !pupil.Done()) {
             const Ref<Node> row = ActiveGroup(pupil, "CompleteSentence", "Words");
@@ -147,7 +147,8 @@ TEST_F(WordAndSentenceBoards, EveryWordOfASentenceIsSaidWithItsAccents) {
 
 // Nothing that is said, help and answers included, is cut short by the next thing said.
 TEST_F(WordAndSentenceBoards, ABadPupilHearsEverythingWhole) {
-    for (const std::string slot : {"W04R03A02", "W04R03A06", "W04R03A10", "W04R03A03", "W04R03A07", "W04R03A11"}) {
+    for (const std::string slot : {"W04R03A02", "W04R03A06", "W04R03A10", "W04R03A03", "W04R03A07", "W04R03A11",
+                                   "W05R03A02", "W05R03A06", "W05R03A10", "W05R03A03", "W05R03A07", "W05R03A11"}) {
         Restart();
         Pupil pupil = Open(slot, Skill::Bad);
         pupil.PlayToTheEnd();

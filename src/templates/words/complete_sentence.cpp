@@ -1,8 +1,11 @@
 #include "templates/words/complete_sentence.h"
 
 #include "core/utils/text.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/collision/collider.h"
 #include "engine/render/camera.h"
+#include "support/unicode.h"
 #include "widgets/drag_piece.h"
 
 namespace quimbor {
@@ -48,8 +51,12 @@ Routine<> CompleteSentence::LoadGameObjectsScripts() {
         for (const std::string& word : table.stringArrayList.at(index)) {
             const std::string key = WordKey(word);
             if (_activityAudios.contains(key)) continue;
-            const bool special = Utils::ArrayContains(table.specialWords, key);
-            LoadClip(key, table.wordsAudiosPath + Utils::NormalizeString(key) + (special ? "_" : ""));
+            const std::string suffix = Utils::ArrayContains(table.specialWords, key) ? "_" : "";
+            // A word whose accent tells it from another ("papá", "papa") has its own clip under its written name.
+            const std::string written = table.wordsAudiosPath + ToLower(key) + suffix;
+            LoadClip(key, Assets::Exists<AudioClip>(written)
+                              ? written
+                              : table.wordsAudiosPath + Utils::NormalizeString(key) + suffix);
         }
     }
 

@@ -1,0 +1,19 @@
+#include "templates/letters/syllable_spinner.h"
+#include "worlds/world05/road03/spinner_tables.h"
+
+namespace quimbor {
+namespace {
+
+class W05R03A05 : public GameLogic<RPW05R03A05, SyllableSpinner> {
+public:
+    W05R03A05()
+        : GameLogic(SpinnerRules{
+              .firstDraw = {{"Il", "El"}, {"Ol", "El"}, {"Ul", "El"}, {"Os", "Is"}, {"In", "An"}, {"On", "An"}},
+              .redraw = {{"Il", "Al"}, {"Ol", "Al"}, {"Ul", "Al"}, {"Os", "As"}, {"In", "En"}, {"On", "En"}}}) {}
+};
+
+QUIMBOR_COMPONENT(W05R03A05);
+QUIMBOR_SLOT(W05R03A05, RPW05R03A05);
+
+}  // namespace
+}  // namespace quimbor
