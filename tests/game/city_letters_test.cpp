@@ -1,3 +1,5 @@
+#include <set>
+
 #include "activity_frame/activity_registry.h"
 #include "activity_frame/slot.h"
 #include "engine/assets/assets.h"
@@ -138,10 +140,12 @@ TEST_F(CityLetters, OnlyAWordThatStartsWithAStrongRSaysItSo) {
     }
 }
 
-// "Papá" has a clip of its own, though without its accent it would be the potato's.
+// "Papá" has a clip of its own, though without its accent it would be the potato's; so has the father's picture, which
+// is named without it.
 TEST_F(CityLetters, AWordIsSaidWithTheAccentThatTellsItFromAnother) {
-    bool heard = false;
-    for (unsigned seed = 1; seed <= 6 && !heard; ++seed) {
+    std::set<std::string> heard;
+    const std::set<std::string> fathers = {"Papá", "<sprite name=papa>"};
+    for (unsigned seed = 1; seed <= 12 && heard.size() < fathers.size(); ++seed) {
         Restart(seed);
         Pupil pupil = Open("W05R03A07");
         while (pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME || pupil.Done(); }, 60) &&
@@ -150,20 +154,21 @@ TEST_F(CityLetters, AWordIsSaidWithTheAccentThatTellsItFromAnother) {
                 if (!row->name.ends_with("Words") || !row->ActiveSelf()) continue;
                 for (const Ref<Node>& piece : row->Children()) {
                     if (!piece->name.starts_with("Draggable") || !piece->ActiveSelf()) continue;
-                    if (piece->Child("Text")->Get<ISimpleKaraokeTMP>()->Text() != "Papá") continue;
+                    const std::string text = piece->Child("Text")->Get<ISimpleKaraokeTMP>()->Text();
+                    if (!fathers.contains(text)) continue;
                     const Vec2 from = Camera::Main()->WorldToScreen(piece->Position());
                     driver->Drag(from, from + Vec2(20, 0), 0.3);
                     pupil.Wait(1.5);
                     ASSERT_FALSE(pupil.Heard().empty());
-                    EXPECT_EQ(pupil.Heard().back().words, "papá") << pupil.Heard().back().key;
-                    heard = true;
+                    EXPECT_EQ(pupil.Heard().back().words, "papá") << text << " " << pupil.Heard().back().key;
+                    heard.insert(text);
                 }
             }
             PlayerOf("W05R03A07").turn(pupil);
             pupil.Wait(0.2);
         }
     }
-    EXPECT_TRUE(heard) << "no seed drew the sentence with Papá";
+    EXPECT_EQ(heard, fathers) << "no seed drew both sentences with the father";
 }
 
 }  // namespace

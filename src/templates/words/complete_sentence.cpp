@@ -52,9 +52,13 @@ Routine<> CompleteSentence::LoadGameObjectsScripts() {
             const std::string key = WordKey(word);
             if (_activityAudios.contains(key)) continue;
             const std::string suffix = Utils::ArrayContains(table.specialWords, key) ? "_" : "";
-            // A word whose accent tells it from another ("papá", "papa") has its own clip under its written name.
+            // A word whose accent tells it from another ("papá", "papa") has its own clip under its written name, and a
+            // picture whose name lacks the accent ("papa" for the father) its own in the activity's folder.
             const std::string written = table.wordsAudiosPath + ToLower(key) + suffix;
-            LoadClip(key, Assets::Exists<AudioClip>(written)
+            const std::string pictured = table.audiosPath + ToLower(key);
+            const bool ownPicture = word.starts_with("<sprite") && Assets::Exists<AudioClip>(pictured);
+            LoadClip(key, ownPicture ? pictured
+                          : Assets::Exists<AudioClip>(written)
                               ? written
                               : table.wordsAudiosPath + Utils::NormalizeString(key) + suffix);
         }
