@@ -222,7 +222,7 @@ private:
     // The gap stays where it belongs; the text moves so that its blank lies in it, and is touched all across.
     void FitTapBox(Ref<Node> text) {
         text->localPosition = {0, 0, text->localPosition.z};
-        PutBlankOn(text, Current().drop);
+        PutBlankOn(text, Vec2(_dropZones.at(_subProgress)->Position()));
         const Rect letters = text->Get<RichText>()->LocalRect();
         const Ref<BoxCollider> touch = text->Get<BoxCollider>();
         touch->size = Vec3(letters.Size().x, kLineTouchHeight, 10);
