@@ -176,7 +176,7 @@ TEST_F(PotteryTalesTest, TheDecoyIsAnErrorAndTwoErrorsFillTheGapForNothing) {
     }
 }
 
-TEST_F(PotteryTalesTest, ACardLetGoNearHomeSaysItsWordEvenOverTheGap) {
+TEST_F(PotteryTalesTest, ATappedCardSaysItsWordAndATappedSentenceIsReadAgain) {
     Pupil pupil = Begin();
     const Ref<Node> card = Cards().front();
     const Vec3 home = card->Position();
@@ -185,6 +185,14 @@ TEST_F(PotteryTalesTest, ACardLetGoNearHomeSaysItsWordEvenOverTheGap) {
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity03/" + ToLower(Utils::NormalizeString(WordOf(card)))), 1);
     EXPECT_EQ(card->Position(), home);
     EXPECT_EQ(pupil.Activity()->Score(), 0);
+
+    // A tap on the sentence reads it again, gap and all.
+    const std::string clip = Sentence().starts_with("En un pueblito") ? "tale1_section1" : "tale2_section1";
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 10));
+    pupil.Tap(Gap()->Parent()->Child(0));
+    pupil.Wait(1);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "activity03/" + clip), 2);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 20));
 }
 
 // Cancelling the exit dialog while the solution plays leaves the cards still: the right card dropped then is not

@@ -94,8 +94,8 @@ constexpr float kTapRange = 30;
 constexpr Vec3 kAway{1000, 1000, 0};
 constexpr int kTales = 2;
 constexpr int kSentences = 4;
-// A sentence's tap box is as high as this.
-constexpr float kLineTouchHeight = 53;
+// A sentence's tap box is as high as a finger needs, and no higher than its row.
+constexpr float kLineTouchHeight = 80;
 
 std::string KeyOf(const std::string& word) {
     return ToLower(Utils::NormalizeString(word));
