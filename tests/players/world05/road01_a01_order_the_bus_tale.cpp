@@ -1,29 +1,9 @@
-#include "core/components/game_object_table.h"
-#include "players/player.h"
+#include "players/world05/order_cards.h"
 
 namespace quimbor {
 namespace {
 
-// A card and its slot share a number. A bad pupil drops a card on another free slot while there is one, so that
-// every half is put in order for her; the last card can only go in its own.
-void OrderTheBusTale(Pupil& pupil) {
-    const std::vector<Ref<Node>> cards = Scene::FindAllWithTag("Draggable");
-    const std::vector<Ref<Node>> slots = Scene::FindAllWithTag("DropZone");
-    const auto slotOf = [](Ref<Node> card) {
-        return [card](Ref<Node> slot) {
-            return slot->Get<GameObjectTable>()->puesto == card->Get<GameObjectTable>()->puesto;
-        };
-    };
-    for (const Ref<Node>& card : cards) {
-        if (const Ref<Node> slot = pupil.Choose(slots, slotOf(card))) return pupil.Drag(card, slot);
-    }
-    for (const Ref<Node>& card : cards) {
-        const auto slot = std::ranges::find_if(slots, slotOf(card));
-        if (slot != slots.end()) return pupil.Drag(card, *slot);
-    }
-}
-
-const bool added = AddPlayer({.slot = "W05R01A01", .turn = OrderTheBusTale, .best = 16, .worst = 0});
+const bool added = AddPlayer({.slot = "W05R01A01", .turn = OrderTheCards, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor
