@@ -156,6 +156,24 @@ TEST_F(IntruderWord, ATapOnANameReadsItsWordAgain) {
     EXPECT_EQ(pupil.Activity()->Score(), 2);
 }
 
+// A word in the hand passes in front of the others, and settles back at home at its own depth.
+TEST_F(IntruderWord, ADraggedWordRisesWholeAndSettlesBack) {
+    Pupil pupil = Open("W05R01A02");
+    AwaitOpenTurn(pupil);
+    const Ref<Node> word = AWord(pupil, false);
+    const Ref<Node> other = word == Word(pupil, 1) ? Word(pupil, 2) : Word(pupil, 1);
+    const int rest = word->Get<Sprite>()->order;
+    const Vec3 home = word->Position();
+    pupil.Press(Vec2(home));
+    for (float step = 0.1f; step <= 1; step += 0.1f) pupil.Move(Vec2(home) + Vec2(0, 60) * step);
+    pupil.Wait(0.3);
+    EXPECT_GT(word->Get<Sprite>()->order, other->Child("Obj")->Get<Sprite>()->order);
+    pupil.Release();
+    pupil.Wait(0.7);
+    EXPECT_EQ(word->Position(), home);
+    EXPECT_EQ(word->Get<Sprite>()->order, rest);
+}
+
 // While Quimbor solves the example, the box is hidden and nothing can be dragged or tapped.
 TEST_F(IntruderWord, TheExampleTakesNoInput) {
     Pupil pupil = Open("W05R01A02");

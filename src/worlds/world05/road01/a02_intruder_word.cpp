@@ -55,7 +55,7 @@ Routine<> W05R01A02::LoadMedia() {
 Routine<> W05R01A02::LoadGameObjectsScripts() {
     _progressLimit = kTurns;
     _dragDrop = node->Get<IDragDrop2dTK>();
-    AcceptDrops(*this, _dragDrop, &W05R01A02::OnDropDraggables);
+    AcceptDrops(*this, _dragDrop, &W05R01A02::OnDropDraggables, &W05R01A02::OnDragStartCallBack);
     const Ref<Node> mascot = Instantiate(Table().mascotPrefab, node);
     mascot->name = "Quimbor";
     mascot->SetPosition({0, -380, mascot->Position().z});
@@ -68,6 +68,7 @@ Routine<> W05R01A02::LoadGameObjectsScripts() {
     _cross = _activityObject->Child("_Cross");
     for (int n = 1; n <= 4; ++n) {
         const Ref<Node> word = _activityObject->Child("Word" + std::to_string(n));
+        if (const Ref<Button> button = word->TryGet<Button>()) button->target = node;
         word->Get<GameObjectTable>()->posiciones = word->Position();
         const Ref<Node> label = word->Child(1);
         const Ref<Button> button = label->Get<Button>();
@@ -91,12 +92,20 @@ Routine<> W05R01A02::StartActivity() {
 
 void W05R01A02::EnableInteractions(bool enable) {
     _dragDrop->enable = enable;
+    SetupAudioButtons(enable);
     EnableTextLabelButtons(enable);
     GameLogic::EnableInteractions(enable);
 }
 
 void W05R01A02::EnableTextLabelButtons(bool enable) {
     for (const Ref<Node>& label : _labelObjects) label->Get<Button>()->SetEnabled(enable);
+}
+
+// A word answers by being dragged, so the scene may give it no button of its own.
+void W05R01A02::SetupAudioButtons(bool enabled) {
+    for (const Ref<Node>& word : _wordObjects) {
+        if (const Ref<Button> button = word->TryGet<Button>()) button->SetEnabled(enabled);
+    }
 }
 
 std::string W05R01A02::KeyOf(Ref<Node> object) {
@@ -124,9 +133,13 @@ Routine<> W05R01A02::PlayWordKaraoke(Ref<Node> word) {
     co_await KaraokeOf(word)->Follow(_audSour, Clip(KeyOf(word)));
 }
 
+void W05R01A02::LoadIntroWords() {
+    ShowWords(Table().exampleWords, false);
+}
+
 // Quimbor reads the example's four words, points at the man among the vehicles and makes him vanish.
 Routine<> W05R01A02::IntroQuib() {
-    ShowWords(Table().exampleWords, false);
+    LoadIntroWords();
     co_await Seconds(1);
     for (const Ref<Node>& word : _wordObjects) {
         _quib->StartEyeTracking(word);
@@ -156,6 +169,10 @@ Routine<> W05R01A02::IntroQuib() {
 }
 
 void W05R01A02::NextTurn() {
+    LoadWordsSection();
+}
+
+void W05R01A02::LoadWordsSection() {
     BeginTurn();
     const int game = _availableGames.at(_progress);
     ShowWords(Table().wordMatrix.at(game), true);
@@ -180,6 +197,18 @@ Routine<> W05R01A02::OnObjectPlaySound(Ref<Node> label) {
     CloseTurn();
     co_await PlayWordKaraoke(label->Parent());
     OpenTurn();
+}
+
+// The kit has stopped the voice and closed the bubble.
+void W05R01A02::OnDragStartCallBack(Ref<Node> word) {
+    if (const Ref<Button> button = word->TryGet<Button>()) button->SetEnabled(false);
+    SetDraggableLayer(word, true);
+}
+
+// A dragged word passes in front of the others.
+void W05R01A02::SetDraggableLayer(Ref<Node> word, bool isDragging) {
+    const Ref<DragPiece> piece = DragPiece::Of(word);
+    isDragging ? piece->Lift() : piece->Lower();
 }
 
 void W05R01A02::OnDropDraggables(Ref<Node> word, const DropList& hits) {

@@ -61,15 +61,20 @@ private:
 
     Routine<> IntroQuib();
     Routine<> OutroQuib();
+    void LoadIntroWords();
+    void LoadWordsSection();
     void ShowWords(const std::array<std::string, 4>& words, bool shortened);
     Routine<> ReadLoadedWords();
     Routine<> OnObjectPlaySound(Ref<Node> label);
+    void OnDragStartCallBack(Ref<Node> word);
+    void SetDraggableLayer(Ref<Node> word, bool isDragging);
     void OnDropDraggables(Ref<Node> word, const DropList& hits);
     Routine<> Correct(Ref<Node> word);
     Routine<> Wrong();
     void ReturnDragToInitPos(Ref<Node> word);
     void EndGame();
     void EnableTextLabelButtons(bool enable);
+    void SetupAudioButtons(bool enabled);
 
     static std::string KeyOf(Ref<Node> object);
     static Ref<ISimpleKaraokeTMP> KaraokeOf(Ref<Node> word);

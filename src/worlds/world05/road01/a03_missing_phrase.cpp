@@ -101,7 +101,7 @@ Routine<> W05R01A03::StartActivity() {
     co_await Seconds(1);
     _menuBar->ShowInstructions(false);
     co_await Tween::MoveTo(mascot, outro, {.time = 0.8f, .ease = Ease::InQuad});
-    NextTurn();
+    NextSentence();
 }
 
 void W05R01A03::EnableInteractions(bool enable) {
@@ -122,8 +122,14 @@ int W05R01A03::OptionOf(Ref<Node> card) const {
     return CurrentOptions().at(place);
 }
 
-// The sentence comes with its gap, the cards with this sentence's options, and all are read.
 void W05R01A03::NextTurn() {
+    NextSentence();
+}
+
+// The sentence comes with its gap, the cards with this sentence's options, and all are read; after the last one the
+// activity ends.
+void W05R01A03::NextSentence() {
+    if (_progress >= _progressLimit) return Finish();
     BeginTurn();
     const int s = CurrentSentence();
     _karaokeLock = true;

@@ -129,6 +129,7 @@ private:
     void NextTurn() override;
     Routine<> ShowAnswer() override;
 
+    void NextSentence();
     Routine<> PlayKaraoke();
     Routine<> PlayTextRectangleKaraoke();
     void OnSentencePressed();

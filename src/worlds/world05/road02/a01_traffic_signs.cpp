@@ -47,7 +47,7 @@ class W05R02A01 : public GameLogic<RPW05R02A01> {
         _progressLimit = std::ssize(Table().signs);
         _progress = 0;
         _dragDrop = node->Get<IDragDrop2dTK>();
-        AcceptDrops(*this, _dragDrop, &W05R02A01::OnDropDraggables);
+        AcceptDrops(*this, _dragDrop, &W05R02A01::OnDropDraggables, &W05R02A01::OnDragStartCallBack);
         _activityObject = node->Child("ActivityObject");
         for (const Ref<Node>& child : _activityObject->Children()) {
             if (child->name.find("Drag") != std::string::npos) _dragObjects.push_back(child);
@@ -68,6 +68,15 @@ class W05R02A01 : public GameLogic<RPW05R02A01> {
     void EnableInteractions(bool enable) override {
         _dragDrop->enable = enable;
         IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    // The kit has stopped the voice and closed the bubble.
+    void OnDragStartCallBack(Ref<Node> drag) { SetDraggableLayer(drag, true); }
+
+    // A dragged sign passes in front of the street and the other signs.
+    static void SetDraggableLayer(Ref<Node> drag, bool isDragging) {
+        const Ref<DragPiece> piece = DragPiece::Of(drag);
+        isDragging ? piece->Lift() : piece->Lower();
     }
 
     // The first place under the sign is judged; a sign over none just flies back, and dragging stays on.

@@ -126,6 +126,11 @@ private:
             co_await Seconds(Play("Step") - 0.2f);
         }
         endList.at(checkID)->Get<Sprite>()->SetSprite("buttonActive");
+        co_await CheckSelection(checkID);
+    }
+
+    // The path is right when it leads to this turn's material.
+    Routine<> CheckSelection(int checkID) {
         co_await (checkID == gameList.at(_progress) ? Correct(checkID) : Wrong(checkID));
     }
 
