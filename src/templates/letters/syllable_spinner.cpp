@@ -13,6 +13,11 @@ void SyllableSpinner::Declare(Schema& schema) {
 void SyllableSpinner::Start() {
     ActivitySpinner::Start();
     Input::SetMultiTouch(false);
+    if (_rules.findsObjectsAgain) StartRoutine(StartSpinner());
+}
+
+Routine<> SyllableSpinner::StartSpinner() {
+    co_await IBaseGameLogic::LoadGameObjectsScripts();
 }
 
 Routine<> SyllableSpinner::LoadMedia() {

@@ -13,6 +13,8 @@ struct SpinnerRules {
     // A grid syllable that has no clips, and the syllable of its row asked in its place: when the model is first
     // drawn, and when it is drawn again because it was the one before.
     StringMap firstDraw, redraw;
+    // Whether it runs the frame's scene-object finder once more before its first frame.
+    bool findsObjectsAgain = false;
 };
 
 // The letters road's spinner of one consonant. Every other exercise offers the newest consonant's syllables; the rest
@@ -33,6 +35,7 @@ protected:
 
 private:
     Routine<> WaitForInstructions();
+    Routine<> StartSpinner();
     int DrawRow();
     std::string DrawModel(const Strings& candidates, const StringMap& replacements) const;
 

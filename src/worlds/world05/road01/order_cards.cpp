@@ -131,12 +131,20 @@ Routine<> OrderCards::Correct(Ref<Node> card) {
 Routine<> OrderCards::Wrong(Ref<Node> card) {
     ++_subProgress;
     DragPiece::Of(card)->GlideHome(0.5f, Ease::InOutQuad);
-    if (co_await Miss()) {
-        co_await Say(Table().hintClip);
-        Place(CardOf(FirstFreeSlot()));
-        co_return OpenTurn();
-    }
+    if (co_await Miss()) co_return co_await ErrorHint();
     co_await Seconds(0.5f);
+    co_await GiveSolution();
+}
+
+// The hint is said, and the card of the first slot still free goes to it.
+Routine<> OrderCards::ErrorHint() {
+    co_await Say(Table().hintClip);
+    Place(CardOf(FirstFreeSlot()));
+    OpenTurn();
+}
+
+// Every card still loose goes to its slot, and the half ends.
+Routine<> OrderCards::GiveSolution() {
     while (const Ref<Node> slot = FirstFreeSlot()) Place(CardOf(slot));
     co_await Say("solution", 1);
     co_await EndSection();
@@ -147,7 +155,11 @@ Routine<> OrderCards::RestoreDragPosition(Ref<Node> card) {
     const Ref<GameObjectTable> record = card->Get<GameObjectTable>();
     const bool tapped = glm::distance(Vec2(card->Position()), Vec2(record->posiciones)) <= kTapRange;
     DragPiece::Of(card)->GlideHome(0.5f, Ease::InOutQuad);
-    if (tapped && Table().tellsPictures) co_await Say(record->audioPieza);
+    if (tapped && Table().tellsPictures) co_await OnTapSound(card);
+}
+
+Routine<> OrderCards::OnTapSound(Ref<Node> card) {
+    co_await Say(card->Get<GameObjectTable>()->audioPieza);
 }
 
 Routine<> OrderCards::EndSection() {

@@ -32,7 +32,11 @@ private:
     void OnDropDraggables(Ref<Node> drag, const DropList& hits);
     Routine<> Correct(Ref<Node> card);
     Routine<> Wrong(Ref<Node> card);
+    Routine<> ErrorHint();
+    Routine<> GiveSolution();
     Routine<> RestoreDragPosition(Ref<Node> card);
+    // Tells the card's picture.
+    Routine<> OnTapSound(Ref<Node> card);
     Routine<> EndSection();
     void Place(Ref<Node> card);
     Ref<Node> FirstFreeSlot() const;

@@ -9,7 +9,8 @@ public:
     W05R03A01()
         : GameLogic(SpinnerRules{
               .firstDraw = {{"Il", "El"}, {"Ol", "El"}, {"Ul", "El"}, {"Os", "Es"}, {"In", "Un"}, {"On", "Un"}},
-              .redraw = {{"Il", "Al"}, {"Ol", "Al"}, {"Ul", "Al"}, {"Os", "Is"}, {"In", "An"}, {"On", "An"}}}) {}
+              .redraw = {{"Il", "Al"}, {"Ol", "Al"}, {"Ul", "Al"}, {"Os", "Is"}, {"In", "An"}, {"On", "An"}},
+              .findsObjectsAgain = true}) {}
 };
 
 QUIMBOR_COMPONENT(W05R03A01);

@@ -9,7 +9,8 @@ public:
     W05R03A05()
         : GameLogic(SpinnerRules{
               .firstDraw = {{"Il", "El"}, {"Ol", "El"}, {"Ul", "El"}, {"Os", "Is"}, {"In", "An"}, {"On", "An"}},
-              .redraw = {{"Il", "Al"}, {"Ol", "Al"}, {"Ul", "Al"}, {"Os", "As"}, {"In", "En"}, {"On", "En"}}}) {}
+              .redraw = {{"Il", "Al"}, {"Ol", "Al"}, {"Ul", "Al"}, {"Os", "As"}, {"In", "En"}, {"On", "En"}},
+              .findsObjectsAgain = true}) {}
 };
 
 QUIMBOR_COMPONENT(W05R03A05);
