@@ -1,5 +1,7 @@
 #include "core/globals.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -18,11 +20,23 @@ Ref<AudioSource> SpareSource() {
 
 }  // namespace
 
+std::string& Globals::CurrentLastRoadWorld(std::string_view world) {
+    const std::array fields = {&CurrentLastRoadWorld01, &CurrentLastRoadWorld02, &CurrentLastRoadWorld03,
+                               &CurrentLastRoadWorld04, &CurrentLastRoadWorld05, &CurrentLastRoadWorld06,
+                               &CurrentLastRoadWorld07, &CurrentLastRoadWorld08, &CurrentLastRoadWorld09};
+    return *fields.at(std::stoi(std::string(world)) - 1);
+}
+
+std::string& Globals::CurrentActivityRoad(std::string_view road) {
+    const std::array fields = {&CurrentActivityRoad01, &CurrentActivityRoad02, &CurrentActivityRoad03};
+    return *fields.at(std::stoi(std::string(road)) - 1);
+}
+
 void Globals::Reset() {
     currentMenu = Menus::Login;
     currentWorld = currentRoad = CurrentLastWorld = "01";
     currentActivity = CurrentActivityRoad01 = CurrentActivityRoad02 = CurrentActivityRoad03 = "00";
-    CurrentLastRoadWorld.fill("01");
+    for (int world = 1; world <= Save::kWorlds; ++world) CurrentLastRoadWorld(fmt::format("{:02}", world)) = "01";
     save = nullptr;
     originalScreenWidth = originalScreenHeight = originalScreenSize = 0;
     originalScreenAspect = maxZoomFactor = 0;

@@ -54,9 +54,14 @@ public:
     static inline Menus currentMenu;
     // Two digits each; the activity may also be "Key" or "Outro".
     static inline std::string currentWorld, currentRoad, currentActivity;
-    // Where the key activities and world introductions leave the pupil. Index 0 is world 1.
+    // Where the key activities and world introductions leave the pupil.
     static inline std::string CurrentActivityRoad01, CurrentActivityRoad02, CurrentActivityRoad03, CurrentLastWorld;
-    static inline std::array<std::string, Save::kWorlds> CurrentLastRoadWorld;
+    static inline std::string CurrentLastRoadWorld01, CurrentLastRoadWorld02, CurrentLastRoadWorld03,
+        CurrentLastRoadWorld04, CurrentLastRoadWorld05, CurrentLastRoadWorld06, CurrentLastRoadWorld07,
+        CurrentLastRoadWorld08, CurrentLastRoadWorld09;
+    // The fields above of a world ("05") and of a road ("02").
+    static std::string& CurrentLastRoadWorld(std::string_view world);
+    static std::string& CurrentActivityRoad(std::string_view road);
 
     // None until ForceSaveInstance.
     static inline Ref<SaveManager> save;

@@ -49,10 +49,8 @@ void RoadKeyVideo::GrantKey() {
 
 void RoadKeyVideo::ToActivitySelection() {
     const std::string road = Globals::currentRoad;
-    const std::array lastActivityOfRoad = {&Globals::CurrentActivityRoad01, &Globals::CurrentActivityRoad02,
-                                           &Globals::CurrentActivityRoad03};
     SetReturnRoad(road);
-    *lastActivityOfRoad.at(std::stoi(road) - 1) = _rule.lastActivity;
+    Globals::CurrentActivityRoad(road) = _rule.lastActivity;
     Globals::currentActivity = _rule.lastActivity;
     Globals::LoadMenu(Globals::Menus::ActivitySelection);
 }

@@ -41,7 +41,7 @@ void VideoActivity::LeaveExitDialog() {
 }
 
 void VideoActivity::SetReturnRoad(const std::string& road) {
-    Globals::CurrentLastRoadWorld.at(std::stoi(Globals::currentWorld) - 1) = road;
+    Globals::CurrentLastRoadWorld(Globals::currentWorld) = road;
     Globals::currentRoad = road;
 }
 
