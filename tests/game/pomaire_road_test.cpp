@@ -142,7 +142,7 @@ TEST_F(WordLabelsTest, AQuizEarnsTwoAtOnceOneAfterAMissAndNoneWhenItIsSolved) {
                 blinked = highlight->Get<Sprite>()->visible && Vec2(highlight->Position()) == Vec2(right->Position());
             }
             EXPECT_TRUE(blinked);
-            EXPECT_EQ(CountHeard(pupil.Heard(), "QuibTryAgain"), 1);
+            EXPECT_EQ(CountHeard(pupil.Heard(), "quib_try_again"), 1);
         } else {
             DropOnFrame(pupil, true);
         }

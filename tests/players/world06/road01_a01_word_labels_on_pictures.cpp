@@ -11,13 +11,13 @@ void LabelThePicture(Pupil& pupil) {
     const int quiz = activity->CurrentQuiz();
     const std::array<int, 3> shown = activity->ShownOptions();
     const std::vector<Ref<Node>> labels = pupil.At("Drags")->Children();
-    const Ref<Node> label = pupil.Choose(labels, [&](Ref<Node> l) {
-        return shown.at(l->SiblingIndex()) == table.correctIndexes.at(quiz);
-    });
+    const Ref<Node> label =
+        pupil.Choose(labels, [&](Ref<Node> l) { return shown.at(l->SiblingIndex()) == table.correctIndexes.at(quiz); });
     pupil.Drag(label, pupil.At("Frame"));
 }
 
-const bool added = AddPlayer({.slot = "W06R01A01", .turn = LabelThePicture, .best = 16, .worst = 0, .code = "MW04R01A01"});
+const bool added =
+    AddPlayer({.slot = "W06R01A01", .turn = LabelThePicture, .best = 16, .worst = 0, .code = "MW04R01A01"});
 
 }  // namespace
 }  // namespace quimbor

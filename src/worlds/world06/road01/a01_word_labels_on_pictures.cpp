@@ -38,8 +38,9 @@ RPW06R01A01::RPW06R01A01() {
     textQuibGameObjective = "Arrastra la palabra al dibujo.";
     for (int n = 1; n <= kQuizzes; ++n) quizAudios.push_back(audiosPath + "quiz" + std::to_string(n));
     optionIndexes = {{0, 1, 2}, {3, 4, 5}, {2, 6, 1}, {4, 0, 6}, {2, 5, 7}, {3, 8, 9}, {10, 11, 12}, {1, 0, 5}};
-    optionWords = {"greda",    "torno", "cántaro",     "Pomaire", "cantera",  "alfarería",             "alfarero",
-                   "horno",    "Chimbarongo", "Chiloé", "bomberos", "artesanos y artesanas", "jardineros"};
+    optionWords = {"greda",     "torno", "cántaro",     "Pomaire", "cantera",  "alfarería",
+                   "alfarero",  "horno", "Chimbarongo", "Chiloé",  "bomberos", "artesanos y artesanas",
+                   "jardineros"};
     optionKeywords = {"greda", "torno",       "cantaro", "pomaire",  "cantera",   "alfareria", "alfarero",
                       "horno", "chimbarongo", "chiloe",  "bomberos", "artesanos", "jardineros"};
     correctIndexes = {0, 4, 1, 6, 2, 3, 11, 5};
@@ -78,6 +79,7 @@ Routine<> W06R01A01::LoadGameObjectsScripts() {
     AcceptDrops(*this, _dragDrop, &W06R01A01::OnDropDraggable, &W06R01A01::OnDragStart);
     _dragDrop->enable = false;
     _dragHighlight = node->Child("Highlight");
+    Utils::RenderGameObjectAndChilds(_frameObject, false);
     const Ref<Button> frameButton = _frameObject->Get<Button>();
     frameButton->target = node;
     frameButton->message = "OnFramePressed";
@@ -148,6 +150,7 @@ Routine<> W06R01A01::NextQuiz() {
     for (int k = 0; k < std::ssize(_drags); ++k) SetForm(_drags[k], q == RPW06R01A01::kFixedQuiz && k == 1);
     _dragHighlight->Get<Sprite>()->SetSprite(q == RPW06R01A01::kFixedQuiz ? kLarge.highlight : kNormal.highlight);
 
+    Utils::RenderGameObjectAndChilds(_frameObject, true);
     RepositionDrags();
     for (int k = 0; k < std::ssize(_drags); ++k) {
         _drags[k]->Child("Text")->Get<ISimpleKaraokeTMP>()->SetText(_textOptions.at(_optionIndexes.at(q).at(k)));
