@@ -45,6 +45,8 @@ const bool busTale = AddTale("W05R01A00");
 // explained and she may choose again. A bad pupil first tries every wrong picture whose explanation she has not heard.
 void GuessThenListen(Pupil& pupil) {
     const std::vector<Ref<Node>> options = pupil.Touchable("Intro");
+    // While a wrong picture is being explained, the pictures sleep.
+    if (options.empty() && pupil.State() == IBaseGameLogic::WAIT_FOR_USER) return;
     if (options.empty()) return ListenToTheTale(pupil);
     const auto sprite = [](Ref<Node> option) { return option->Get<Sprite>()->Name(); };
     for (const Ref<Node>& option : options) {

@@ -66,8 +66,7 @@ protected:
 
     Routine<> OnOptionSelected(Ref<Node> option) override {
         EnableInteractions(false);
-        CancelInstruction();
-        Utils::StopLiveAudios();
+        StopInstructionCoroutinesKaraokes();
         co_await NextFrame();
 
         _optionSelected = option->name;
