@@ -81,7 +81,7 @@ protected:
     }
 };
 
-// Names with accents use plain sprite and clip names, and keep their accents where they are written.
+// Each pair is a worker and a name; accents stay where the name is written and leave the pictures' names.
 TEST_F(PairTheWorkersTest, CardsAndShadowsShowTheWorkerAndTheName) {
     Pupil pupil = Begin();
     std::map<std::string, int> pictures, names;
@@ -91,7 +91,8 @@ TEST_F(PairTheWorkersTest, CardsAndShadowsShowTheWorkerAndTheName) {
         const std::string key = Utils::NormalizeString(card->word);
         EXPECT_EQ(front->Child("Sprite")->Get<Sprite>()->Name(), key + "_mini");
         EXPECT_EQ(front->Child("Text")->Get<RichText>()->text, card->word);
-        ++(front->Child("Sprite")->Active() ? pictures : names)[card->word];
+        ++(front->Child("Sprite")->ActiveSelf() ? pictures : names)[card->word];
+        EXPECT_NE(front->Child("Sprite")->ActiveSelf(), front->Child("Text")->ActiveSelf());
     }
     EXPECT_EQ(pictures.size(), 3u);
     EXPECT_EQ(pictures, names);
@@ -114,7 +115,7 @@ TEST_F(PairTheWorkersTest, AFoundWorkerReadsTheNameAgainOnlyFromThePicture) {
     const Ref<Node> first = FindAPair(pupil);
     ASSERT_TRUE(first);
     const std::string firstKey = first->Get<Sprite>()->Name();
-    EXPECT_EQ(LastHeard(pupil), "Sounds/Words/" + firstKey);
+    EXPECT_EQ(LastHeard(pupil), "sounds/words/" + firstKey);
     EXPECT_TRUE(first->Child("Text")->Active());
 
     // The name under the picture does not answer.
@@ -125,7 +126,7 @@ TEST_F(PairTheWorkersTest, AFoundWorkerReadsTheNameAgainOnlyFromThePicture) {
 
     pupil.Tap(first);
     pupil.Wait(0.2);
-    EXPECT_EQ(LastHeard(pupil), "Sounds/Words/" + firstKey);
+    EXPECT_EQ(LastHeard(pupil), "sounds/words/" + firstKey);
     EXPECT_TRUE(Utils::LiveAudios());
 
     // Another found worker cuts the first reading short.
@@ -135,7 +136,7 @@ TEST_F(PairTheWorkersTest, AFoundWorkerReadsTheNameAgainOnlyFromThePicture) {
     pupil.Wait(0.3);
     pupil.Tap(second);
     pupil.Wait(0.1);
-    EXPECT_EQ(LastHeard(pupil), "Sounds/Words/" + second->Get<Sprite>()->Name());
+    EXPECT_EQ(LastHeard(pupil), "sounds/words/" + second->Get<Sprite>()->Name());
 }
 
 TEST_F(PairTheWorkersTest, ATapDuringTheShowOfAPairChangesNothing) {

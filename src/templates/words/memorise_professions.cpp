@@ -40,7 +40,7 @@ void MemoriseProfessions::Progress() {
     const float scale = _progressLimit == 6 ? kSixWorkersScale : 1;
     for (int k = 0; const Vec2 place : *places) {
         const Ref<Node> figure = _professions->Child(k++);
-        figure->SetXY(place);
+        figure->localPosition = {place, figure->localPosition.z};
         figure->localScale = {scale, scale, 1};
         // The name keeps the size that a child can read.
         figure->Child("Text")->localScale = {1 / scale, 1 / scale, 1};
