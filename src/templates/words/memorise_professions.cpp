@@ -8,6 +8,8 @@ namespace {
 const std::vector<Vec2> kFourWorkers = {{-550, 0}, {-550, -270}, {550, 0}, {550, -270}};
 const std::vector<Vec2> kSixWorkers = {{-500, 100}, {-500, -100}, {-500, -310}, {500, 100}, {500, -100}, {500, -310}};
 constexpr float kSixWorkersScale = 0.8f;
+constexpr Vec2 kClockPlace{-60, 280};
+constexpr float kClockScale = 0.6f;
 
 }  // namespace
 
@@ -29,6 +31,11 @@ Routine<> MemoriseProfessions::LoadGameObjectsScripts() {
         figure->SetActive(false);
     }
     co_await Memorise::LoadGameObjectsScripts();
+    // The workers stand where the clock would, so it waits above the cards, with its seconds beside it.
+    const Ref<Node> clock = node->Child("Timer");
+    clock->localPosition = {kClockPlace, clock->localPosition.z};
+    clock->localScale = {kClockScale, kClockScale, 1};
+    clock->Child("Time")->localPosition = {125, -6, 0};
 }
 
 void MemoriseProfessions::Progress() {
