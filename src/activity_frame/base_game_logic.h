@@ -61,6 +61,8 @@ protected:
     void Finish() { StartRoutine(EndActivity()); }
     // For an activity with an ending of its own: saves the stars of `_score` and counts as finished.
     void SaveStars();
+    // Closes the usage record and hands the result over, when the slot has a code.
+    void SendResult();
 
     // A subclass adds its own input to the base's, which is the paw.
     virtual void EnableInteractions(bool enable);
@@ -181,7 +183,6 @@ protected:
 private:
     void SetActivityResources();
     Routine<> LoadAssets();
-    void SendResult();
     Routine<> GoodOutro();
     Routine<> MouthWhile(Ref<QuimborHeadFront> mascot, Sound sound, float pause);
 

@@ -1,0 +1,9 @@
+#include "players/memory.h"
+
+namespace quimbor {
+namespace {
+
+const bool added = AddMemoryPlayer("W06R02A01", "MW04R03A01");
+
+}  // namespace
+}  // namespace quimbor
