@@ -12,7 +12,6 @@ namespace {
 struct RPW06R02A02 : ResourcePathsActivity {
     RPW06R02A02() {
         SetOpening("instruccion", "instruccion", "Toca el instrumento que corresponde.");
-        backgroundColor = Color::Hex(0xF3E3C8);
         AddClipsByName({"error2"});
     }
 

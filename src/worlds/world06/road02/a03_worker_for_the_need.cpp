@@ -16,6 +16,7 @@ struct RPW06R02A03 : ResourcePathsActivity {
     RPW06R02A03() {
         SetOpening("instruccion", "instruccion",
                    "Mira la imagen y toca el trabajador que realiza la actividad que se necesita.");
+        backgroundColor = Color{0.627451f, 0.69411767f, 0.6509804f, 1};
         for (size_t job = 1; job <= correctIndexes.size(); ++job) {
             jobAudios.push_back(audiosPath + "job" + std::to_string(job));
             AddClipsByName({"job" + std::to_string(job)});
