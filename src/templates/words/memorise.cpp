@@ -164,15 +164,19 @@ void Memorise::EnableCards(bool enable) {
 Routine<> Memorise::CompareCards(Ref<Node> pressed) {
     CloseTurn();
     const Ref<MemoryCard> card = pressed->Get<MemoryCard>();
-    const RoutineHandle turning = card->TurnOver();
     if (!_firstCard) {
         _firstCard = card;
+        card->TurnOver();
         co_return OpenTurn();
     }
+    co_await ContinueRotationAndCompareSelectedCards(card);
+}
 
+Routine<> Memorise::ContinueRotationAndCompareSelectedCards(Ref<MemoryCard> second) {
+    const RoutineHandle turning = second->TurnOver();
     const Ref<MemoryCard> first = std::exchange(_firstCard, nullptr);
     co_await turning;
-    co_await CompareSelectedCards(first, card);
+    co_await CompareSelectedCards(first, second);
 }
 
 Routine<> Memorise::CompareSelectedCards(Ref<MemoryCard> first, Ref<MemoryCard> second) {

@@ -32,6 +32,8 @@ protected:
     virtual Routine<> CorrectAnimation(std::string word) = 0;
     // Clears away a show that a tap has cut short.
     virtual void Skip() {}
+    // Once the second card shows its face, the two are weighed.
+    virtual Routine<> ContinueRotationAndCompareSelectedCards(Ref<MemoryCard> second);
 
     void ShowQuimbor(bool show);
     void QuibSpeak(bool speak);

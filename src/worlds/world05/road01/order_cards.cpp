@@ -122,7 +122,7 @@ Routine<> OrderCards::Correct(Ref<Node> card) {
         co_return OpenTurn();
     }
     co_await Right();
-    co_await Say(Random::Pick(Table().congrats), 1);
+    co_await Say(Table().congrats.at(RandomInteger(std::ssize(Table().congrats))), 1);
     co_await EndSection();
 }
 

@@ -41,6 +41,8 @@ private:
     void Place(Ref<Node> card);
     Ref<Node> FirstFreeSlot() const;
     Ref<Node> CardOf(Ref<Node> slot) const;
+    // From 0 up to but not including `maxInt`.
+    static int RandomInteger(int maxInt) { return Random::Range(0, maxInt); }
 
     Ref<IDragDrop2dTK> _dragDrop;
     Ref<QuimborHeadFront> _quib;

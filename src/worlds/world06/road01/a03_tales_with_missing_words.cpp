@@ -231,7 +231,10 @@ private:
         text->Get<Button>()->SetEnabled(true);
     }
 
-    void OnDragStart(Ref<Node>) {
+    void OnDragStart(Ref<Node>) { StopCurrentSubtitledKaraoke(); }
+
+    // Silences the sentence being read and takes its colouring off.
+    void StopCurrentSubtitledKaraoke() {
         if (_audSour->IsPlaying()) _audSour->Stop();
         if (_currentSubtitleKaraoke) _currentSubtitleKaraoke->UndoColoring();
     }
@@ -239,15 +242,17 @@ private:
     void OnDropDraggable(Ref<Node> card, const DropList& hits) {
         const std::string word = card->Child(0)->Get<ISimpleKaraokeTMP>()->Text();
         if (glm::distance(Vec2(card->Position()), Vec2(DragPiece::Of(card)->home)) <= kTapRange) {
-            DragPiece::Of(card)->GlideHome(0.75f, Ease::InOutQuad);
+            ReturnDragToInitPosition(card);
             StartRoutine(PlayCurrentKaraoke(card, KeyOf(word)));
         } else if (FirstZone(hits)) {
             CloseTurn();
             StartRoutine(KeyOf(word) == _currentWord ? Correct(card) : Wrong(card));
         } else {
-            DragPiece::Of(card)->GlideHome(0.75f, Ease::InOutQuad);
+            ReturnDragToInitPosition(card);
         }
     }
+
+    void ReturnDragToInitPosition(Ref<Node> card) { DragPiece::Of(card)->GlideHome(0.75f, Ease::InOutQuad); }
 
     // A tapped card says its word, lighting up as it is said.
     Routine<> PlayCurrentKaraoke(Ref<Node> card, std::string key) {
@@ -279,7 +284,7 @@ private:
     }
 
     Routine<> Wrong(Ref<Node> card) {
-        DragPiece::Of(card)->GlideHome(0.75f, Ease::InOutQuad);
+        ReturnDragToInitPosition(card);
         if (co_await Miss(0.25f)) {
             co_await Say("QuibTryAgain");
             co_return OpenTurn();

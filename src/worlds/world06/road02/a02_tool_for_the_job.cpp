@@ -92,8 +92,12 @@ private:
     }
 
     void EnableInteractions(bool enable) override {
-        for (const Ref<Node>& button : _buttons) button->Get<Button>()->SetEnabled(enable);
+        EnableinteractionButtons(enable);
         GameLogic::EnableInteractions(enable);
+    }
+
+    void EnableinteractionButtons(bool enabled) {
+        for (const Ref<Node>& button : _buttons) button->Get<Button>()->SetEnabled(enabled);
     }
 
     Routine<> NextTool() {

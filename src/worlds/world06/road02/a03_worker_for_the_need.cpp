@@ -107,11 +107,16 @@ private:
 
     // The buttons and the names on them.
     void EnableInteractions(bool enable) override {
-        for (const Ref<Node>& button : _buttons) {
-            button->Get<Button>()->SetEnabled(enable);
-            button->Child(0)->Get<Button>()->SetEnabled(enable);
-        }
+        EnableInteractionButtons(enable);
         GameLogic::EnableInteractions(enable);
+    }
+
+    // An option answers taps on itself and on its word.
+    void EnableInteractionButtons(bool enabled) {
+        for (const Ref<Node>& button : _buttons) {
+            button->Get<Button>()->SetEnabled(enabled);
+            button->Child(0)->Get<Button>()->SetEnabled(enabled);
+        }
     }
 
     Routine<> NextJob() {
