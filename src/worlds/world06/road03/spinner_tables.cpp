@@ -1,0 +1,61 @@
+#include "worlds/world06/road03/spinner_tables.h"
+
+namespace quimbor {
+namespace {
+
+const Strings kM = ResourcePathSpinners::RowOf("M");
+const Strings kP = ResourcePathSpinners::RowOf("P");
+const Strings kL = ResourcePathSpinners::RowOf("L");
+const Strings kS = ResourcePathSpinners::RowOf("S");
+const Strings kN = ResourcePathSpinners::RowOf("N");
+const Strings kT = ResourcePathSpinners::RowOf("T");
+const Strings kD = ResourcePathSpinners::RowOf("D");
+const Strings kB = ResourcePathSpinners::RowOf("B");
+// "Ru" and "Rru" stand in their rows without clips, as "Il", "Ol", "Ul", "Os", "In" and "On" do in theirs.
+const Strings kR = ResourcePathSpinners::RowOf("R");
+const Strings kRr = ResourcePathSpinners::RowOf("Rr");
+const Strings kCQ = {"Ca", "Que", "Qui", "Co", "Cu"};
+const Strings kF = ResourcePathSpinners::RowOf("F");
+const Strings kJ = ResourcePathSpinners::RowOf("J");
+const Strings kAl = ResourcePathSpinners::InverseRowOf("l");
+const Strings kAs = ResourcePathSpinners::InverseRowOf("s");
+const Strings kAn = ResourcePathSpinners::InverseRowOf("n");
+
+const std::vector<Strings> kUpToCQ = {kM, kP, kL, kAl, kS, kAs, kN, kAn, kT, kD, kB, kR, kRr, kCQ};
+
+}  // namespace
+
+// A single r starts the syllable strong, so it is said by the same recording as the double one.
+RPW06R03A01::RPW06R03A01() {
+    PreloadParentData();
+    textMatrix = kUpToCQ;
+    roadAudiosPath = "Sounds/World06/Road03/Silabas/";
+    for (const std::string& strong : {"rra", "rre", "rri", "rro"}) {
+        const std::string single = "R" + strong.substr(2);
+        spinTexts.push_back(single);
+        spinInstAudios[single] = spinHintAudios[single] = roadAudiosPath + strong;
+    }
+    AddSyllables({"Rra", "Rre", "Rri", "Rro"});
+    AddSyllables(kCQ);
+}
+
+RPW06R03A05::RPW06R03A05() {
+    introLetter = "f";
+    introWords = {"familia", "feliz", "fideos", "foca", "funicular"};
+    PreloadParentData();
+    textMatrix = kUpToCQ;
+    textMatrix.push_back(kF);
+    AddSyllables(kF);
+}
+
+RPW06R03A09::RPW06R03A09() {
+    introLetter = "j";
+    introWords = {"jarrón", "jefe", "jirafa", "joya", "jugar"};
+    PreloadParentData();
+    textMatrix = kUpToCQ;
+    textMatrix.push_back(kF);
+    textMatrix.push_back(kJ);
+    AddSyllables(kJ);
+}
+
+}  // namespace quimbor
