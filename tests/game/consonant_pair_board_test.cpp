@@ -63,8 +63,8 @@ TEST_F(ConsonantPairBoard, BothLettersAreIntroducedAndTheirPapersWaitHidden) {
 
 // Every word of both letters comes once, the two lists mixed, and only then is the ship done.
 TEST_F(ConsonantPairBoard, TheShipBringsEveryWordOfBothLettersOnce) {
-    const Strings c = {"casa", "cama", "corona", "cuaderno", "caracol", "camello"};
-    const Strings q = {"queso", "quena", "quitasol", "quiltro"};
+    const Strings c = {"camarote", "camisa", "casa", "comida", "copa", "corral", "culebra", "cuncuna"};
+    const Strings q = {"esquimal", "mosquito", "quitasol", "raqueta"};
     Strings words = c;
     words.insert(words.end(), q.begin(), q.end());
     std::vector<std::string> keys;
@@ -89,6 +89,8 @@ TEST_F(ConsonantPairBoard, BothLettersAreWrittenInTurnOnEveryVisit) {
     EXPECT_FALSE(Board()->IsModeComplete(TRACE)) << "the q is still to be written";
     WriteUntil([&] { return Board()->IsModeComplete(TRACE); });
     EXPECT_EQ(HeardFrom(praises), visit);
+    const Strings qSections = {"q/traceintroq00", "q/traceintroq01", "q/traceintroq02", "q/traceintroq03"};
+    EXPECT_EQ(HeardFrom(qSections), qSections) << "the q is shown in four sections, each with its clip";
 
     ChooseMode(pupil, KARAOKE);
     AwaitTurn(pupil);

@@ -8,20 +8,20 @@ namespace {
 struct RPW06R03A00CQ : RPPlayWithConsonants {
     RPW06R03A00CQ() {
         characters = {"c", "q"};
-        for (const auto& [key, letters] :
-             {std::pair("main", "C y la Q"), {"ship", "C y Q"}, {"karaokeGame", "C y las Q"}}) {
-            ReplaceInstruction(key, letters);
-        }
+        for (const char* key : {"ship", "karaokeGame", "main"}) ReplaceInstruction(key, "C/Q");
         textQuibGameObjective = instructions.at("main");
-        audioQuibGameObjective = LetterClip("cq", "tocajuega");
-        audioQuibIntro = LetterClip("cq", "fijate");
+        audioQuibIntro = audiosCharacterPath + "Consonants/fijate";
+        audioQuibGameObjective = audiosCharacterPath + "CQ/tocaJuega";
         karaokeText = {{"cq",
-                        "Un _conejo _come _queso,\n_queso _con _coco;\n¿_quién _quiere _un _poco?\n"
-                        "¡_qué _conejo _tan _loco!"}};
-        introWord = {{"c", "conejo"}, {"q", "queso"}, {"cq", "conejo_queso"}};
-        SetWordsBycharacter("c", {"casa", "cama", "corona", "cuaderno", "caracol", "camello"});
-        SetWordsBycharacter("q", {"queso", "quena", "quitasol", "quiltro"});
-        traceIntros = {{"c", {"traceintroc00", "traceintroc01"}}, {"q", {"traceintroq00", "traceintroq01"}}};
+                        "P_oquito _a _poquito, \n_el _carpintero Quique \n_corta _queso _en _cuadritos \n"
+                        "y _come _con _su _cuncuna."}};
+        characterSelectorStrings["karaoke"] =
+            "Poquito a poquito, el carpintero Quique corta queso en cuadritos y come con su cuncuna.";
+        introWord = {{"c", "carpintero"}, {"q", "queso"}, {"cq", "carpintero_queso"}};
+        SetWordsBycharacter("c", {"camarote", "camisa", "casa", "comida", "copa", "corral", "culebra", "cuncuna"});
+        SetWordsBycharacter("q", {"esquimal", "mosquito", "quitasol", "raqueta"});
+        traceIntros = {{"c", {"traceIntroC00", "traceIntroC01"}},
+                       {"q", {"traceIntroQ00", "traceIntroQ01", "traceIntroQ02", "traceIntroQ03"}}};
     }
 };
 
