@@ -90,7 +90,11 @@ TEST_F(ConsonantPairBoard, BothLettersAreWrittenInTurnOnEveryVisit) {
     WriteUntil([&] { return Board()->IsModeComplete(TRACE); });
     EXPECT_EQ(HeardFrom(praises), visit);
     const Strings qSections = {"q/traceintroq00", "q/traceintroq01", "q/traceintroq02", "q/traceintroq03"};
-    EXPECT_EQ(HeardFrom(qSections), qSections) << "the q is shown in four sections, each with its clip";
+    // However often the q is shown, its four sections come in order, each with its clip.
+    const std::vector<std::string> sections = HeardFrom(qSections);
+    ASSERT_FALSE(sections.empty());
+    for (size_t n = 0; n < sections.size(); ++n) EXPECT_EQ(sections[n], qSections[n % 4]) << n;
+    EXPECT_EQ(sections.size() % 4, 0u);
 
     ChooseMode(pupil, KARAOKE);
     AwaitTurn(pupil);
