@@ -126,6 +126,9 @@ const KeyCase kKeyCases[] = {
     {"W06R01AKeyMovie", 8, 0, {"w06tomasgood1"}, true, "03"},
     {"W06R03AKey", 23, 0, {"w06nicobad1"}, false, "11"},
     {"W06R03AKeyMovie", 8, 2, {"w06nicogood3", "w06finalvid"}, true, ""},
+    {"W07R02AKeyMovie", 7, 1, {"w07anitabad2"}, false, "03"},
+    {"W07R03AKey", 24, 0, {"w07nicogood1"}, true, "11"},
+    {"W07R03AKeyMovie", 8, 2, {"w07nicogood3", "w07finalvid"}, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());
