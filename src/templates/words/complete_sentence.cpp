@@ -161,6 +161,7 @@ Routine<> CompleteSentence::Next() {
         const Ref<Node> piece = _wordGO->Child(fmt::format("Draggable{:02}", i));
         _drags.push_back(piece);
         TextOf(piece)->sprites = TextOf(Gap(i))->sprites = _spriteAsset;
+        piece->Get<Sprite>()->SetSprite(words.at(i).starts_with("<sprite") ? "picture_piece" : "piece");
         KaraokeOf(piece)->SetText(words.at(i));
         KaraokeOf(Gap(i))->SetText(entry.at(i));
         // The sentence's first letter and its final mark, wherever they lie.
