@@ -1,8 +1,10 @@
 #include "activity_frame/base_game_logic.h"
 
 #include "activity_frame/loading_screen.h"
+#include "activity_frame/tables/resource_paths.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "login/admin_sesion_kvt.h"
 #include "login/velmoria_fb.h"
 
@@ -332,6 +334,35 @@ Routine<> IBaseGameLogic::OpenInstruction() {
 Routine<> IBaseGameLogic::GiveInstruction() {
     co_await OpenInstruction();
     co_await Silence();
+}
+
+Routine<Ref<QuimborHeadFront>> IBaseGameLogic::BringMascot(std::string name, Vec3 position, std::string body) {
+    return BringMascot(std::move(name), Vec2{position}, position.z, std::move(body));
+}
+
+Routine<Ref<QuimborHeadFront>> IBaseGameLogic::BringMascot(std::string name, Vec2 position, std::string body) {
+    return BringMascot(std::move(name), position, std::nullopt, std::move(body));
+}
+
+Routine<Ref<QuimborHeadFront>> IBaseGameLogic::BringMascot(std::string name, Vec2 position, std::optional<float> depth,
+                                                           std::string body) {
+    const Ref<Node> mascot = Instantiate(kMascotPrefab, node);
+    mascot->name = std::move(name);
+    mascot->SetPosition(Vec3{position, depth.value_or(mascot->Position().z)});
+    const Ref<QuimborHeadFront> head = mascot->Get<QuimborHeadFront>();
+    co_await Until([head] { return head->Ready(); });
+    head->LoadBody(body);
+    co_return head;
+}
+
+Routine<> IBaseGameLogic::InstructAndLeave(Ref<QuimborHeadFront> mascot, float pause) {
+    mascot->PlayHappyTalk();
+    co_await GiveInstruction();
+    mascot->PlayHappyShut();
+    co_await Seconds(pause);
+    _menuBar->ShowInstructions(false);
+    const Vec3 below{0, -1000, mascot->node->Position().z};
+    co_await Tween::MoveTo(mascot->node, below, {.time = 1, .ease = Ease::InOutQuad});
 }
 
 }  // namespace quimbor

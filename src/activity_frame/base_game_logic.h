@@ -147,6 +147,12 @@ protected:
     Routine<> OpenInstruction();
     // Opens the bubble and waits until it has been heard.
     Routine<> GiveInstruction();
+    // The mascot's front view under this activity, named and placed, and dressed once it can be. With a point in the
+    // plane it keeps its template's depth.
+    Routine<Ref<QuimborHeadFront>> BringMascot(std::string name, Vec3 position, std::string body);
+    Routine<Ref<QuimborHeadFront>> BringMascot(std::string name, Vec2 position, std::string body);
+    // The mascot reads the instruction out, keeps still for `pause`, closes the bubble and slides off the bottom.
+    Routine<> InstructAndLeave(Ref<QuimborHeadFront> mascot, float pause = 1);
 
     // Why the slot's tables are not those that this activity reads, or nothing when they are. The frame asks once,
     // when it makes them; GameLogic answers for its own types.
@@ -181,6 +187,8 @@ protected:
     Ref<ILoadingScreen> _loadingScreen;
 
 private:
+    Routine<Ref<QuimborHeadFront>> BringMascot(std::string name, Vec2 position, std::optional<float> depth,
+                                               std::string body);
     void SetActivityResources();
     Routine<> LoadAssets();
     Routine<> GoodOutro();

@@ -106,12 +106,8 @@ class W04R01A01 : public GameLogic<ResourcePathsW04R01A01> {
         for (int n = 1; n <= kExercises; ++n) {
             shadowContainers.push_back(AdminSesionKVT::FindAnywayPossible("Destacado_" + std::to_string(n)));
         }
-        _quimbor = Instantiate(kMascotPrefab, node);
-        _quimbor->name = "Quimborn";
-        _quimbor->SetPosition(kQuimborPlace);
-        _mascot = _quimbor->Get<QuimborHeadFront>();
-        co_await Until([this] { return _mascot->Ready(); });
-        _mascot->LoadBody("Uniformado");
+        _mascot = co_await BringMascot("Quimborn", kQuimborPlace, "Uniformado");
+        _quimbor = _mascot->node;
     }
 
     Routine<> StartActivity() override {

@@ -148,12 +148,8 @@ private:
         _dummySource = _proxy->Get<AudioSource>();
         _accessList = Utils::ShuffleList(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7});
 
-        _quib = Instantiate(kMascotPrefab, node);
-        _quib->name = "QuibStudent";
-        _quib->SetPosition({0, -1000, -3});
-        _mascot = _quib->Get<QuimborHeadFront>();
-        co_await Until([this] { return _mascot->Ready(); });
-        _mascot->LoadBody("Uniformado");
+        _mascot = co_await BringMascot("QuibStudent", {0, -1000, -3}, "Uniformado");
+        _quib = _mascot->node;
         _quib->Child("Body")->localPosition = {0, 0, -2};
         co_await GameLogic::LoadGameObjectsScripts();
     }

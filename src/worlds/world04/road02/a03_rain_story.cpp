@@ -117,12 +117,8 @@ Routine<> W04R02A03Main::LoadGameObjectsScripts() {
 
     _songStand->SetPosition({_songStand->Position().x, -1000, 0});
 
-    _quib = Instantiate(kMascotPrefab, node);
-    _quib->name = "QuibRain";
-    _quib->SetPosition({0, -248, -2});
-    _quibHead = _quib->Get<QuimborHeadFront>();
-    co_await Until([this] { return _quibHead->Ready(); });
-    _quibHead->LoadBody("Lluvia");
+    _quibHead = co_await BringMascot("QuibRain", {0, -248, -2}, "Lluvia");
+    _quib = _quibHead->node;
     _quib->Child("Body")->localPosition = {0, -65, -1};
     HideInteractables();
 }

@@ -189,12 +189,8 @@ Routine<> W05R02A02::LoadGameObjectsScripts() {
     }
     _textNumbers = Scene::FindAllWithTag("correcto");
 
-    _quib = Instantiate(kMascotPrefab, node);
-    _quib->name = "Quibindicador";
-    _quib->SetPosition({0, -240, -3});
-    _mascot = _quib->Get<QuimborHeadFront>();
-    co_await Until([this] { return _mascot->Ready(); });
-    _mascot->LoadBody("Uniformado2");
+    _mascot = co_await BringMascot("Quibindicador", {0, -240, -3}, "Uniformado2");
+    _quib = _mascot->node;
     _quibAnimator = _quib->Child("Head/Snout/Mouth")->Get<SpriteAnimator>();
     co_await IBaseGameLogic::LoadGameObjectsScripts();
 }

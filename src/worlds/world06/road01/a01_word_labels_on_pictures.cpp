@@ -90,12 +90,8 @@ Routine<> W06R01A01::LoadGameObjectsScripts() {
         Utils::RenderGameObjectAndChilds(label, false);
     }
 
-    _quib = Instantiate(kMascotPrefab, node);
-    _quib->name = "Quibesano";
-    _quib->SetPosition(kQuibPlace);
-    _quibScript = _quib->Get<QuimborHeadFront>();
-    co_await Until([this] { return _quibScript->Ready(); });
-    _quibScript->LoadBody("Casual");
+    _quibScript = co_await BringMascot("Quibesano", kQuibPlace, "Casual");
+    _quib = _quibScript->node;
 
     co_await IBaseGameLogic::LoadGameObjectsScripts();
     activityCode = CodigoActividadKVT::MW04R01A01;
@@ -111,15 +107,7 @@ Routine<> W06R01A01::StartActivity() {
 
     EnableQuib(false);
     EnableFrame(false);
-    co_await OpenInstruction();
-    _quibScript->PlayHappyTalk();
-    co_await Silence();
-    _quibScript->PlayHappyShut();
-    co_await Seconds(2);
-
-    _menuBar->ShowInstructions(false);
-    Tween::MoveTo(_quib, {0, -1000, 0}, {.time = 1, .ease = Ease::InOutQuad});
-    co_await Seconds(1);
+    co_await InstructAndLeave(_quibScript, 2);
     StartRoutine(NextQuiz());
     _backgroundObject->Get<Renderer>()->visible = false;
     _backgroundObject->SetPosition(kOffScreen);

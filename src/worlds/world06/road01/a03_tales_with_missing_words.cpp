@@ -146,13 +146,7 @@ private:
         co_await IBaseGameLogic::StartActivity();
         _state = INTRO;
         _menuBar->EnableQuibButton(false);
-        co_await OpenInstruction();
-        _quib->PlayHappyTalk();
-        co_await Silence();
-        _quib->PlayHappyShut();
-        co_await Seconds(1);
-        _menuBar->ShowInstructions(false);
-        co_await Tween::MoveTo(_quib->node, Vec3{0, -1000, -3}, {.time = 1, .ease = Ease::InOutQuad});
+        co_await InstructAndLeave(_quib);
         co_await Seconds(1);
         NextTale();
     }

@@ -61,12 +61,8 @@ private:
         _highlight->Get<Renderer>()->visible = false;
         _buttons = _buttonFrame->Children();
 
-        _quib = Instantiate(kMascotPrefab, node);
-        _quib->name = "Quimbor";
-        _quib->SetPosition({0, -248, _quib->Position().z});
-        const Ref<QuimborHeadFront> mascot = _quib->Get<QuimborHeadFront>();
-        co_await Until([mascot] { return mascot->Ready(); });
-        mascot->LoadBody("Stripes");
+        const Ref<QuimborHeadFront> mascot = co_await BringMascot("Quimbor", Vec2{0, -248}, "Stripes");
+        _quib = mascot->node;
         _quibHead = mascot;
         co_await GameLogic::LoadGameObjectsScripts();
         activityCode = CodigoActividadKVT::MW04R03A02;
@@ -78,13 +74,7 @@ private:
         _progress = 0;
         _progressLimit = 8;
         co_await GameLogic::StartActivity();
-        _quibHead->PlayHappyTalk();
-        co_await GiveInstruction();
-        _quibHead->PlayHappyShut();
-        co_await Seconds(1);
-        _menuBar->ShowInstructions(false);
-        Tween::MoveTo(_quib, Vec3(0, -1000, _quib->Position().z), {.time = 1, .ease = Ease::InOutQuad});
-        co_await Seconds(1);
+        co_await InstructAndLeave(_quibHead);
         Utils::RenderGameObjectAndChilds(_spriteObject->Parent(), true);
         Utils::RenderGameObjectAndChilds(_buttonFrame, true);
         _highlight->Get<Renderer>()->visible = false;

@@ -78,12 +78,8 @@ private:
             _buttons.push_back(button);
             Utils::RenderGameObjectAndChilds(button, false);
         }
-        _quib = Instantiate(kMascotPrefab, node);
-        _quib->name = "Quimbor";
-        _quib->SetPosition({0, -248, _quib->Position().z});
-        _quibHead = _quib->Get<QuimborHeadFront>();
-        co_await Until([this] { return _quibHead->Ready(); });
-        _quibHead->LoadBody("Stripes");
+        _quibHead = co_await BringMascot("Quimbor", Vec2{0, -248}, "Stripes");
+        _quib = _quibHead->node;
         co_await GameLogic::LoadGameObjectsScripts();
         activityCode = CodigoActividadKVT::MW04R03A03;
     }
@@ -94,13 +90,7 @@ private:
         _progress = 0;
         _progressLimit = 8;
         co_await GameLogic::StartActivity();
-        _quibHead->PlayHappyTalk();
-        co_await GiveInstruction();
-        _quibHead->PlayHappyShut();
-        co_await Seconds(1);
-        _menuBar->ShowInstructions(false);
-        Tween::MoveTo(_quib, Vec3(0, -1000, _quib->Position().z), {.time = 1, .ease = Ease::InOutQuad});
-        co_await Seconds(1);
+        co_await InstructAndLeave(_quibHead);
         StartRoutine(NextJob());
         Utils::RenderGameObjectAndChilds(_spriteObject->Parent(), true);
     }
