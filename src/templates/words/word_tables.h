@@ -41,6 +41,26 @@ struct RPCompleteSentence : RPCompleteWordSentence {
     std::string wordsAudiosPath = kWordClips;
 };
 
+// A world's words, each as its syllables, accents and capitals kept; the tray's other syllables come from the other
+// words.
+struct RPCompleteWordList : RPCompleteWord {
+    explicit RPCompleteWordList(std::vector<Strings> words,
+                                std::vector<std::pair<std::string, std::string>> special = {}) {
+        stringArrayList = std::move(words);
+        specialSyllables = std::move(special);
+        GenerateUniqueSyllablesArray();
+    }
+};
+
+// A world's sentences twice: as their words, a picture word as an inline picture and the full stop on the last, and
+// as the lines that the answer shows in the cursive hand.
+struct RPCompleteSentenceList : RPCompleteSentence {
+    RPCompleteSentenceList(std::vector<Strings> words, Strings lines) {
+        stringArrayList = std::move(words);
+        stringList = std::move(lines);
+    }
+};
+
 // Dragging the syllable that a word lacks. Each word begins with one of the syllables.
 struct RPDraggableSyllable : ResourcePathsActivity {
     RPDraggableSyllable();

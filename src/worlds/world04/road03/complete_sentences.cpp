@@ -3,40 +3,32 @@
 namespace quimbor {
 namespace {
 
-// Each sentence twice: as its words, a picture word as an inline picture and the full stop on the last, and as the
-// line that the answer shows in the cursive hand.
-struct SentencesTable : RPCompleteSentence {
-    SentencesTable(std::vector<Strings> words, Strings lines) {
-        stringArrayList = std::move(words);
-        stringList = std::move(lines);
-    }
-};
-
-struct RPW04R03A03 : SentencesTable {
+struct RPW04R03A03 : RPCompleteSentenceList {
     RPW04R03A03()
-        : SentencesTable({{"Mi", "mamá", "lee", "el", "<sprite name=diario>."},
-                          {"El", "pelo", "negro", "de", "<sprite name=emilia>."},
-                          {"La", "<sprite name=pesa>", "de", "mi", "abuelo."},
-                          {"Yo", "pelo", "el", "pomelo", "con", "<sprite name=cuchillo>."},
-                          {"La", "<sprite name=isla>", "está", "en", "el", "mapa."}},
-                         {"Mi mamá _lee _el <sprite name=diario>.", "El _pelo negro _de <sprite name=emilia>.",
-                          "La <sprite name=pesa> _de mi _abuelo.", "Yo _pelo _el _pomelo _con <sprite name=cuchillo>.",
-                          "La <sprite name=isla> _está _en _el mapa."}) {}
+        : RPCompleteSentenceList(
+              {{"Mi", "mamá", "lee", "el", "<sprite name=diario>."},
+               {"El", "pelo", "negro", "de", "<sprite name=emilia>."},
+               {"La", "<sprite name=pesa>", "de", "mi", "abuelo."},
+               {"Yo", "pelo", "el", "pomelo", "con", "<sprite name=cuchillo>."},
+               {"La", "<sprite name=isla>", "está", "en", "el", "mapa."}},
+              {"Mi mamá _lee _el <sprite name=diario>.", "El _pelo negro _de <sprite name=emilia>.",
+               "La <sprite name=pesa> _de mi _abuelo.", "Yo _pelo _el _pomelo _con <sprite name=cuchillo>.",
+               "La <sprite name=isla> _está _en _el mapa."}) {}
 };
 
-struct RPW04R03A07 : SentencesTable {
+struct RPW04R03A07 : RPCompleteSentenceList {
     RPW04R03A07()
-        : SentencesTable({{"El", "<sprite name=mono>", "salta."},
-                          {"El", "mono", "come", "<sprite name=mani>."},
-                          {"Mamá", "lee", "un", "<sprite name=cuento>."},
-                          {"La", "<sprite name=abuela>", "toma", "mi", "mano."}},
-                         {"El <sprite name=mono> _salta.", "El mono _come <sprite name=mani>.",
-                          "Mamá _lee _un <sprite name=cuento>.", "La <sprite name=abuela> _toma mi mano."}) {}
+        : RPCompleteSentenceList({{"El", "<sprite name=mono>", "salta."},
+                                  {"El", "mono", "come", "<sprite name=mani>."},
+                                  {"Mamá", "lee", "un", "<sprite name=cuento>."},
+                                  {"La", "<sprite name=abuela>", "toma", "mi", "mano."}},
+                                 {"El <sprite name=mono> _salta.", "El mono _come <sprite name=mani>.",
+                                  "Mamá _lee _un <sprite name=cuento>.", "La <sprite name=abuela> _toma mi mano."}) {}
 };
 
-struct RPW04R03A11 : SentencesTable {
+struct RPW04R03A11 : RPCompleteSentenceList {
     RPW04R03A11()
-        : SentencesTable(
+        : RPCompleteSentenceList(
               {{"Natalia", "pasea", "al", "<sprite name=perro>."},
                {"Sonia", "tapa", "a", "los", "<sprite name=cachorros>."},
                {"Elena", "patina", "en", "el", "<sprite name=hielo>."},

@@ -3,60 +3,52 @@
 namespace quimbor {
 namespace {
 
-// Each word is its syllables, accents kept; the tray's other syllables come from the other words.
-struct WordsTable : RPCompleteWord {
-    explicit WordsTable(std::vector<Strings> words) {
-        stringArrayList = std::move(words);
-        GenerateUniqueSyllablesArray();
-    }
-};
-
-struct RPW04R03A02 : WordsTable {
+struct RPW04R03A02 : RPCompleteWordList {
     RPW04R03A02()
-        : WordsTable({{"es", "co", "ba"},
-                      {"es", "ta", "tua"},
-                      {"is", "la"},
-                      {"pi", "so"},
-                      {"sa", "la", "me"},
-                      {"sa", "po"},
-                      {"sé", "mo", "la"},
-                      {"si", "lla"},
-                      {"so", "pa"},
-                      {"su", "bir"},
-                      {"su", "ma"}}) {}
+        : RPCompleteWordList({{"es", "co", "ba"},
+                              {"es", "ta", "tua"},
+                              {"is", "la"},
+                              {"pi", "so"},
+                              {"sa", "la", "me"},
+                              {"sa", "po"},
+                              {"sé", "mo", "la"},
+                              {"si", "lla"},
+                              {"so", "pa"},
+                              {"su", "bir"},
+                              {"su", "ma"}}) {}
 };
 
-struct RPW04R03A06 : WordsTable {
+struct RPW04R03A06 : RPCompleteWordList {
     RPW04R03A06()
-        : WordsTable({{"a", "ni", "mal"},
-                      {"es", "pi", "na"},
-                      {"la", "na"},
-                      {"li", "món"},
-                      {"lu", "na"},
-                      {"ma", "ní"},
-                      {"ma", "no"},
-                      {"ma", "pa"},
-                      {"mo", "no"},
-                      {"pe", "na"},
-                      {"pe", "pi", "no"},
-                      {"pi", "no"},
-                      {"po", "me", "lo"}}) {}
+        : RPCompleteWordList({{"a", "ni", "mal"},
+                              {"es", "pi", "na"},
+                              {"la", "na"},
+                              {"li", "món"},
+                              {"lu", "na"},
+                              {"ma", "ní"},
+                              {"ma", "no"},
+                              {"ma", "pa"},
+                              {"mo", "no"},
+                              {"pe", "na"},
+                              {"pe", "pi", "no"},
+                              {"pi", "no"},
+                              {"po", "me", "lo"}}) {}
 };
 
-struct RPW04R03A10 : WordsTable {
+struct RPW04R03A10 : RPCompleteWordList {
     RPW04R03A10()
-        : WordsTable({{"an", "te", "na"},
-                      {"es", "ta", "tua"},
-                      {"pa", "ti", "nes"},
-                      {"pe", "lo", "ta"},
-                      {"ta", "pa"},
-                      {"ti", "món"},
-                      {"ti", "na"},
-                      {"tin", "ta"},
-                      {"to", "ma", "te"},
-                      {"tu", "li", "pán"},
-                      {"tu", "na"},
-                      {"tú", "nel"}}) {}
+        : RPCompleteWordList({{"an", "te", "na"},
+                              {"es", "ta", "tua"},
+                              {"pa", "ti", "nes"},
+                              {"pe", "lo", "ta"},
+                              {"ta", "pa"},
+                              {"ti", "món"},
+                              {"ti", "na"},
+                              {"tin", "ta"},
+                              {"to", "ma", "te"},
+                              {"tu", "li", "pán"},
+                              {"tu", "na"},
+                              {"tú", "nel"}}) {}
 };
 
 class W04R03A02 : public CompleteWord {};

@@ -3,18 +3,9 @@
 namespace quimbor {
 namespace {
 
-// Each sentence twice: as its words, a picture word as an inline picture and the full stop on the last, and as the
-// line that the answer shows in the cursive hand.
-struct SentencesTable : RPCompleteSentence {
-    SentencesTable(std::vector<Strings> words, Strings lines) {
-        stringArrayList = std::move(words);
-        stringList = std::move(lines);
-    }
-};
-
-struct RPW05R03A03 : SentencesTable {
+struct RPW05R03A03 : RPCompleteSentenceList {
     RPW05R03A03()
-        : SentencesTable(
+        : RPCompleteSentenceList(
               {{"Milena", "<sprite name=pinta>", "con", "delantal."},
                {"Mamá", "<sprite name=cocina>", "una", "ensalada."},
                {"La", "<sprite name=maleta>", "está", "muy", "pesada."},
@@ -28,9 +19,9 @@ struct RPW05R03A03 : SentencesTable {
                "Al <sprite name=duende> _le _duele _un _diente."}) {}
 };
 
-struct RPW05R03A07 : SentencesTable {
+struct RPW05R03A07 : RPCompleteSentenceList {
     RPW05R03A07()
-        : SentencesTable(
+        : RPCompleteSentenceList(
               {{"Camila", "dibuja", "un", "<sprite name=lobo>", "peludo."},
                {"Papá", "le", "puso", "bencina", "al", "<sprite name=camion>."},
                {"Juan", "usa", "el", "<sprite name=bote>", "para", "pescar."},
@@ -42,9 +33,9 @@ struct RPW05R03A07 : SentencesTable {
                "Mi <sprite name=papa> _me _pone _las _botas.", "Mi <sprite name=abuelo> _tiene _una _linda _barba."}) {}
 };
 
-struct RPW05R03A11 : SentencesTable {
+struct RPW05R03A11 : RPCompleteSentenceList {
     RPW05R03A11()
-        : SentencesTable(
+        : RPCompleteSentenceList(
               {{"El", "ratón", "rompió", "el", "<sprite name=libro>."},
                {"La", "pera", "está", "rica", "y", "<sprite name=amarilla>."},
                {"El", "<sprite name=buey>", "tira", "la", "carreta", "con", "tierra."},

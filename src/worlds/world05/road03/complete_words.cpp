@@ -3,65 +3,56 @@
 namespace quimbor {
 namespace {
 
-// Each word is its syllables, accents and capitals kept; the tray's other syllables come from the other words.
-struct WordsTable : RPCompleteWord {
-    explicit WordsTable(std::vector<Strings> words, std::vector<std::pair<std::string, std::string>> special = {}) {
-        stringArrayList = std::move(words);
-        specialSyllables = std::move(special);
-        GenerateUniqueSyllablesArray();
-    }
-};
-
-struct RPW05R03A02 : WordsTable {
+struct RPW05R03A02 : RPCompleteWordList {
     RPW05R03A02()
-        : WordsTable({{"dál", "ma", "ta"},
-                      {"da", "mas", "co"},
-                      {"del", "fín"},
-                      {"de", "lan", "tal"},
-                      {"den", "tis", "ta"},
-                      {"de", "por", "tis", "ta"},
-                      {"di", "bu", "jo"},
-                      {"di", "na", "mi", "ta"},
-                      {"di", "ne", "ro"},
-                      {"dis", "co"},
-                      {"do", "mi", "nó"},
-                      {"du", "cha"},
-                      {"du", "raz", "no"}}) {}
+        : RPCompleteWordList({{"dál", "ma", "ta"},
+                              {"da", "mas", "co"},
+                              {"del", "fín"},
+                              {"de", "lan", "tal"},
+                              {"den", "tis", "ta"},
+                              {"de", "por", "tis", "ta"},
+                              {"di", "bu", "jo"},
+                              {"di", "na", "mi", "ta"},
+                              {"di", "ne", "ro"},
+                              {"dis", "co"},
+                              {"do", "mi", "nó"},
+                              {"du", "cha"},
+                              {"du", "raz", "no"}}) {}
 };
 
-struct RPW05R03A06 : WordsTable {
+struct RPW05R03A06 : RPCompleteWordList {
     RPW05R03A06()
-        : WordsTable({{"a", "bue", "la"},
-                      {"ba", "lle", "na"},
-                      {"Quim", "bor"},
-                      {"bas", "tón"},
-                      {"be", "bi", "da"},
-                      {"ben", "ci", "na"},
-                      {"be", "so"},
-                      {"bo", "li", "tas"},
-                      {"bo", "tas"},
-                      {"bo", "te"},
-                      {"bom", "ba"},
-                      {"bu", "rro"},
-                      {"lo", "bo"}}) {}
+        : RPCompleteWordList({{"a", "bue", "la"},
+                              {"ba", "lle", "na"},
+                              {"Quim", "bor"},
+                              {"bas", "tón"},
+                              {"be", "bi", "da"},
+                              {"ben", "ci", "na"},
+                              {"be", "so"},
+                              {"bo", "li", "tas"},
+                              {"bo", "tas"},
+                              {"bo", "te"},
+                              {"bom", "ba"},
+                              {"bu", "rro"},
+                              {"lo", "bo"}}) {}
 };
 
 // A word that starts with a strong r says its first syllable so; "rre" and "rro" are strong as they stand.
-struct RPW05R03A10 : WordsTable {
+struct RPW05R03A10 : RPCompleteWordList {
     RPW05R03A10()
-        : WordsTable({{"ba", "rro"},
-                      {"ba", "su", "ra"},
-                      {"ca", "ra"},
-                      {"ca", "rre", "ta"},
-                      {"ja", "ra", "be"},
-                      {"pa", "na", "de", "ro"},
-                      {"pe", "rro"},
-                      {"ra", "tón"},
-                      {"re", "mo"},
-                      {"Ri", "car", "do"},
-                      {"ri", "sa"},
-                      {"ro", "sa"}},
-                     {{"ratón", "ra"}, {"remo", "re"}, {"Ricardo", "Ri"}, {"risa", "ri"}, {"rosa", "ro"}}) {}
+        : RPCompleteWordList({{"ba", "rro"},
+                              {"ba", "su", "ra"},
+                              {"ca", "ra"},
+                              {"ca", "rre", "ta"},
+                              {"ja", "ra", "be"},
+                              {"pa", "na", "de", "ro"},
+                              {"pe", "rro"},
+                              {"ra", "tón"},
+                              {"re", "mo"},
+                              {"Ri", "car", "do"},
+                              {"ri", "sa"},
+                              {"ro", "sa"}},
+                             {{"ratón", "ra"}, {"remo", "re"}, {"Ricardo", "Ri"}, {"risa", "ri"}, {"rosa", "ro"}}) {}
 };
 
 class W05R03A02 : public CompleteWord {};

@@ -3,30 +3,22 @@
 namespace quimbor {
 namespace {
 
-// Each sentence twice: as its words, a picture word as an inline picture with the punctuation after it, and as the
-// line that the answer shows in the cursive hand.
-struct SentencesTable : RPCompleteSentence {
-    SentencesTable(std::vector<Strings> words, Strings lines) {
-        stringArrayList = std::move(words);
-        stringList = std::move(lines);
-    }
-};
-
 // The sentences of c and q, to which no button leads.
-struct RPW06R03A03 : SentencesTable {
+struct RPW06R03A03 : RPCompleteSentenceList {
     RPW06R03A03()
-        : SentencesTable({{"¿Me", "lees", "un", "<sprite name=cuento>?"},
-                          {"El", "<sprite name=quitasol>", "de", "Camila", "se", "voló."},
-                          {"Me", "encantan", "las", "<sprite name=empanadas>", "con", "queso."},
-                          {"Paquita", "dejó", "la", "<sprite name=camisa>", "en", "el", "cajón."}},
-                         {"¿Me _lees _un <sprite name=cuento>?", "El <sprite name=quitasol> _de Camila _se voló.",
-                          "Me _encantan _las <sprite name=empanadas> _con _queso.",
-                          "P_aquita _dejó _la <sprite name=camisa> _en _el _cajón."}) {}
+        : RPCompleteSentenceList(
+              {{"¿Me", "lees", "un", "<sprite name=cuento>?"},
+               {"El", "<sprite name=quitasol>", "de", "Camila", "se", "voló."},
+               {"Me", "encantan", "las", "<sprite name=empanadas>", "con", "queso."},
+               {"Paquita", "dejó", "la", "<sprite name=camisa>", "en", "el", "cajón."}},
+              {"¿Me _lees _un <sprite name=cuento>?", "El <sprite name=quitasol> _de Camila _se voló.",
+               "Me _encantan _las <sprite name=empanadas> _con _queso.",
+               "P_aquita _dejó _la <sprite name=camisa> _en _el _cajón."}) {}
 };
 
-struct RPW06R03A07 : SentencesTable {
+struct RPW06R03A07 : RPCompleteSentenceList {
     RPW06R03A07()
-        : SentencesTable(
+        : RPCompleteSentenceList(
               {{"¡Cuidado", "con", "la", "<sprite name=estufa>!"},
                {"Felisa", "pasea", "en", "<sprite name=funicular>."},
                {"La", "foca", "come", "ricas", "<sprite name=sardinas>."},
@@ -39,17 +31,18 @@ struct RPW06R03A07 : SentencesTable {
                "El _sofá _favorito _de _papá _es <sprite name=cafe>."}) {}
 };
 
-struct RPW06R03A11 : SentencesTable {
+struct RPW06R03A11 : RPCompleteSentenceList {
     RPW06R03A11()
-        : SentencesTable({{"¡Cuidado", "con", "el", "<sprite name=jabali>!"},
-                          {"La", "<sprite name=jirafa>", "es", "un", "animal", "manso."},
-                          {"Me", "encantan", "las", "almejas", "con", "<sprite name=limon>."},
-                          {"Me", "encanta", "el", "jugo", "de", "<sprite name=naranja>."},
-                          {"El", "pescador", "me", "dio", "unas", "<sprite name=jaivas>."}},
-                         {"¡Cuidado _con _el <sprite name=jabali>!", "La <sprite name=jirafa> _es _un _animal manso.",
-                          "Me _encantan _las _almejas _con <sprite name=limon>.",
-                          "Me _encanta _el _jugo _de <sprite name=naranja>.",
-                          "El _pescador me _dio _unas <sprite name=jaivas>."}) {}
+        : RPCompleteSentenceList(
+              {{"¡Cuidado", "con", "el", "<sprite name=jabali>!"},
+               {"La", "<sprite name=jirafa>", "es", "un", "animal", "manso."},
+               {"Me", "encantan", "las", "almejas", "con", "<sprite name=limon>."},
+               {"Me", "encanta", "el", "jugo", "de", "<sprite name=naranja>."},
+               {"El", "pescador", "me", "dio", "unas", "<sprite name=jaivas>."}},
+              {"¡Cuidado _con _el <sprite name=jabali>!", "La <sprite name=jirafa> _es _un _animal manso.",
+               "Me _encantan _las _almejas _con <sprite name=limon>.",
+               "Me _encanta _el _jugo _de <sprite name=naranja>.",
+               "El _pescador me _dio _unas <sprite name=jaivas>."}) {}
 };
 
 class W06R03A03 : public CompleteSentence {};

@@ -3,65 +3,57 @@
 namespace quimbor {
 namespace {
 
-// Each word is its syllables, accents and capitals kept; the tray's other syllables come from the other words.
-struct WordsTable : RPCompleteWord {
-    explicit WordsTable(std::vector<Strings> words) {
-        stringArrayList = std::move(words);
-        GenerateUniqueSyllablesArray();
-    }
-};
-
 // The words of c and q, to which no button leads.
-struct RPW06R03A02 : WordsTable {
+struct RPW06R03A02 : RPCompleteWordList {
     RPW06R03A02()
-        : WordsTable({{"ca", "ma", "ro", "te"},
-                      {"ca", "mi", "sa"},
-                      {"ca", "sa"},
-                      {"co", "mi", "da"},
-                      {"co", "pa"},
-                      {"co", "rral"},
-                      {"cu", "le", "bra"},
-                      {"es", "qui", "mal"},
-                      {"mos", "qui", "to"},
-                      {"que", "so"},
-                      {"qui", "ta", "sol"},
-                      {"ra", "que", "ta"}}) {}
+        : RPCompleteWordList({{"ca", "ma", "ro", "te"},
+                              {"ca", "mi", "sa"},
+                              {"ca", "sa"},
+                              {"co", "mi", "da"},
+                              {"co", "pa"},
+                              {"co", "rral"},
+                              {"cu", "le", "bra"},
+                              {"es", "qui", "mal"},
+                              {"mos", "qui", "to"},
+                              {"que", "so"},
+                              {"qui", "ta", "sol"},
+                              {"ra", "que", "ta"}}) {}
 };
 
-struct RPW06R03A06 : WordsTable {
+struct RPW06R03A06 : RPCompleteWordList {
     RPW06R03A06()
-        : WordsTable({{"fai", "sán"},
-                      {"fal", "da"},
-                      {"fa", "mi", "lia"},
-                      {"fan", "tas", "ma"},
-                      {"fe", "li", "no"},
-                      {"fel", "pu", "do"},
-                      {"fe", "ria"},
-                      {"fes", "ti", "val"},
-                      {"fir", "ma"},
-                      {"fo", "ca"},
-                      {"fo", "ga", "ta"},
-                      {"fun", "da"},
-                      {"fu", "sil"}}) {}
+        : RPCompleteWordList({{"fai", "sán"},
+                              {"fal", "da"},
+                              {"fa", "mi", "lia"},
+                              {"fan", "tas", "ma"},
+                              {"fe", "li", "no"},
+                              {"fel", "pu", "do"},
+                              {"fe", "ria"},
+                              {"fes", "ti", "val"},
+                              {"fir", "ma"},
+                              {"fo", "ca"},
+                              {"fo", "ga", "ta"},
+                              {"fun", "da"},
+                              {"fu", "sil"}}) {}
 };
 
-struct RPW06R03A10 : WordsTable {
+struct RPW06R03A10 : RPCompleteWordList {
     RPW06R03A10()
-        : WordsTable({{"al", "me", "ja"},
-                      {"co", "ne", "jo"},
-                      {"ja", "ba", "li", "na"},
-                      {"ja", "bón"},
-                      {"ja", "món"},
-                      {"ja", "rrón"},
-                      {"jau", "la"},
-                      {"je", "fe"},
-                      {"ji", "ne", "te"},
-                      {"ji", "ra", "fa"},
-                      {"jo", "ven"},
-                      {"jo", "ya"},
-                      {"ju", "go"},
-                      {"jun", "cos"},
-                      {"Jú", "pi", "ter"}}) {}
+        : RPCompleteWordList({{"al", "me", "ja"},
+                              {"co", "ne", "jo"},
+                              {"ja", "ba", "li", "na"},
+                              {"ja", "bón"},
+                              {"ja", "món"},
+                              {"ja", "rrón"},
+                              {"jau", "la"},
+                              {"je", "fe"},
+                              {"ji", "ne", "te"},
+                              {"ji", "ra", "fa"},
+                              {"jo", "ven"},
+                              {"jo", "ya"},
+                              {"ju", "go"},
+                              {"jun", "cos"},
+                              {"Jú", "pi", "ter"}}) {}
 };
 
 class W06R03A02 : public CompleteWord {};
