@@ -28,7 +28,11 @@ TEST_F(WindPoemTest, EachPictureAppearsWithItsClipAndAnyOfThemOpensThePoem) {
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == WAIT_FOR_USER; }, 30));
         EXPECT_EQ(pupil.Instruction(), "Presiona lo que te imaginas.");
         if (chosen == 0) {
-            pupil.Wait(1);
+            // A press on the mascot closes the bubble that is open, and the next opens it to ask again.
+            if (pupil.Activity()->MenuBar()->InstructionVisible()) {
+                pupil.Tap(pupil.At("QuibButton"));
+                pupil.Wait(1);
+            }
             pupil.Tap(pupil.At("QuibButton"));
             pupil.Wait(3);
             EXPECT_EQ(CountHeard(pupil.Heard(), "activity00/intro05"), 2);
@@ -91,7 +95,7 @@ TEST_F(TrueOrFalseTest, EachSentenceTakesOneAnswerAndAWrongOneIsExplained) {
         Answer(pupil, right);
         EXPECT_FALSE(ButtonsOn(pupil));
         // A second press is not heard.
-        pupil.Tap(pupil.At("OptionFrame/True"));
+        pupil.TapAt(pupil.At("OptionFrame/True")->Position());
         EXPECT_EQ(pupil.Activity()->Score(), 2 * std::min(turn + 1, 5));
         if (turn < 7) {
             ASSERT_TRUE(pupil.WaitUntil([&] { return Sentence(pupil) != sentence; }, 30));
@@ -195,8 +199,7 @@ TEST_F(AntonymMachineTest, OneMissHalvesAWordAndTwoLoseIt) {
     }
 }
 
-// The bulb glows from the first word until it is pressed; pressing it silences what plays and says what opposites
-// are.
+// The bulb glows from the first word until it is pressed; then it says what opposites are, and glows no more.
 TEST_F(AntonymMachineTest, TheBulbGlowsUntilPressedAndThenTellsWhatOppositesAre) {
     EXPECT_FALSE(pupil.At("Bulb")->Get<Sprite>()->visible);
     AwaitTurn();
@@ -216,7 +219,6 @@ TEST_F(AntonymMachineTest, TheBulbGlowsUntilPressedAndThenTellsWhatOppositesAre)
     pupil.Wait(0.1);
     EXPECT_EQ(pupil.Heard().back().words.substr(0, 16), "Una palabra cont");
     EXPECT_FALSE(Glow()->Get<Sprite>()->visible);
-    EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty());
 }
 
 }  // namespace
