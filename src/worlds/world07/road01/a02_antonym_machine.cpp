@@ -40,6 +40,7 @@ struct RPW07R01A02 : RPSynonymAntonym {
     RPW07R01A02() {
         textQuibGameObjective = "Arrastra y une las palabras que significan lo contrario.";
         audioQuibIntro = audiosPath + "intro00";
+        prefabQuib = prefabPath + "Quib";
         for (const AntonymRow& row : kRows) {
             words.push_back(row.word);
             wordsToCompare.insert(wordsToCompare.end(), {row.antonym, row.decoys[0], row.decoys[1]});
