@@ -11,8 +11,8 @@ class KaraokeStation;
 // A picture book that reads itself aloud. Quimbor introduces it; the child swipes from page to page, or taps one to
 // hear it again; after the last he comes back to close it. Listening is all it asks, so it always earns three stars.
 //
-// A story may open with a question by overriding TaleIntro: it shows the options under its "Intro" node, awaits
-// AskForOption, and ends with this class's TaleIntro.
+// A story may open with a question by overriding TaleIntro: it shows the options under its "Intro" node (as a rule
+// with PresentOptions), awaits AskForOption, brings the choice forward, and ends with this class's TaleIntro.
 class TaleSwipe : public GameLogic<RPTaleSwipe> {
 public:
     int CurrentPageIndex() const { return _currentPageIndex; }
