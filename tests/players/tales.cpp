@@ -41,6 +41,9 @@ const bool added = AddTale("W01R01A00") && AddTale("W02R01A00") && AddTale("W03R
 // The bus tale of the city.
 const bool busTale = AddTale("W05R01A00");
 
+// The poem of the autumn wind.
+const bool windPoem = AddTale("W07R01A00");
+
 // The book about the pottery village opens with a guess that has one right picture, "option00"; each wrong one is
 // explained and she may choose again. A bad pupil first tries every wrong picture whose explanation she has not heard.
 void GuessThenListen(Pupil& pupil) {

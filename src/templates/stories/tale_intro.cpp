@@ -123,4 +123,23 @@ Routine<> TaleSwipe::MoveIntroGameObject(Vec3 targetPos, std::string gameObjectN
     return EaseTo(Intro()->Child(gameObjectName), &Node::localPosition, targetPos, speed, 0.1f);
 }
 
+Routine<> TaleSwipe::PresentOptions(int firstClip) {
+    for (int i = 0; Intro()->FindChild("Option0" + std::to_string(i)); ++i) {
+        const std::string option = "Option0" + std::to_string(i);
+        _quibScript->StartEyeTracking(Intro()->Child(option));
+        StartRoutine(Say(_quibScript, "intro" + Utils::AddSerialSuffix(firstClip + i, 2)));
+        co_await ScaleIntroGameObject(Vec3(1), option, 5, 0.25f * i);
+        co_await Silence();
+        co_await Seconds(0.5f);
+    }
+}
+
+Routine<> TaleSwipe::BringChosenForward() {
+    _quibScript->StartEyeTracking(Intro()->Child(_optionSelected));
+    StartRoutine(ScaleIntroGameObject({1.5f, 1.5f, 1}, _optionSelected, 5));
+    co_await MoveIntroGameObject(Vec3(0), _optionSelected, 5);
+    co_await Seconds(0.5f);
+    _quibScript->StopEyeTracking();
+}
+
 }  // namespace quimbor

@@ -11,8 +11,8 @@ class KaraokeStation;
 // A picture book that reads itself aloud. Quimbor introduces it; the child swipes from page to page, or taps one to
 // hear it again; after the last he comes back to close it. Listening is all it asks, so it always earns three stars.
 //
-// A story may open with a question by overriding TaleIntro: it shows the options under its "Intro" node, awaits
-// AskForOption, and ends with this class's TaleIntro.
+// A story may open with a question by overriding TaleIntro: it shows the options under its "Intro" node (as a rule
+// with PresentOptions), awaits AskForOption, brings the choice forward, and ends with this class's TaleIntro.
 class TaleSwipe : public GameLogic<RPTaleSwipe> {
 public:
     int CurrentPageIndex() const { return _currentPageIndex; }
@@ -43,6 +43,11 @@ protected:
     // Both show that child of "Intro", and ease it to a local scale or position.
     Routine<> ScaleIntroGameObject(Vec3 targetScale, std::string gameObjectName, float speed, float delay = 0);
     Routine<> MoveIntroGameObject(Vec3 targetPos, std::string gameObjectName, float speed);
+    // The options "Option00", "Option01", ... grow one by one as Quimbor names each with its clip, from "intro" +
+    // `firstClip` on; each starts a quarter of a second later into its clip than the one before.
+    Routine<> PresentOptions(int firstClip);
+    // The chosen option comes to the middle at one and a half times its size, with Quimbor's eyes on it.
+    Routine<> BringChosenForward();
     Ref<Node> Intro() const { return node->Child("Intro"); }
 
     // The pages (tale_pages.cpp).

@@ -159,6 +159,22 @@ Routine<> SynonymAntonym::ReadWord(Place place, float cleanDelay) {
     co_await KaraokeOf(place)->Follow(_audSour, Clip(ClipOf(_words.at(place))), cleanDelay);
 }
 
+Routine<> SynonymAntonym::ReadEachOffer() {
+    for (int read = 0; read < _scrollList->elementCount(); ++read) {
+        co_await ReadWord(Selected(), 0.8f);
+        co_await Seconds(0.5f);
+        _scrollList->NextElement();
+    }
+}
+
+Routine<> SynonymAntonym::ReadThePair() {
+    co_await ReadWord(Asked);
+    co_await Seconds(0.2f);
+    co_await Say("is");
+    co_await ReadWord(Match);
+    co_await Seconds(0.2f);
+}
+
 void SynonymAntonym::EnableInteractions(bool enable) {
     _scrollList->enable = enable;
     Utils::EnableTk2dButtonGameObjectAndChilds(_machine, enable);

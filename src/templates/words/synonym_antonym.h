@@ -48,6 +48,10 @@ protected:
     // Reads the word there aloud and colours it; the colour goes `cleanDelay` seconds later.
     Routine<> ReadWord(Place place, float cleanDelay = 0);
     void CleanAllKaraokes();
+    // The drum's three words read in turn, each coming to the front, until the first is back there.
+    Routine<> ReadEachOffer();
+    // The word, "is", and its match.
+    Routine<> ReadThePair();
     Ref<Node> Panel(Place place) const;
     Ref<ISimpleKaraokeTMP> KaraokeOf(Place place) const;
     Place Selected() const { return static_cast<Place>(Match + _scrollList->centerIndex()); }

@@ -60,26 +60,12 @@ class W01R01A03 : public GameLogic<RPW01R01A03, SynonymAntonym> {
         co_await SynonymAntonym::HintBeginning();
     }
 
-    Routine<> HintMiddle() override {
-        for (int read = 0; read < _scrollList->elementCount(); ++read) {
-            co_await ReadWord(Selected(), 0.8f);
-            co_await Seconds(0.5f);
-            _scrollList->NextElement();
-        }
-    }
+    Routine<> HintMiddle() override { return ReadEachOffer(); }
 
     Routine<> AutoCompleteEnd() override {
         MoveScaleHintFaces(false);
         co_await ReadThePair();
         co_await SynonymAntonym::AutoCompleteEnd();
-    }
-
-    Routine<> ReadThePair() {
-        co_await ReadWord(Asked);
-        co_await Seconds(0.2f);
-        co_await Say("is");
-        co_await ReadWord(Match);
-        co_await Seconds(0.2f);
     }
 
     // Each word slides down to make room for its face.

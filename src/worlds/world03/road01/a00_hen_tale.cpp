@@ -26,31 +26,15 @@ class W03R01A00 : public TaleSwipe {
         // He steps aside while he speaks, and the options follow his last word.
         StartRoutine(StepAside());
         co_await Say(_quibScript, "intro01", 0.5f);
-        co_await ShowOptions();
+        co_await PresentOptions(2);
 
         co_await Seconds(1);
         _quibScript->StopEyeTracking();
         co_await AskWhatSheBelieves();
 
-        _quibScript->StartEyeTracking(Intro()->Child(_optionSelected));
-        StartRoutine(ScaleIntroGameObject({1.5f, 1.5f, 1}, _optionSelected, 5));
-        co_await MoveIntroGameObject(Vec3(0), _optionSelected, 5);
-        co_await Seconds(0.5f);
-        _quibScript->StopEyeTracking();
+        co_await BringChosenForward();
         _quibScript->LoadBody(Table().quibSpriteBody);
         co_await TaleSwipe::TaleIntro();
-    }
-
-    // Each option pops up as Quimbor names it, a quarter of a second later than the one before.
-    Routine<> ShowOptions() {
-        for (int i = 0; i < 3; ++i) {
-            const std::string option = "Option0" + std::to_string(i);
-            _quibScript->StartEyeTracking(Intro()->Child(option));
-            StartRoutine(Say(_quibScript, "intro0" + std::to_string(i + 2)));
-            co_await ScaleIntroGameObject(Vec3(1), option, 5, 0.25f * i);
-            co_await Silence();
-            co_await Seconds(0.5f);
-        }
     }
 
     // The bubble asks the question while Quimbor goes on talking; then the options wait for her tap.

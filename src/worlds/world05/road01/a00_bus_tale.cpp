@@ -24,32 +24,16 @@ class W05R01A00 : public TaleSwipe {
         co_await Say(_quibScript, "intro02", 1);
         co_await StepAside();
         co_await Seconds(0.5f);
-        co_await ShowOptions();
+        co_await PresentOptions(3);
         co_await Seconds(1);
         _quibScript->StopEyeTracking();
 
         // The buttons wake only now, so a tap while the options are being named is not heard.
         co_await AskForOption("intro06");
 
-        _quibScript->StartEyeTracking(Intro()->Child(_optionSelected));
-        StartRoutine(ScaleIntroGameObject({1.5f, 1.5f, 1}, _optionSelected, 5));
-        co_await MoveIntroGameObject(Vec3(0), _optionSelected, 5);
-        co_await Seconds(0.5f);
-        _quibScript->StopEyeTracking();
+        co_await BringChosenForward();
         _quibScript->LoadBody(Table().quibSpriteBody);
         co_await TaleSwipe::TaleIntro();
-    }
-
-    // Each option grows as Quimbor names it, a quarter of a second later into its clip than the one before.
-    Routine<> ShowOptions() {
-        for (int i = 0; i < 3; ++i) {
-            const std::string option = "Option0" + std::to_string(i);
-            _quibScript->StartEyeTracking(Intro()->Child(option));
-            StartRoutine(Say(_quibScript, "intro0" + std::to_string(i + 3)));
-            co_await ScaleIntroGameObject(Vec3(1), option, 5, 0.25f * i);
-            co_await While(Utils::LiveAudios);
-            co_await Seconds(0.5f);
-        }
     }
 };
 

@@ -54,11 +54,7 @@ protected:
         _quibScript->StopEyeTracking();
         co_await AskForOption("intro02");
 
-        _quibScript->StartEyeTracking(Intro()->Child(_optionSelected));
-        StartRoutine(ScaleIntroGameObject({1.5f, 1.5f, 1}, _optionSelected, 5));
-        co_await MoveIntroGameObject(Vec3(0), _optionSelected, 5);
-        co_await Seconds(0.5f);
-        _quibScript->StopEyeTracking();
+        co_await BringChosenForward();
         co_await Say(_quibScript, "intro03", 0.5f);
         _quibScript->LoadBody(Table().quibSpriteBody);
         co_await TaleSwipe::TaleIntro();
