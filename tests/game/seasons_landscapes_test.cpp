@@ -171,10 +171,15 @@ TEST_F(SeasonsLandscapes, AMissDuringTheLastHintTakesItsPlace) {
     EXPECT_EQ(CountHeard(pupil.Heard(), "summerhintsound"), 0);
     EXPECT_EQ(CountHeard(pupil.Heard(), "summerfull"), 1);
 
+    // The season is lost once: it is marked, and the three others are still to play.
     Drop(pupil, false);
     AwaitMenu(pupil);
     EXPECT_EQ(Option(pupil, 0)->name, "F_COMPLETED");
     EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "errornextseason"), 1);
+    pupil.Wait(5);
+    EXPECT_FALSE(pupil.Done());
+    EXPECT_EQ(std::ssize(pupil.Touchable("MenuObject")), 3);
 }
 
 // A picture still flying back from beside the landscape does not give the child her turn back while the last right
