@@ -53,9 +53,7 @@ protected:
         return nullptr;
     }
     static Ref<Node> Landscape(Pupil& pupil) { return pupil.At("ActivityObject/DropZone"); }
-    static void Drop(Pupil& pupil, bool right, double seconds = 0.6) {
-        pupil.Drag(Element(pupil, right), Landscape(pupil), seconds);
-    }
+    static void Drop(Pupil& pupil, bool right) { pupil.Drag(Element(pupil, right), Landscape(pupil)); }
 
     // A season with that many misses, and then its right pictures; a fourth miss loses it.
     static void PlaySeason(Pupil& pupil, const std::string& name, int misses) {
@@ -162,10 +160,9 @@ TEST_F(SeasonsLandscapes, AMissDuringTheLastHintTakesItsPlace) {
     AwaitDragging(pupil);
     Drop(pupil, false);
     AwaitDragging(pupil);
-    // The second miss's clues are being told when the third comes: picking the picture up silences the first of
-    // them, and the drop comes before the second.
+    // The first of the second miss's two clues is being told when the third comes.
     ASSERT_TRUE(pupil.WaitUntil([&] { return CountHeard(pupil.Heard(), "summerhintstart") == 1; }, 5));
-    Drop(pupil, false, 0.3);
+    Drop(pupil, false);
     AwaitDragging(pupil);
     pupil.Wait(12);
     EXPECT_EQ(CountHeard(pupil.Heard(), "summerhintsound"), 0);

@@ -137,6 +137,11 @@ private:
 
         _dragDrop = node->Get<IDragDrop2dTK>();
         AcceptDrops(*this, _dragDrop, &W07R02A01::OnDropDraggable);
+        // A pick-up only closes the bubble: the clues of a hint go on while the child drags.
+        _dragDrop->OnDragStartCallback = [this](Ref<Node> drag) {
+            _menuBar->ShowInstructions(false);
+            DragPiece::Of(drag)->Lift();
+        };
         _dragDrop->enable = false;
         _moviePlane->Get<Renderer>()->visible = false;
         _overlay->Get<Renderer>()->visible = false;
