@@ -77,8 +77,12 @@ TEST_F(TimedWordSearch, WordsOfBothTriesCountAndTheMissingAreFilledInForNothing)
         Guess(pupil, again._One, again._Two);
         AwaitSearch(pupil);
         EXPECT_EQ(pupil.Activity()->Score(), 2 * c.first);
+        // A guess half made when the clock runs out is dropped, and its letter is no longer red.
+        TapCell(pupil, Puzzle(pupil)->Letter(0));
+        EXPECT_TRUE(AnyRed(pupil));
         ASSERT_TRUE(pupil.WaitUntil([&] { return CountHeard(pupil.Heard(), "timeout_first") == 1; }, 145));
         AwaitSearch(pupil);
+        EXPECT_FALSE(AnyRed(pupil));
         EXPECT_EQ(Puzzle(pupil)->_Found.size(), static_cast<size_t>(c.first)) << "what was found stays found";
         for (int i = 0; i < c.second; ++i) FindOne(pupil);
         if (c.first + c.second == 8) {
