@@ -81,6 +81,10 @@ TEST_F(TimedWordSearch, WordsOfBothTriesCountAndTheMissingAreFilledInForNothing)
         TapCell(pupil, Puzzle(pupil)->Letter(0));
         EXPECT_TRUE(AnyRed(pupil));
         ASSERT_TRUE(pupil.WaitUntil([&] { return CountHeard(pupil.Heard(), "timeout_first") == 1; }, 145));
+        // Then the letters of the missing words flash red, and only theirs.
+        const Ref<WordPuzzleLetter> missing = Puzzle(pupil)->Missing().front()->_One;
+        EXPECT_TRUE(pupil.WaitUntil([&] { return missing->_Text->color.r > 0.8f; }, 8));
+        EXPECT_EQ(Puzzle(pupil)->_Found.front()._One->_Text->color, colors::kInk);
         AwaitSearch(pupil);
         EXPECT_FALSE(AnyRed(pupil));
         EXPECT_EQ(Puzzle(pupil)->_Found.size(), static_cast<size_t>(c.first)) << "what was found stays found";
@@ -151,13 +155,14 @@ TEST_F(TimedWordSearch, TheExitDialogTakesNoTapNotEvenTheOneThatClosesIt) {
     const WordPuzzleTuple word = *Puzzle(pupil)->Missing().front();
     pupil.Tap(pupil.At("MapButton"));
     ASSERT_EQ(pupil.State(), IBaseGameLogic::PAUSE);
-    for (const Ref<WordPuzzleLetter>& cell : {word._One, word._Two}) {
-        driver->Tap(Camera::Main()->WorldToScreen(cell->node->Position()));
+    for (const Ref<Node>& place : {word._One->node, word._Two->node, word._Linked->node}) {
+        driver->Tap(Camera::Main()->WorldToScreen(place->Position()));
     }
     pupil.Wait(1);
     pupil.Tap(pupil.At("CancelBttn"));
     AwaitSearch(pupil);
     EXPECT_FALSE(AnyRed(pupil));
+    EXPECT_EQ(CountHeard(pupil.Heard(), word._Linked->_Clip->Key()), 0) << "the chip under the dialog kept quiet";
     EXPECT_EQ(pupil.Activity()->Score(), 0);
     Guess(pupil, word._One, word._Two);
     AwaitSearch(pupil);
