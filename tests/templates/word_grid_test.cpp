@@ -102,5 +102,15 @@ TEST(WordGridTest, AWordThatCannotFitIsNeverChosenAndTheGridIsStillFull) {
     EXPECT_THAT(Log::TakeErrors(), testing::Each(testing::HasSubstr("cannot place")));
 }
 
+// Words with no letter in common can never cross: the builder settles for a full grid rather than trying for ever.
+TEST(WordGridTest, WordsThatCanNeverCrossStillGiveAFullGrid) {
+    Random::Seed(1);
+    const WordGrid grid = BuildWordGrid({U"bc", U"dfg", U"hjk", U"lm", U"pq", U"rst", U"vw", U"xyz"});
+    EXPECT_EQ(grid.crossings, 0);
+    EXPECT_EQ(grid.placed.size(), 8u);
+    EXPECT_EQ(std::ranges::count(grid.cells, U' '), 0);
+    EXPECT_GT(grid.attempts, 1);
+}
+
 }  // namespace
 }  // namespace quimbor::W07Aids

@@ -6,7 +6,12 @@
 #include "engine/audio/audio_clip.h"
 #include "templates/word_search/word_puzzle.h"
 
-namespace quimbor::W07Aids {
+namespace quimbor {
+
+class ISimpleKaraokeTMP;
+class IMenuBar;
+
+namespace W07Aids {
 
 // A word of the search, shown as text; a tap says it while its letters colour along.
 class WordListenAndShow : public Component {
@@ -70,4 +75,5 @@ private:
     Routine<> Slide(Vec3 from, Vec3 to, float seconds, EasingTypes ease);
 };
 
-}  // namespace quimbor::W07Aids
+}  // namespace W07Aids
+}  // namespace quimbor

@@ -33,7 +33,7 @@ public:
     }
 
     // Tries first cells at random until the word fits one of the directions open from there.
-    bool Insert(int index, const std::u32string& word) {
+    bool InsertWord(int index, const std::u32string& word) {
         const int n = Length(word);
         std::vector<int> setAside;
         while (!_open.empty()) {
@@ -108,6 +108,10 @@ std::vector<int> Choose(const std::vector<std::u32string>& candidates, const std
 
 }  // namespace
 
+char32_t RandomChar() {
+    return kFiller[Random::Range(0, static_cast<int>(kFiller.size()))];
+}
+
 std::vector<int> Run::Cells() const {
     std::vector<int> cells;
     for (int cell = first; cell <= last; cell += static_cast<int>(direction)) cells.push_back(cell);
@@ -137,11 +141,11 @@ WordGrid BuildWordGrid(const std::vector<std::u32string>& candidates, int count)
         Attempt attempt;
         const std::vector<int> chosen = Choose(candidates, usable, count);
         const bool complete =
-            std::ranges::all_of(chosen, [&](int word) { return attempt.Insert(word, candidates[word]); });
+            std::ranges::all_of(chosen, [&](int word) { return attempt.InsertWord(word, candidates[word]); });
         if (!complete) continue;
         if ((attempt.crossings < 2 || !attempt.diagonal) && attempts <= kMostDullAttempts) continue;
         for (char32_t& cell : attempt.cells) {
-            if (cell == kEmpty) cell = kFiller[Random::Range(0, static_cast<int>(kFiller.size()))];
+            if (cell == kEmpty) cell = RandomChar();
         }
         return {std::move(attempt.cells), chosen, std::move(attempt.placed), attempt.crossings, attempts};
     }

@@ -46,6 +46,9 @@ struct WordGrid {
     int attempts = 0;
 };
 
+// A filler letter, a to z.
+char32_t RandomChar();
+
 // Places `count` of the candidate words, chosen at random, with at least two crossings and one diagonal word, and
 // fills the rest with random letters. It tries again from a blank grid until it succeeds, so it never leaves a cell
 // empty; a word that cannot fit a row is never chosen. The chance is the engine's, so a seed gives one grid.

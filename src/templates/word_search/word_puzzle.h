@@ -7,12 +7,7 @@
 #include "engine/text/rich_text.h"
 #include "templates/word_search/word_grid.h"
 
-namespace quimbor {
-
-class ISimpleKaraokeTMP;
-class IMenuBar;
-
-namespace W07Aids {
+namespace quimbor::W07Aids {
 
 class WordListenAndShow;
 class WordPuzzleSoundBoardAndTracker;
@@ -103,5 +98,4 @@ private:
     bool WasFound(const WordPuzzleTuple& match) const;
 };
 
-}  // namespace W07Aids
-}  // namespace quimbor
+}  // namespace quimbor::W07Aids
