@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "karaoke/karaoke_station.h"
+#include "support/unicode.h"
 #include "widgets/drag_piece.h"
 
 namespace quimbor {
@@ -17,8 +18,8 @@ struct RPW07R02A02 : ResourcePathsActivity {
         solution = audiosPath + "solution";
         for (size_t i = 0; i < weathers.size(); ++i) {
             answerIndexes[weathers[i]] = locations[i];
-            audioWeathers.push_back(audiosPath + weatherFiles[i]);
-            audioLocations.push_back(audiosPath + locationFiles[i]);
+            audioWeathers.push_back(audiosPath + ToLower(weathers[i]));
+            audioLocations.push_back(audiosPath + ToLower(locations[i]));
             clips[weathers[i]] = audioWeathers.back();
             clips[locations[i]] = audioLocations.back();
         }
@@ -43,13 +44,9 @@ struct RPW07R02A02 : ResourcePathsActivity {
     // Where the frame goes for each city, on the map.
     std::vector<Vec2> locationPositions{{251, 230}, {260, 68},   {280, -128}, {267, 41},
                                         {260, -75}, {247, -150}, {331, -262}, {182, 74}};
+    // The clips of the weathers' names and of the reports, each file named by its key.
     Strings audioWeathers, audioLocations;
     std::string solution;
-
-private:
-    Strings weatherFiles{"soleado", "lluvia", "tormenta", "nublado", "seminublado", "viento", "nieve", "niebla"};
-    Strings locationFiles{"antofagasta", "valparaiso", "osorno",      "santiago",
-                          "temuco",      "chiloe",     "puntaarenas", "rapanui"};
 };
 
 // A weather report on a map of Chile. A frame lands on one city after another; its report is read while its words
