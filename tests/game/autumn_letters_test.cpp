@@ -162,8 +162,9 @@ TEST_F(AutumnLetters, EachSpinnerAsksItsOwnSubstitutes) {
     }
 }
 
-// The ñ's syllables are shown with their ñ and said by the recordings named with "nh"; no model comes twice running.
-TEST_F(AutumnLetters, TheNyeSpinnerSaysEachNyeSyllableByItsOwnRecording) {
+// Every other exercise asks the newest letter's row; no model is one that nothing says, none comes twice running, and
+// the ñ's syllables, shown with their ñ, are said by the recordings named with "nh".
+TEST_F(AutumnLetters, TheSpinnersAskOnlyWhatTheyCanSayAndTheNyeByItsOwnRecording) {
     const auto shown = [](Ref<Node> place) {
         for (const Ref<Node>& child : place->Children()) {
             const Ref<RichText> form = child->TryGet<RichText>();
@@ -174,31 +175,40 @@ TEST_F(AutumnLetters, TheNyeSpinnerSaysEachNyeSyllableByItsOwnRecording) {
         }
         return std::string();
     };
+    const std::pair<std::string, Strings> spinners[] = {{"W07R03A01G", {"ga", "gue", "gui", "go", "gu"}},
+                                                        {"W07R03A05", {"ña", "ñe", "ñi", "ño", "ñu"}},
+                                                        {"W07R03A09", {"ha", "he", "hi", "ho", "hu"}}};
+    const Strings unsaid = {"il", "ol", "ul", "os", "in", "on", "ru", "rru"};
     int withNye = 0;
-    for (const unsigned seed : {1, 2, 3}) {
-        SCOPED_TRACE(seed);
-        Restart(seed);
-        Pupil pupil = Open("W07R03A05");
-        std::string previous;
-        for (int exercise = 0; exercise < 8; ++exercise) {
-            AwaitOpenTurn(pupil);
-            const std::string model = shown(pupil.At("Spinner/Center"));
-            EXPECT_NE(model, previous);
-            previous = model;
-            if (model.starts_with("ñ")) {
-                ++withNye;
-                const std::string file = "nh" + model.substr(model.size() - 1);
-                const auto said = std::ranges::find_if(pupil.Heard() | std::views::reverse, [](const auto& clip) {
-                    return ToLower(clip.key).find("/silabas/") != std::string::npos;
-                });
-                ASSERT_NE(said, (pupil.Heard() | std::views::reverse).end()) << pupil.Heard().back().key;
-                EXPECT_EQ(ToLower(said->key), ToLower(kFolder + file));
+    for (const auto& [slot, newest] : spinners) {
+        for (const unsigned seed : {1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", slot, seed));
+            Restart(seed);
+            Pupil pupil = Open(slot);
+            std::string previous;
+            for (int exercise = 0; exercise < 8; ++exercise) {
+                AwaitOpenTurn(pupil);
+                const std::string model = shown(pupil.At("Spinner/Center"));
+                if (exercise % 2 == 0) EXPECT_TRUE(Utils::ArrayContains(newest, model)) << model;
+                EXPECT_FALSE(Utils::ArrayContains(unsaid, model)) << model;
+                EXPECT_NE(model, previous);
+                previous = model;
+                if (model.starts_with("ñ")) {
+                    ++withNye;
+                    const auto said = std::ranges::find_if(pupil.Heard() | std::views::reverse, [](const auto& clip) {
+                        return ToLower(clip.key).find("/silabas/") != std::string::npos;
+                    });
+                    ASSERT_NE(said, (pupil.Heard() | std::views::reverse).end());
+                    EXPECT_EQ(ToLower(said->key), ToLower(kFolder + "nh" + model.substr(model.size() - 1)));
+                }
+                PressTheSameSyllable(pupil);
+                pupil.Wait(0.1);
             }
-            PressTheSameSyllable(pupil);
-            pupil.Wait(0.1);
+            ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
+            EXPECT_EQ(pupil.Activity()->Score(), 16);
         }
     }
-    EXPECT_GE(withNye, 12) << "every other exercise asks the ñ's row";
+    EXPECT_GE(withNye, 12) << "the ñ spinner asks its row every other time";
 }
 
 // The ñ forgives a finger that falls further behind once its board has begun; the h and the g keep the usual reach.

@@ -10,7 +10,6 @@
 #include "worlds/world03/road03/spinner_tables.h"
 #include "worlds/world04/road03/spinner_tables.h"
 #include "worlds/world05/road03/spinner_tables.h"
-#include "worlds/world07/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {
@@ -306,8 +305,7 @@ TEST_F(SyllableSpinnerTest, TheSNAndTSpinnersAskOnlyWhatTheyCanSay) {
     const std::pair<std::string, std::function<std::vector<Strings>()>> slots[] = {
         {"W04R03A01", [] { return RPW04R03A01().textMatrix; }}, {"W04R03A05", [] { return RPW04R03A05().textMatrix; }},
         {"W04R03A09", [] { return RPW04R03A09().textMatrix; }}, {"W05R03A01", [] { return RPW05R03A01().textMatrix; }},
-        {"W05R03A05", [] { return RPW05R03A05().textMatrix; }}, {"W07R03A01G", [] { return RPW07R03A01().textMatrix; }},
-        {"W07R03A05", [] { return RPW07R03A05().textMatrix; }}, {"W07R03A09", [] { return RPW07R03A09().textMatrix; }},
+        {"W05R03A05", [] { return RPW05R03A05().textMatrix; }},
     };
     for (const auto& [slot, grid] : slots) {
         std::vector<Strings> rows;
