@@ -7,19 +7,15 @@ namespace {
 struct RPW07R03A00G : RPConsonantBoard {
     RPW07R03A00G()
         : RPConsonantBoard("g",
-                           "Si tu gusto gustara del gusto de un gusano goloso y gordito, \n"
-                           "comerías guindas y gomas y galletas con gotas de miel. \n"
-                           "Un gorila con gorro y guantes toca la guitarra en el galpón, \n"
-                           "y la gata, la gansa y el gallo le bailan con gusto un gran son.",
+                           "Si tu gusto gustara del gusto de un gusano, \ncomerías guindas y gomas con miel. \n"
+                           "Un gorila con guantes toca su guitarra, \ny la gata y el gallo bailan con él un son.",
                            "gaviota",
                            {"galope", "gato", "gemelos", "género", "gigante", "gitano", "goloso", "goma", "gorila",
                             "gorro", "guanaco", "guantes", "guepardo", "guerrero", "guinda", "guitarra", "gusano"},
                            {"traceIntroG00", "traceIntroG01", "traceIntroG02", "traceIntroG03"}) {
         characterSelectorStrings["karaoke"] =
-            "Si tu gusto gustara del gusto de un gusano goloso y gordito, comerías guindas y gomas y galletas con "
-            "gotas "
-            "de miel. Un gorila con gorro y guantes toca la guitarra en el galpón, y la gata, la gansa y el gallo le "
-            "bailan con gusto un gran son.";
+            "Si tu gusto gustara del gusto de un gusano, comerías guindas y gomas con miel. Un gorila con guantes toca "
+            "su guitarra, y la gata y el gallo bailan con él un son.";
     }
 };
 
