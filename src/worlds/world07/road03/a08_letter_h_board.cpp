@@ -14,6 +14,8 @@ struct RPW07R03A08H : RPConsonantBoard {
                            {"traceIntroH00", "traceIntroH01", "traceIntroH02"}) {
         characterSelectorStrings["karaoke"] =
             "El hipopótamo Hipo se comió un helado de higo, hizo un hoyo en el huerto y halló un huevo de hormiga.";
+        // Every other letter "always sounds the same"; the h never sounds.
+        audioQuibIntro = LetterClip("h", "fijate");
     }
 };
 
