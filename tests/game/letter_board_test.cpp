@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Vowels, Tracing, testing::Values("a", "e", "i", "o", "u
                          [](const auto& row) { return row.param; });
 INSTANTIATE_TEST_SUITE_P(Consonants, Tracing, testing::Values("p", "l", "m"),
                          [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(AutumnConsonants, Tracing, testing::Values("NH", "h"),
+                         [](const auto& row) { return row.param; });
 
 class VowelBoard : public GameTest {
 protected:
@@ -170,6 +172,18 @@ TEST_F(GameTest, TheBoardOfTheVowelESendsEachModeOnceUnderItsOwnCode) {
     for (const LetterMode mode : {SHIP, TRACE, KARAOKE, COLORING}) CompleteMode(pupil, mode);
     CompleteMode(pupil, TRACE);
     EXPECT_THAT(ResultCodes(), ElementsAre("MW03R02A00P01", "MW03R02A00P02", "MW03R02A00P03", "MW03R02A00P04"));
+}
+
+// The o board of world 7 likewise, and its own result goes last under the road's code.
+TEST_F(GameTest, TheBoardOfTheVowelOSendsEachModeOnceUnderItsOwnCode) {
+    Pupil pupil = Open("W07R03A00");
+    AwaitTurn(pupil);
+    for (const LetterMode mode : {TRACE, SHIP, COLORING, KARAOKE}) CompleteMode(pupil, mode);
+    CompleteMode(pupil, SHIP);
+    EXPECT_THAT(ResultCodes(), ElementsAre("MW05R02A00P02", "MW05R02A00P01", "MW05R02A00P04", "MW05R02A00P03"));
+    pupil.PlayToTheEnd();
+    EXPECT_THAT(ResultCodes(),
+                ElementsAre("MW05R02A00P02", "MW05R02A00P01", "MW05R02A00P04", "MW05R02A00P03", "MW05R02A00"));
 }
 
 TEST_F(VowelBoard, AQuickFingerHearsEachStrokeNamedWhole) {

@@ -24,6 +24,8 @@ class SyllableSpinner : public ActivitySpinner {
 public:
     explicit SyllableSpinner(SpinnerRules rules) : _rules(std::move(rules)), _previousIndex(_rules.previousIndex) {}
 
+    const SpinnerRules& Rules() const { return _rules; }
+
     void Declare(Schema& schema) override;
     void NextText() override;
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "worlds/world06/road03/spinner_tables.h"
+
+namespace quimbor {
+
+// The spinner chain goes on with g, ñ and h; the next world's first spinner goes on from h.
+struct RPW07R03A01 : RPW06R03A09 {
+    RPW07R03A01();
+};
+
+struct RPW07R03A05 : RPW07R03A01 {
+    RPW07R03A05();
+};
+
+struct RPW07R03A09 : RPW07R03A05 {
+    RPW07R03A09();
+};
+
+}  // namespace quimbor
