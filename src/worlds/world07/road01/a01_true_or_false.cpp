@@ -92,12 +92,8 @@ protected:
         frame->SetPosition({1000, 1000, frame->Position().z});
         for (const Ref<Node>& part : {_decoObject, _trueGO, _falseGO}) Utils::RenderGameObjectAndChilds(part, false);
 
-        _quib = Instantiate(kMascotPrefab, node);
-        _quib->name = "Quibonomico";
-        _quib->SetPosition({0, -240, _quib->Position().z});
-        const Ref<QuimborHeadFront> mascot = _quib->Get<QuimborHeadFront>();
-        co_await Until([mascot] { return mascot->Ready(); });
-        mascot->LoadBody("Stripes");
+        const Ref<QuimborHeadFront> mascot = co_await BringMascot("Quibonomico", Vec2{0, -240}, "Stripes");
+        _quib = mascot->node;
         _quibHead = mascot;
         co_await GameLogic::LoadGameObjectsScripts();
         activityCode = CodigoActividadKVT::MW05R01A01;
@@ -111,15 +107,7 @@ protected:
         _quibHead->PlayHappyTalk();
         co_await Say("quibIntro", 0.25f);
         _quibHead->PlayHappyShut();
-        co_await OpenInstruction();
-        _quibHead->PlayHappyTalk();
-        co_await While(Utils::LiveAudios);
-        _quibHead->PlayHappyShut();
-        co_await Seconds(1);
-
-        _menuBar->ShowInstructions(false);
-        Tween::MoveTo(_quib, {0, -1000, _quib->Position().z}, {.time = 1, .ease = Ease::InOutQuad});
-        co_await Seconds(1);
+        co_await InstructAndLeave(_quibHead);
         NextTurn();
     }
 

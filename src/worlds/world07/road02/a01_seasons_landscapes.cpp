@@ -152,12 +152,8 @@ private:
         _places = _dropZone->Children();
         _drags = _activityObject->Child("DragContainer")->Children();
 
-        _quib = Instantiate(kMascotPrefab, node);
-        _quib->name = "Quimbor";
-        _quib->SetPosition({0, -240, _quib->Position().z});
-        const Ref<QuimborHeadFront> mascot = _quib->Get<QuimborHeadFront>();
-        co_await Until([mascot] { return mascot->Ready(); });
-        mascot->LoadBody("Stripes");
+        const Ref<QuimborHeadFront> mascot = co_await BringMascot("Quimbor", Vec2{0, -240}, "Stripes");
+        _quib = mascot->node;
         _quibHead = mascot;
         co_await GameLogic::LoadGameObjectsScripts();
         activityCode = CodigoActividadKVT::MW05R03A01;
@@ -180,13 +176,8 @@ private:
 
         co_await Seconds(0.25f);
         co_await Say(_quibHead, "quibIntro");
-        _quibHead->PlayHappyTalk();
-        co_await GiveInstruction();
-        _quibHead->PlayHappyShut();
-        co_await Seconds(1);
-        _menuBar->ShowInstructions(false);
-        Tween::MoveTo(_quib, Vec3(0, -1000, _quib->Position().z), {.time = 1, .ease = Ease::InOutQuad});
-        co_await Seconds(1.1f);
+        co_await InstructAndLeave(_quibHead);
+        co_await Seconds(0.1f);
         BackToMenu();
     }
 

@@ -86,12 +86,8 @@ private:
         _drags = _dragContainer->Children();
         for (const Ref<Node>& drag : _drags) Utils::RenderGameObjectAndChilds(drag, false);
 
-        _quib = Instantiate(kMascotPrefab, node);
-        _quib->name = "Quib";
-        _quib->SetPosition({0, -248, _quib->Position().z});
-        _mascot = _quib->Get<QuimborHeadFront>();
-        co_await Until([this] { return _mascot->Ready(); });
-        _mascot->LoadBody("Stripes");
+        _mascot = co_await BringMascot("Quib", Vec2{0, -248}, "Stripes");
+        _quib = _mascot->node;
         co_await GameLogic::LoadGameObjectsScripts();
         activityCode = CodigoActividadKVT::MW05R03A02;
     }
@@ -103,13 +99,8 @@ private:
         ShowReport(false);
         co_await GameLogic::StartActivity();
 
-        _mascot->PlayHappyTalk();
-        co_await GiveInstruction();
-        _mascot->PlayHappyShut();
-        co_await Seconds(2);
-        _menuBar->ShowInstructions(false);
-        Tween::MoveTo(_quib, Vec3(0, -1000, _quib->Position().z), {.time = 1, .ease = Ease::InOutQuad});
-        co_await Seconds(1.1f);
+        co_await InstructAndLeave(_mascot, 2);
+        co_await Seconds(0.1f);
 
         for (const Ref<Node>& drag : _drags) Utils::RenderGameObjectAndChilds(drag, true);
         Utils::RenderGameObjectAndChilds(_dropZoneFrame, true);

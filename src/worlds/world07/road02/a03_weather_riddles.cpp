@@ -95,12 +95,8 @@ private:
         }
         _highlight->Get<Renderer>()->visible = false;
 
-        _quib = Instantiate(kMascotPrefab, node);
-        _quib->name = "Quib";
-        _quib->SetPosition({0, -248, _quib->Position().z});
-        _mascot = _quib->Get<QuimborHeadFront>();
-        co_await Until([this] { return _mascot->Ready(); });
-        _mascot->LoadBody("Stripes");
+        _mascot = co_await BringMascot("Quib", Vec2{0, -248}, "Stripes");
+        _quib = _mascot->node;
         co_await GameLogic::LoadGameObjectsScripts();
         activityCode = CodigoActividadKVT::MW05R03A03;
     }
@@ -116,14 +112,7 @@ private:
 
         co_await Seconds(0.5f);
         co_await Say(_mascot, "quibIntro");
-        co_await OpenInstruction();
-        _mascot->PlayHappyTalk();
-        co_await Silence();
-        _mascot->PlayHappyShut();
-        co_await Seconds(2);
-        _menuBar->ShowInstructions(false);
-        Tween::MoveTo(_quib, Vec3(0, -1000, _quib->Position().z), {.time = 1, .ease = Ease::InOutQuad});
-        co_await Seconds(1);
+        co_await InstructAndLeave(_mascot, 2);
 
         _currentRiddleKaraoke = RiddleText()->Get<KaraokeStation>();
         Utils::RenderGameObjectAndChilds(_backgroundObject, true);

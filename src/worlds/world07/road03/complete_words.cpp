@@ -3,63 +3,55 @@
 namespace quimbor {
 namespace {
 
-// Each word is its syllables, accents and capitals kept; the tray's other syllables come from the other words.
-struct WordsTable : RPCompleteWord {
-    explicit WordsTable(std::vector<Strings> words) {
-        stringArrayList = std::move(words);
-        GenerateUniqueSyllablesArray();
-    }
-};
-
 // The words of g, to which no button leads.
-struct RPW07R03A02 : WordsTable {
+struct RPW07R03A02 : RPCompleteWordList {
     RPW07R03A02()
-        : WordsTable({{"á", "gui", "la"},
-                      {"gen", "te"},
-                      {"gi", "gan", "te"},
-                      {"go", "ri", "la"},
-                      {"gua", "na", "co"},
-                      {"guan", "tes"},
-                      {"guin", "da"},
-                      {"gui", "ta", "rra"},
-                      {"la", "gar", "to"},
-                      {"man", "gue", "ra"},
-                      {"me", "ren", "gue"},
-                      {"Mi", "guel"},
-                      {"ge", "me", "los"}}) {}
+        : RPCompleteWordList({{"á", "gui", "la"},
+                              {"gen", "te"},
+                              {"gi", "gan", "te"},
+                              {"go", "ri", "la"},
+                              {"gua", "na", "co"},
+                              {"guan", "tes"},
+                              {"guin", "da"},
+                              {"gui", "ta", "rra"},
+                              {"la", "gar", "to"},
+                              {"man", "gue", "ra"},
+                              {"me", "ren", "gue"},
+                              {"Mi", "guel"},
+                              {"ge", "me", "los"}}) {}
 };
 
-struct RPW07R03A06 : WordsTable {
+struct RPW07R03A06 : RPCompleteWordList {
     RPW07R03A06()
-        : WordsTable({{"a", "ra", "ña"},
-                      {"ca", "ba", "ña"},
-                      {"ca", "ña"},
-                      {"le", "ña"},
-                      {"ma", "ña", "na"},
-                      {"me", "ñi", "que"},
-                      {"mo", "ño"},
-                      {"mu", "ñe", "ca"},
-                      {"ni", "ño"},
-                      {"ñan", "dú"},
-                      {"o", "to", "ño"},
-                      {"se", "ño", "ra"}}) {}
+        : RPCompleteWordList({{"a", "ra", "ña"},
+                              {"ca", "ba", "ña"},
+                              {"ca", "ña"},
+                              {"le", "ña"},
+                              {"ma", "ña", "na"},
+                              {"me", "ñi", "que"},
+                              {"mo", "ño"},
+                              {"mu", "ñe", "ca"},
+                              {"ni", "ño"},
+                              {"ñan", "dú"},
+                              {"o", "to", "ño"},
+                              {"se", "ño", "ra"}}) {}
 };
 
-struct RPW07R03A10 : WordsTable {
+struct RPW07R03A10 : RPCompleteWordList {
     RPW07R03A10()
-        : WordsTable({{"ha", "da"},
-                      {"he", "la", "do"},
-                      {"her", "ma", "na"},
-                      {"hie", "na"},
-                      {"hi", "lo"},
-                      {"ho", "gar"},
-                      {"hor", "mi", "ga"},
-                      {"hor", "no"},
-                      {"hua", "so"},
-                      {"huer", "to"},
-                      {"hue", "vo"},
-                      {"hu", "mo"},
-                      {"hi", "gue", "ra"}}) {}
+        : RPCompleteWordList({{"ha", "da"},
+                              {"he", "la", "do"},
+                              {"her", "ma", "na"},
+                              {"hie", "na"},
+                              {"hi", "lo"},
+                              {"ho", "gar"},
+                              {"hor", "mi", "ga"},
+                              {"hor", "no"},
+                              {"hua", "so"},
+                              {"huer", "to"},
+                              {"hue", "vo"},
+                              {"hu", "mo"},
+                              {"hi", "gue", "ra"}}) {}
 };
 
 class W07R03A02 : public CompleteWord {};
