@@ -19,7 +19,10 @@ struct Slot {
 
     void MakeCurrent() const;
     bool IsRecap() const { return activity == "Outro"; }
-    bool OffRoad() const { return activity.ends_with('M') || activity.ends_with("CQ"); }
+    // A number with letters after it: a slot that no road leads to.
+    bool OffRoad() const {
+        return activity.size() > 2 && activity.front() <= '9' && activity.back() >= 'A' && activity.back() <= 'Z';
+    }
     std::string Name() const;
     // "World02/Road01/Activity03/", or "World02/" for a recap.
     std::string Folder() const;
