@@ -23,15 +23,21 @@ void InputField::Update() {
     if (_focused) TakeKeys();
 }
 
-void InputField::TakeKeys() {
+bool TypeInto(std::string& text, int characterLimit) {
     std::u32string typed = ToUtf32(Input::KeyDown(Key::Paste) ? Input::Clipboard() : Input::TypedText());
     std::erase_if(typed, [](char32_t character) { return character < U' '; });
     const bool erasing = Input::KeyDown(Key::Backspace) && !text.empty();
-    if (typed.empty() && !erasing) return;
-    std::u32string characters = ToUtf32(text) + typed;
+    if (typed.empty() && !erasing) return false;
+    std::u32string characters = ToUtf32(text);
     if (erasing) characters.pop_back();
-    text = ToUtf8(characters.substr(0, _characterLimit));
-    if (onEdited) onEdited();
+    characters = ToUtf32(Normalize(ToUtf8(characters + typed), NormalForm::Composed));
+    const std::string before = text;
+    text = ToUtf8(characters.substr(0, std::max(characterLimit, 0)));
+    return text != before;
+}
+
+void InputField::TakeKeys() {
+    if (TypeInto(text, _characterLimit) && onEdited) onEdited();
 }
 
 void InputField::LateUpdate() {

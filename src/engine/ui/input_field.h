@@ -4,6 +4,10 @@
 
 namespace quimbor {
 
+// Applies this step's typing to a text: the characters typed or pasted, and one backspace. It keeps at most
+// `characterLimit` characters (not bytes), composes accents typed apart, and gives whether the text changed.
+bool TypeInto(std::string& text, int characterLimit);
+
 // One line that a person types. A press on the renderer of its node gives it the keyboard; one elsewhere takes it away.
 class InputField : public Component {
 public:
