@@ -152,6 +152,28 @@ TEST_F(TypedPoemTest, NoTapCountsWhileTheExitDialogIsOpen) {
     EXPECT_EQ(pupil.Activity()->Score(), 0);
 }
 
+TEST_F(TypedPoemTest, ReplayReadsThePoemAgainUntilTheBoxFaceOrReplayStopsIt) {
+    Pupil pupil = Begin();
+    const Ref<InputTypingBoxWithSound> box = OpenBox();
+    const auto poemHeard = [&] { return CountHeard(pupil.Heard(), "activity03p/poema"); };
+    const long before = poemHeard();
+    pupil.Tap(pupil.At("ReplayButton"));
+    pupil.Wait(2);
+    EXPECT_EQ(poemHeard(), before + 1);
+    pupil.Tap(pupil.At("ReplayButton"));
+    pupil.Wait(0.5);
+    EXPECT_FALSE(Utils::LiveAudios());
+
+    pupil.Tap(pupil.At("ReplayButton"));
+    pupil.Wait(2);
+    pupil.Tap(box->_FocusBox->node);
+    ASSERT_TRUE(pupil.WaitUntil([] { return Keyboard()->IsOpen(); }, 10));
+    EXPECT_EQ(pupil.Heard().back().key, "sounds/world07/road03/activity03p/paraguas");
+    pupil.Wait(0.5);
+    EXPECT_FALSE(Utils::LiveAudios());
+    EXPECT_EQ(poemHeard(), before + 2);
+}
+
 TEST_F(TypedPoemTest, TheGapsOfThePaperBoatsAreItsBoxesWordsAndItsReading) {
     Pupil pupil = Begin("W07R03A11");
     const std::string gapped = pupil.At("PoemToFill/Text")->Get<RichText>()->text;
