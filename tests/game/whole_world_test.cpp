@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "game/game_fixture.h"
 #include "game/menu_navigation.h"
 
@@ -47,7 +49,9 @@ protected:
         Strings videos;
         for (const HeardClip& clip : driver->Heard()) {
             const std::string name = std::filesystem::path(clip.key).filename();
-            if (name.starts_with("w" + world)) videos.push_back(name.substr(3));
+            // A key video is named after its world and a road's child; an activity's own films are not.
+            static const std::regex kKeyVideo(R"(w\d\d((tomas|anita|nico)(good|bad)\d|finalvid))");
+            if (name.starts_with("w" + world) && std::regex_match(name, kKeyVideo)) videos.push_back(name.substr(3));
         }
         return videos;
     }
