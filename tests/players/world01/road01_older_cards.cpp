@@ -34,8 +34,9 @@ bool MayTurn(Pupil& pupil) {
     return pupil.State() == IBaseGameLogic::GAME || pupil.State() == IBaseGameLogic::END;
 }
 
-const bool added = AddPlayer({.slot = "W01R01A04Cards", .turn = TurnAnOlderCard, .isTurn = MayTurn, .patience = 1}) &&
-                   AddPlayer({.slot = "W01R01A04Cards2", .turn = TurnAnOlderCard, .isTurn = MayTurn, .patience = 1});
+// She hears each card and the mascot's last word out.
+const bool added = AddPlayer({.slot = "W01R01A04Cards", .turn = TurnAnOlderCard, .isTurn = MayTurn, .patience = 5}) &&
+                   AddPlayer({.slot = "W01R01A04Cards2", .turn = TurnAnOlderCard, .isTurn = MayTurn, .patience = 5});
 
 }  // namespace
 }  // namespace quimbor
