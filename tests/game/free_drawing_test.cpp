@@ -89,5 +89,22 @@ TEST_F(FreeDrawingTest, TheHomeButtonAsksAndLeavesForTheSecondRoadOfWorldOne) {
     EXPECT_EQ(Globals::currentWorld + Globals::currentRoad, "0102");
 }
 
+// The loader's test mode and the driver reach both games by a key of their own, and no next button leads on from them.
+TEST(OffRoadSlotTest, TheDrawingAndTheCardGamesHaveKeysOfTheirOwn) {
+    for (const auto& [name, prefab] : StringMap{
+             {"W01R02A00Drawing", "Prefabs/World01/Road02/Activity00Drawing/W01R02A00Drawing"},
+             {"W01R01A04Cards", "Prefabs/World01/Road01/Activity04Cards/W01R01A04Cards"},
+             {"W01R01A04Cards2", "Prefabs/World01/Road01/Activity04Cards2/W01R01A04Cards2"},
+         }) {
+        const std::optional<Slot> slot = Slot::Parse(name);
+        ASSERT_TRUE(slot) << name;
+        EXPECT_TRUE(slot->OffRoad()) << name;
+        EXPECT_EQ(slot->PrefabKey(), prefab);
+        EXPECT_EQ(slot->Next(), *slot) << name;
+    }
+    EXPECT_FALSE(Slot::Parse("W01R02A00drawing"));
+    EXPECT_FALSE((Slot{"01", "02", "Key"}.OffRoad()));
+}
+
 }  // namespace
 }  // namespace quimbor
