@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,21 +9,19 @@ namespace quimbor {
 
 // A place for an activity: world "02", road "01", activity "03". A road's key is the activity "Key"; a world's recap is
 // the activity "Outro", on no road. An activity that has no place on its road keeps a number with letters after it: a
-// game of the m series that lost its place to another ("02M"), the board of c and q ("00CQ"). No button leads to
-// those, and only the loader's test mode opens them.
+// game of the m series that lost its place to another ("02M"), the board of c and q ("00CQ"), the free drawing
+// ("00Drawing"). No button leads to those, and only the loader's test mode opens them.
 struct Slot {
     std::string world, road, activity;
 
     static Slot Current();
-    // From a name such as "W02R01A03", "W02R01AKey", "W03R03A02M" or "W02AOutro".
+    // From a name such as "W02R01A03", "W02R01AKey", "W03R03A02M", "W01R01A04Cards2" or "W02AOutro".
     static std::optional<Slot> Parse(std::string_view name);
 
     void MakeCurrent() const;
     bool IsRecap() const { return activity == "Outro"; }
     // A number with letters after it: a slot that no road leads to.
-    bool OffRoad() const {
-        return activity.size() > 2 && activity.front() <= '9' && activity.back() >= 'A' && activity.back() <= 'Z';
-    }
+    bool OffRoad() const { return activity.size() > 2 && std::isdigit(static_cast<unsigned char>(activity[0])); }
     std::string Name() const;
     // "World02/Road01/Activity03/", or "World02/" for a recap.
     std::string Folder() const;

@@ -9,6 +9,15 @@ namespace quimbor {
 
 QUIMBOR_COMPONENT(Karaoke);
 
+namespace {
+
+// A mark for a scene object that holds several karaoke texts; it does nothing itself.
+class MultiKaraoke : public Component {};
+
+}  // namespace
+
+QUIMBOR_COMPONENT(MultiKaraoke);
+
 void Karaoke::Declare(Schema& schema) {
     schema.Field("useAsAudioProgress", useAsAudioProgress);
     schema.Field("playOnWake", playOnWake);

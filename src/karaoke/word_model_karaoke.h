@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serializable_dictionary.h"
 #include "engine/audio/audio_source.h"
 #include "engine/text/rich_text.h"
 
@@ -56,5 +57,8 @@ private:
     int _index = 0;
     bool _audioFinish = false;
 };
+
+// Clips by name, in the form that a component stores.
+using StringToAudioClipDictionary = SerializableDictionary<std::string, AudioClipRef>;
 
 }  // namespace quimbor

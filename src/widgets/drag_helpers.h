@@ -34,6 +34,12 @@ private:
     Ref<Collider> _coll;
 };
 
+// What was dropped, and where.
+struct NotificationObject {
+    Ref<Node> dropObject;
+    Ref<Node> zoneObject;
+};
+
 // Accepts the Dragable objects that have its `dropZoneTag`.
 class DropZone : public Component {
 public:
