@@ -27,7 +27,7 @@ Slot Slot::Current() {
 }
 
 std::optional<Slot> Slot::Parse(std::string_view name) {
-    static const std::regex kForm(R"(W(\d\d)(?:R(\d\d)A(\d\d(?:M|CQ)?|Key)|AOutro))");
+    static const std::regex kForm(R"(W(\d\d)(?:R(\d\d)A(\d\d(?:[A-Z][A-Za-z]*)?|Key)|AOutro))");
     std::match_results<std::string_view::const_iterator> parts;
     if (!std::regex_match(name.begin(), name.end(), parts, kForm)) return {};
     return parts[2].matched ? Slot{parts[1], parts[2], parts[3]} : Slot{parts[1], "01", "Outro"};

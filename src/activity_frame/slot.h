@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,8 @@ namespace quimbor {
 
 // A place for an activity: world "02", road "01", activity "03". A road's key is the activity "Key"; a world's recap is
 // the activity "Outro", on no road. An activity that has no place on its road keeps a number with letters after it: a
-// game of the m series that lost its place to another ("02M"), the board of c and q ("00CQ"). No button leads to
-// those, and only the loader's test mode opens them.
+// game of the m series that lost its place to another ("02M"), the board of c and q ("00CQ"), the picture book
+// ("00Book"). No button leads to those, and only the loader's test mode opens them.
 struct Slot {
     std::string world, road, activity;
 
@@ -19,7 +20,7 @@ struct Slot {
 
     void MakeCurrent() const;
     bool IsRecap() const { return activity == "Outro"; }
-    bool OffRoad() const { return activity.ends_with('M') || activity.ends_with("CQ"); }
+    bool OffRoad() const { return activity.size() > 2 && std::isdigit(activity[0]) && std::isalpha(activity.back()); }
     std::string Name() const;
     // "World02/Road01/Activity03/", or "World02/" for a recap.
     std::string Folder() const;
