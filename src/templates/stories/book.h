@@ -150,6 +150,7 @@ protected:
     Routine<> StartActivity() override { co_await IBaseGameLogic::StartActivity(); }
     Routine<> LoadMedia() override { co_await IBaseGameLogic::LoadMedia(); }
     Routine<> LoadGameObjectsScripts() override { co_await IBaseGameLogic::LoadGameObjectsScripts(); }
+    void OnDestroy() override { IBaseGameLogic::OnDestroy(); }
 };
 
 }  // namespace quimbor
