@@ -209,10 +209,10 @@ TEST_F(ActivityFrameTest, ATableOfTheWrongKindIsNamedAndTheSlotLeft) {
 
 TEST(SlotTest, TheNextButtonFollowsEachRoad) {
     const std::pair<const char*, const char*> kSteps[] = {
-        {"W01R01A01", "W01R01A02"},   {"W01R01A02", "W01R01A04"}, {"W01R01A05", "W01R01A06"},
-        {"W01R01A06", "W01R01AKey"},  {"W01R03A00", "W01R03A02"}, {"W02R02A04", "W02R02AKey"},
-        {"W03R03A03", "W03R03AKey"},  {"W04R03A10", "W04R03A11"}, {"W05R00A00", "W05R00A00"},
-        {"W03R03A02M", "W03R03A02M"},
+        {"W01R01A01", "W01R01A02"},   {"W01R01A02", "W01R01A04"},         {"W01R01A05", "W01R01A06"},
+        {"W01R01A06", "W01R01AKey"},  {"W01R03A00", "W01R03A02"},         {"W02R02A04", "W02R02AKey"},
+        {"W03R03A03", "W03R03AKey"},  {"W04R03A10", "W04R03A11"},         {"W05R00A00", "W05R00A00"},
+        {"W03R03A02M", "W03R03A02M"}, {"W01R01A00Book", "W01R01A00Book"},
     };
     for (const auto& [from, to] : kSteps) EXPECT_EQ(Slot::Parse(from)->Next().Name(), to);
 }

@@ -25,6 +25,7 @@ const bool added[] = {
     AddPlayer({.slot = "W03R03A01M", .turn = PressTheSameSyllable, .best = 16, .worst = 0}),
     AddPlayer({.slot = "W03R03A05", .turn = PressTheSameSyllable, .best = 16, .worst = 0}),
     AddPlayer({.slot = "W03R03A09", .turn = PressTheSameSyllable, .best = 16, .worst = 0}),
+    AddPlayer({.slot = "W03R03A05Early", .turn = PressTheSameSyllable, .best = 16, .worst = 0}),
 };
 
 }  // namespace
