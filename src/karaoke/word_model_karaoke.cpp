@@ -9,6 +9,12 @@ namespace quimbor {
 
 QUIMBOR_COMPONENT(Karaoke);
 
+namespace {
+// Scenes may carry it beside their read-along texts; it does nothing by itself.
+class MultiKaraoke : public Component {};
+}  // namespace
+QUIMBOR_COMPONENT(MultiKaraoke);
+
 void Karaoke::Declare(Schema& schema) {
     schema.Field("useAsAudioProgress", useAsAudioProgress);
     schema.Field("playOnWake", playOnWake);

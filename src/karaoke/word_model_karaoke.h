@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/serializable_dictionary.h"
 #include "engine/audio/audio_source.h"
 #include "engine/text/rich_text.h"
 
 namespace quimbor {
+
+// Clips by name, kept with a scene.
+using StringToAudioClipDictionary = SerializableDictionary<std::string, AudioClipRef>;
 
 // A word of a Karaoke, or in progress mode its whole text. Times are seconds of the clip.
 struct KaraokeWordModel {
@@ -19,6 +23,8 @@ struct KaraokeWordModel {
 // text: in proportion to the play position, or else word by word by the times in `words`.
 class Karaoke : public Component {
 public:
+    using AudioDidStop = std::function<void()>;
+
     bool useAsAudioProgress = false;
     bool playOnWake = false;
     // Progress mode: the seconds of the clip before the painting starts.
@@ -27,7 +33,7 @@ public:
     Ref<AudioSource> audioSource;
     std::vector<KaraokeWordModel> words;
     // When the painting has reached the end; the plain text comes back a second later.
-    std::function<void()> audioSourceDidStop;
+    AudioDidStop audioSourceDidStop;
 
     void LoadData();
     // Gives the clip's length.

@@ -34,6 +34,11 @@ private:
     Ref<Collider> _coll;
 };
 
+// What a drop is about: the object let go and the zone that took it.
+struct NotificationObject {
+    Ref<Node> dropObject, zoneObject;
+};
+
 // Accepts the Dragable objects that have its `dropZoneTag`.
 class DropZone : public Component {
 public:
