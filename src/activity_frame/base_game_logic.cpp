@@ -97,6 +97,8 @@ Routine<> IBaseGameLogic::LoadGameObjectsScripts() {
     _menuBar = Scene::Get("MenuBar")->Get<IMenuBar>();
     _menuBar->OnInstructionCallback = [this] { OnInstructionButton(); };
     _menuBar->OnHomeCallback = [this] { OnHomeButton(); };
+    _menuBar->OnFontSizeOpenCallback = [this] { OnFontSizeOpen(); };
+    _menuBar->OnFontSizeCloseCallback = [this] { OnFontSizeClose(); };
 
     _exitMenu = Scene::Get("ExitMenu")->Get<IExitMenu>();
     _exitMenu->OnAcceptCallback = [this] { OnAcceptExitButton(); };

@@ -104,6 +104,9 @@ protected:
     virtual void OnAcceptExitButton() { ToWorldMap(); }
     virtual void OnCancelExitButton();
     virtual void OnInstructionButton() {}
+    // For a text-size button, which the bar does not show yet.
+    virtual void OnFontSizeOpen() {}
+    virtual void OnFontSizeClose() {}
     virtual void OnScoreScreenComplete() {}
     virtual void ParticleStarsCompleted() {}
     void OnAppPause(bool paused) override;

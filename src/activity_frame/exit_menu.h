@@ -9,7 +9,10 @@ namespace quimbor {
 // own two buttons can be pressed. Disabled, it stays in view and takes no answer.
 class IExitMenu : public Component {
 public:
-    std::function<void()> OnAcceptCallback, OnCancelCallback;
+    using AcceptDelegate = std::function<void()>;
+    using CancelDelegate = std::function<void()>;
+    AcceptDelegate OnAcceptCallback;
+    CancelDelegate OnCancelCallback;
     // Said each time it opens.
     AudioClipRef exitAudioClip;
 

@@ -16,6 +16,8 @@ public:
     // When the bubble has opened, just before its clip, and when its text is tapped.
     InsDelegate OnInstructionCallback;
     HomeDelegate OnHomeCallback;
+    // The activity's answers to a text-size button. The bar has none, so it never runs them.
+    HomeDelegate OnFontSizeOpenCallback, OnFontSizeCloseCallback;
     // Played each time the bubble has opened.
     AudioClipRef instruction;
     // The code that gave the bubble its text and clip, for the content check.

@@ -10,7 +10,8 @@ namespace quimbor {
 class IParticlesStar : public Component {
 public:
     // Called a second after each Play, as the star begins to fade.
-    std::function<void()> OnCompleteCallback;
+    using OnCompleteDelegate = std::function<void()>;
+    OnCompleteDelegate OnCompleteCallback;
 
     void Play();
     // Hides the star and reports completion at once.

@@ -2,7 +2,9 @@
 
 #include "core/addressable_extensions.h"
 #include "core/utils/placement.h"
+#include "engine/input/input.h"
 #include "engine/random.h"
+#include "engine/render/animation.h"
 
 namespace quimbor {
 namespace {
@@ -24,6 +26,17 @@ PictureRef Costume(std::string_view folder, std::string_view name, std::string_v
 }  // namespace
 
 QUIMBOR_COMPONENT(QuimborHeadFront);
+QUIMBOR_COMPONENT(ManualAnimationTest);
+
+void ManualAnimationTest::Update() {
+    if (!Input::Down()) return;
+    const Ref<Animation> animation = node->Get<Animation>();
+    if (animation->Playing()) {
+        animation->Stop();
+    } else {
+        animation->Play(kClip);
+    }
+}
 
 void QuimborHeadFront::OnCreate() {
     for (const char* eye : {"Head/EyeRight", "Head/EyeLeft"}) {

@@ -51,4 +51,14 @@ private:
     float _secondsToBlink = 0;
 };
 
+// For trying out the mascot's waving arm on its own: a press plays it on the node's animation, and the next press while
+// it plays stops it.
+class ManualAnimationTest : public Component {
+public:
+    static constexpr std::string_view kClip = "brazo_quimbor_veno_ani";
+
+private:
+    void Update() override;
+};
+
 }  // namespace quimbor

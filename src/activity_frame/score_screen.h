@@ -12,9 +12,15 @@ namespace quimbor {
 // replay, home and next buttons appear. It waits far from the activity, and brings the camera to itself.
 class ScoreScreenGameLogic : public Component {
 public:
+    using MyDelegateTween = std::function<void()>;
+    using MyDelegateNext = std::function<void()>;
+    using MyDelegateReplay = std::function<void()>;
+    using MyDelegateHome = std::function<void()>;
     // When the last star lands.
-    std::function<void()> OnScoreComplete;
-    std::function<void()> OnReplayBttn, OnHomeBttn, OnNextBttn;
+    MyDelegateTween OnScoreComplete;
+    MyDelegateNext OnNextBttn;
+    MyDelegateReplay OnReplayBttn;
+    MyDelegateHome OnHomeBttn;
     // Said in turn for three, two and one stars. An empty entry is skipped.
     std::vector<AudioClipRef> perfectScore, goodScore, badScore;
 

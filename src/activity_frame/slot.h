@@ -20,8 +20,8 @@ struct Slot {
 
     void MakeCurrent() const;
     bool IsRecap() const { return activity == "Outro"; }
-// game of the m series that lost its place to another ("02M"), the board of c and q ("00CQ"), the free drawing
-// ("00Drawing"), the picture book ("00Book"). No button leads to those, and only the loader's test mode opens them.
+    // A number with letters after it: a slot that no road leads to.
+    bool OffRoad() const { return activity.size() > 2 && std::isdigit(static_cast<unsigned char>(activity[0])); }
     std::string Name() const;
     // "World02/Road01/Activity03/", or "World02/" for a recap.
     std::string Folder() const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/geometry.h"
 
 namespace quimbor {
 
@@ -26,6 +27,12 @@ public:
     // The spellings of a key that differ in the case of its name's first and last letter.
     static std::vector<std::string> PosibleCombinacionDeNombreDeArchivo(std::string_view fileAddress,
                                                                         bool includeOriginalFileAddress);
+
+    // Hooks for colouring console lines and for noting a missing key; the console shows no colour, and nothing keeps
+    // the notes.
+    static std::string DC(std::string logText, Color) { return logText; }
+    static std::string DC(std::string logText, std::string_view) { return logText; }
+    static void AgregarAddressableNoEncontradoMain(std::string_view) {}
 
 private:
     static void ReportMissing(std::string_view key, AssetKind kind);

@@ -6,6 +6,9 @@
 
 namespace quimbor {
 
+// Clips by name, kept with a scene.
+using StringToAudioClipDictionary = SerializableDictionary<std::string, AudioClipRef>;
+
 // A word of a Karaoke, or in progress mode its whole text. Times are seconds of the clip.
 struct KaraokeWordModel {
     std::string name;
@@ -20,6 +23,8 @@ struct KaraokeWordModel {
 // text: in proportion to the play position, or else word by word by the times in `words`.
 class Karaoke : public Component {
 public:
+    using AudioDidStop = std::function<void()>;
+
     bool useAsAudioProgress = false;
     bool playOnWake = false;
     // Progress mode: the seconds of the clip before the painting starts.
@@ -28,7 +33,7 @@ public:
     Ref<AudioSource> audioSource;
     std::vector<KaraokeWordModel> words;
     // When the painting has reached the end; the plain text comes back a second later.
-    std::function<void()> audioSourceDidStop;
+    AudioDidStop audioSourceDidStop;
 
     void LoadData();
     // Gives the clip's length.
@@ -57,8 +62,5 @@ private:
     int _index = 0;
     bool _audioFinish = false;
 };
-
-// Clips by name, in the form that a component stores.
-using StringToAudioClipDictionary = SerializableDictionary<std::string, AudioClipRef>;
 
 }  // namespace quimbor

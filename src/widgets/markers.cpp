@@ -4,7 +4,20 @@ namespace quimbor {
 namespace {
 
 // Components that do nothing: a scene may carry them to say what an object is.
-class AlignmentLink : public Component {};
+class AlignmentLink : public Component {
+public:
+    // How the linked objects line up; kept with the scene, and read by nothing.
+    std::vector<Ref<AlignmentLink>> Children;
+    int Rule = 0, Just = 0;
+    float Separation = 0;
+
+    void Declare(Schema& schema) override {
+        schema.Field("Children", Children);
+        schema.Field("Rule", Rule);
+        schema.Field("Just", Just);
+        schema.Field("Separation", Separation);
+    }
+};
 class DrawingPixels : public Component {};
 class IDropZoneText : public Component {};
 class TestSwipe : public Component {};

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine_fixture.h"
 #include "engine/input/input.h"
+#include "engine/render/animation.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
 #include "engine/tween/tween.h"
@@ -156,6 +157,33 @@ TEST_F(Presenters, TheMascotDressesLooksAndBlinks) {
     const auto lid = root->Child("Head/EyeRight/EyeLid")->Get<SpriteAnimator>();
     ASSERT_TRUE(PassUntil([&] { return lid->IsPlaying("EyeLidBlink"); }, 10));
     EXPECT_GE(Time::Now(), 5);
+}
+
+TEST_F(Presenters, EachPressStartsOrStopsTheWavingArm) {
+    const Ref<Node> arm = Scene::Create("Arm");
+    const Ref<Animation> animation = arm->Add<Animation>();
+    AnimationTrack track{.path = ".", .property = AnimationTrack::Property::Position};
+    track.keys = {{0.f, {.numbers = glm::vec4(0)}}, {4.f, {.numbers = glm::vec4(400, 0, 0, 0)}}};
+    animation->clips[std::string(ManualAnimationTest::kClip)] = {.tracks = {track}, .smooth = false};
+    arm->Add<ManualAnimationTest>();
+    const auto press = [&] {
+        InputQueue::Press({5, 5});
+        InputQueue::Release();
+        Step(2);
+    };
+
+    press();
+    EXPECT_TRUE(animation->Playing());
+    Pass(1);
+    press();
+    EXPECT_FALSE(animation->Playing());
+    const float stoppedAt = arm->localPosition.x;
+    EXPECT_GT(stoppedAt, 50);
+    Pass(1);
+    EXPECT_EQ(arm->localPosition.x, stoppedAt);
+    press();
+    EXPECT_TRUE(animation->Playing());
+    EXPECT_LT(arm->localPosition.x, stoppedAt) << "it plays again from the start";
 }
 
 }  // namespace

@@ -53,6 +53,49 @@ TEST_F(ValueTweens, OnesWithoutATargetOutliveTheScene) {
     Log::TakeErrors();
 }
 
+TEST_F(ValueTweens, AnEndedTweenIsHandedOutAgainBeyondTheReachOfItsOldHandle) {
+    const RueTweener first = RueTween::FloatAdHoc(0, 1, 1, store);
+    const RueTweener timer = RueTween::TimeAdHoc(1);
+    Pass(1.1);
+    const int made = RueTween::EverCreated();
+
+    // The old handles reach neither the tween nor the timer that take their places.
+    int done = 0;
+    const RueTweener second = RueTween::Float(5, 6, 1, store, node).OnComplete([&] { ++done; });
+    const RueTweener again = RueTween::Time(1, node).OnComplete([&] { ++done; });
+    EXPECT_EQ(RueTween::EverCreated(), made);
+    EXPECT_FALSE(first);
+    first.Kill(false);
+    timer.Pause(true);
+    EXPECT_TRUE(second && again);
+    Pass(1.1);
+    EXPECT_EQ(value, 6);
+    EXPECT_EQ(done, 2);
+
+    // Timers come from a pool of their own, which can be emptied.
+    RueTween::FreeMemory();
+    RueTween::TimeAdHoc(1);
+    EXPECT_EQ(RueTween::EverCreated(), made + 1);
+    RueTween::FloatAdHoc(0, 1, 1, store);
+    EXPECT_EQ(RueTween::EverCreated(), made + 1);
+}
+
+TEST_F(ValueTweens, ATweenStartedAtTheEndOfAnotherLeavesItsCallbacksAlone) {
+    std::string heard;
+    RueTween::TimeAdHoc(1)
+        .OnComplete([&] {
+            heard += "first ";
+            RueTween::TimeAdHoc(1).OnComplete([&] { heard += "next "; });
+        })
+        .OnComplete([&] { heard += "second "; })
+        .OnLoopsCompleted([&] { heard += "done "; });
+    Pass(1.1);
+    EXPECT_EQ(heard, "first second done ");
+    Pass(1);
+    EXPECT_EQ(heard, "first second done next ");
+    EXPECT_EQ(RueTween::Alive(), 0);
+}
+
 TEST_F(ValueTweens, OneThatThrowsEndsAlone) {
     RueTween::Generic(1, [](float) { throw std::runtime_error("broken"); }, node);
     RueTween::Generic(1, store, node);

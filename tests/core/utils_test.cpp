@@ -87,6 +87,24 @@ TEST_F(Objects, TurnTheShortWayAndStopOnTheirTarget) {
     EXPECT_NEAR(ToEuler(eye->Rotation()).z, 270, 0.01);
 }
 
+TEST_F(Objects, LocalHelpersMoveInTheParentsSpaceAndWorldOnesOnScreen) {
+    const Ref<Node> parent = Scene::Create("Parent");
+    parent->SetPosition({100, 50, 0});
+    parent->localScale = Vec3(2);
+    const Ref<Node> child = Scene::Create("Child", parent);
+    Utils::LocalX(child, 10);
+    Utils::SetLocalY(child, 5);
+    Utils::AddLocalZ(child, 1);
+    EXPECT_EQ(child->localPosition, Vec3(10, 5, 1));
+    EXPECT_EQ(child->Position(), Vec3(120, 60, 2));
+    Utils::AddLocalVec3(child, {1, 1, 0});
+    Utils::AddLocalX(child, 1);
+    Utils::AddLocalY(child, -6);
+    EXPECT_EQ(child->localPosition, Vec3(12, 0, 1));
+    Utils::AddX(child, 4);
+    EXPECT_EQ(child->localPosition, Vec3(14, 0, 1));
+}
+
 TEST_F(Objects, ATouchMustBeginAndEndOnTheCollider) {
     const auto box = Scene::Create("Box")->Add<BoxCollider2D>();
     box->size = Vec2(100);

@@ -30,6 +30,16 @@ public:
     }
 };
 
+// Notes the text-size answers that the menu bar would ask for.
+class TextSizeActivity : public BareActivity {
+public:
+    std::string asked;
+
+protected:
+    void OnFontSizeOpen() override { asked += "open "; }
+    void OnFontSizeClose() override { asked += "close "; }
+};
+
 // A world that the game does not have, of one slot, with a table of its own and one for the world. Only this file
 // names it, and it registers when a test asks, so that the other tests play the game's own slots.
 struct RPWorld10 : ResourcePathWorld {
@@ -113,6 +123,15 @@ TEST_F(ActivityFrameTest, LeavingByTheExitDialogEarnsNothing) {
     EXPECT_EQ(Time::scale, 1);
     EXPECT_EQ(Globals::save->GetStars("02", "01", "01"), 0);
     EXPECT_TRUE(AdminSesionKVT::Instance()->WaitingResults().empty());
+}
+
+TEST_F(ActivityFrameTest, TheMenuBarsTextSizeSlotsReachTheActivitysOwnAnswers) {
+    const Ref<TextSizeActivity> activity = OpenBare<TextSizeActivity>();
+    const Ref<IMenuBar> bar = activity->MenuBar();
+    ASSERT_TRUE(bar->OnFontSizeOpenCallback && bar->OnFontSizeCloseCallback);
+    bar->OnFontSizeOpenCallback();
+    bar->OnFontSizeCloseCallback();
+    EXPECT_EQ(activity->asked, "open close ");
 }
 
 TEST_F(ActivityFrameTest, TheBubbleSpeaksOnceOpenAndClosesAfterTenSeconds) {

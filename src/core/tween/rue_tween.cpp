@@ -1,6 +1,7 @@
 #include "core/tween/rue_tween.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "core/tween/rue_tween_state.h"
 #include "engine/engine.h"
@@ -13,7 +14,13 @@ namespace {
 // outlives every scene.
 class RueTweens : public Service {
 public:
-    std::vector<std::shared_ptr<RueTweenState>> tweens;
+    using State = std::shared_ptr<RueTweenState>;
+
+    std::vector<State> tweens;
+    // Value tweens are handed out again oldest first, timers newest first.
+    std::deque<State> floatPool;
+    std::vector<State> timerPool;
+    int everCreated = 0;
 
     Ref<Node> Home() {
         if (!_home) {
@@ -23,36 +30,66 @@ public:
         return _home;
     }
 
-    // Lets go of those that have ended.
+    // Pools those that have ended. One whose callbacks are running, or that a handle is changing, is held by them
+    // and waits for a later call.
     void Recycle() {
-        for (const auto& tween : tweens) {
-            if (!tween->Live() && tween->lifeTime) tween->lifeTime->RemoveTrigger(tween.get());
+        const auto ended =
+            std::ranges::partition(tweens, [](const State& tween) { return tween->Live() || tween.use_count() > 1; });
+        for (const State& tween : ended) {
+            if (tween->lifeTime) tween->lifeTime->RemoveTrigger(tween.get());
+            tween->Clear();
+            if (tween->timer) {
+                timerPool.push_back(tween);
+            } else {
+                floatPool.push_back(tween);
+            }
         }
-        std::erase_if(tweens, [](const auto& tween) { return !tween->Live(); });
+        tweens.erase(ended.begin(), ended.end());
+    }
+
+    State Take(bool timer) {
+        Recycle();
+        State tween;
+        if (timer && !timerPool.empty()) {
+            tween = std::move(timerPool.back());
+            timerPool.pop_back();
+        } else if (!timer && !floatPool.empty()) {
+            tween = std::move(floatPool.front());
+            floatPool.pop_front();
+        } else {
+            tween = std::make_shared<RueTweenState>();
+            ++everCreated;
+        }
+        tween->timer = timer;
+        ++tween->generation;
+        return tween;
     }
 
 private:
     Ref<Node> _home;
 };
 
-}  // namespace
-
-RueTweener RueTween::Float(float start, float end, float duration, RueTweener::FloatCallback observer,
-                           Ref<Node> target) {
+RueTweener Start(bool timer, float start, float end, float duration, RueTweener::FloatCallback observer,
+                 Ref<Node> target) {
     if (duration <= 0) Log::Error("Tweens cant have a duration of 0");
 
     RueTweens& all = TheService<RueTweens>();
-    all.Recycle();
-    const auto tween = std::make_shared<RueTweenState>();
+    const auto tween = all.Take(timer);
     tween->from = start;
     tween->to = end;
     tween->observer = std::move(observer);
     const std::weak_ptr<RueTweenState> state = tween;
-    const auto advance = [state](float fraction) {
-        if (const auto live = state.lock()) live->Advance(fraction);
+    const uint64_t generation = tween->generation;
+    // The engine's tween of an earlier start may still be due a step; it must not reach this one.
+    const auto live = [state, generation] {
+        auto tween = state.lock();
+        return tween && tween->generation == generation ? tween : nullptr;
     };
-    const auto endRun = [state] {
-        if (const auto live = state.lock()) live->EndRun();
+    const auto advance = [live](float fraction) {
+        if (const auto tween = live()) tween->Advance(fraction);
+    };
+    const auto endRun = [live] {
+        if (const auto tween = live()) tween->EndRun();
     };
     tween->tween = Tween::Value(target ? target : all.Home(), 0, 1, advance,
                                 {.time = std::max(duration, RueTweenState::kShortest),
@@ -63,12 +100,19 @@ RueTweener RueTween::Float(float start, float end, float duration, RueTweener::F
     if (target) {
         tween->hasTarget = true;
         tween->lifeTime = target->GetOrAdd<LifeTimeObserver>();
-        tween->lifeTime->AddObserver(tween.get(), [state] {
-            if (const auto live = state.lock()) live->ObserverDestroyed();
+        tween->lifeTime->AddObserver(tween.get(), [live] {
+            if (const auto tween = live()) tween->ObserverDestroyed();
         });
     }
     all.tweens.push_back(tween);
-    return RueTweener(tween);
+    return {tween, generation};
+}
+
+}  // namespace
+
+RueTweener RueTween::Float(float start, float end, float duration, RueTweener::FloatCallback observer,
+                           Ref<Node> target) {
+    return Start(false, start, end, duration, std::move(observer), target);
 }
 
 RueTweener RueTween::FloatAdHoc(float start, float end, float duration, RueTweener::FloatCallback observer) {
@@ -80,7 +124,7 @@ RueTweener RueTween::Generic(float duration, RueTweener::FloatCallback observer,
 }
 
 RueTweener RueTween::Time(float duration, Ref<Node> target) {
-    return Generic(duration, nullptr, target);
+    return Start(true, 0, 1, duration, nullptr, target);
 }
 
 RueTweener RueTween::TimeAdHoc(float duration) {
@@ -94,7 +138,17 @@ void RueTween::DisposeAllTweensFrom(Ref<Node> target) {
 int RueTween::Alive() {
     RueTweens& all = TheService<RueTweens>();
     all.Recycle();
-    return static_cast<int>(all.tweens.size());
+    return static_cast<int>(std::ranges::count_if(all.tweens, [](const auto& tween) { return tween->Live(); }));
+}
+
+int RueTween::EverCreated() {
+    return TheService<RueTweens>().everCreated;
+}
+
+void RueTween::FreeMemory() {
+    RueTweens& all = TheService<RueTweens>();
+    all.Recycle();
+    all.timerPool.clear();
 }
 
 }  // namespace quimbor

@@ -17,7 +17,8 @@ public:
     using FloatCallback = std::function<void(float)>;
 
     RueTweener() = default;
-    explicit RueTweener(std::weak_ptr<RueTweenState> state) : _state(std::move(state)) {}
+    RueTweener(std::weak_ptr<RueTweenState> state, uint64_t generation)
+        : _state(std::move(state)), _generation(generation) {}
 
     // Whether it is still to end.
     explicit operator bool() const { return Live() != nullptr; }
@@ -58,10 +59,12 @@ private:
     RueTweener Change(const auto& change) const;
 
     std::weak_ptr<RueTweenState> _state;
+    uint64_t _generation = 0;
 };
 
 // Values that change over time, and timers. One with a target ends silently when the target is switched off or
-// destroyed; one without goes on through scene changes.
+// destroyed; one without goes on through scene changes. Those that have ended go back to a pool of their kind, value
+// tweens and timers apart, and are handed out again, so that a busy screen does not make new ones every frame.
 //
 //     RueTween::Generic(2, [sprite](float x) { sprite->color.a = x; }, sprite->node).Delay(1).OnComplete(next);
 class RueTween {
@@ -77,6 +80,10 @@ public:
     static void DisposeAllTweensFrom(Ref<Node> target);
     // How many have not ended.
     static int Alive();
+    // How many have been made, pooled ones handed out again not counted.
+    static int EverCreated();
+    // Lets go of the timers in the pool, those that have just ended too.
+    static void FreeMemory();
 };
 
 }  // namespace quimbor

@@ -58,6 +58,22 @@ void RueTweenState::ObserverDestroyed() {
     if (Live()) End();
 }
 
+void RueTweenState::Clear() {
+    tween.Stop();
+    tween = {};
+    from = 0;
+    to = 1;
+    observer = nullptr;
+    elapsed = overshoot = 0;
+    loopsLeft = 0;
+    pingPong = ended = hasTarget = false;
+    lifeTime = nullptr;
+    onUpdate.clear();
+    onOvershoot.clear();
+    onComplete.clear();
+    onLoopsComplete.clear();
+}
+
 void RueTweenState::End() {
     ended = true;
     tween.Stop();

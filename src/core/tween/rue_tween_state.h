@@ -7,7 +7,8 @@
 namespace quimbor {
 
 // What a RueTween adds to the engine's tween that steps it: its ends, its runs and its callbacks. A timer is one
-// without an observer.
+// without an observer. Once it has ended it is cleared and handed out again; `generation` tells its starts apart, so
+// that a handle from an earlier start no longer reaches it.
 struct RueTweenState {
     static constexpr float kShortest = 0.001f;
 
@@ -26,8 +27,12 @@ struct RueTweenState {
     void ObserverDestroyed();
     // False once it has ended, or its target is gone.
     bool Live() const { return !ended && tween.Running() && (!hasTarget || lifeTime); }
+    // Back to how a new one is, keeping its lists' room and its generation.
+    void Clear();
     double Duration() const { return tween.Running() ? tween.Options()->time : 0; }
 
+    uint64_t generation = 0;
+    bool timer = false;
     Tween tween;
     float from = 0, to = 1;
     RueTweener::FloatCallback observer;

@@ -4,7 +4,7 @@ namespace quimbor {
 
 std::shared_ptr<RueTweenState> RueTweener::Live() const {
     const auto tween = _state.lock();
-    return tween && tween->Live() ? tween : nullptr;
+    return tween && tween->generation == _generation && tween->Live() ? tween : nullptr;
 }
 
 RueTweener RueTweener::Change(const auto& change) const {

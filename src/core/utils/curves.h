@@ -34,6 +34,11 @@ T MultiPointInterpolationHard(float tick, const std::vector<T>& points) {
     return MultiPointInterpolationHard(tick, points, currentPoint);
 }
 
+// The same line; the distance is not needed to walk it.
+inline Vec3 MultiPointInterpolationHardDistanceBased(float tick, const std::vector<Vec3>& points, float) {
+    return MultiPointInterpolationHard(tick, points);
+}
+
 inline Vec2 MultiPointInterpolationHardParams(float tick, std::same_as<Vec3> auto... points) {
     return MultiPointInterpolationHard<Vec3>(tick, {points...});
 }

@@ -91,4 +91,32 @@ void AddVec3(Ref<Node> node, Vec3 offset) {
     node->SetPosition(node->Position() + offset);
 }
 
+void LocalX(Ref<Node> node, float x) {
+    node->localPosition.x = x;
+}
+
+void LocalY(Ref<Node> node, float y) {
+    node->localPosition.y = y;
+}
+
+void LocalZ(Ref<Node> node, float z) {
+    node->localPosition.z = z;
+}
+
+void AddLocalX(Ref<Node> node, float offset) {
+    AddLocalVec3(node, kRight * offset);
+}
+
+void AddLocalY(Ref<Node> node, float offset) {
+    AddLocalVec3(node, kUp * offset);
+}
+
+void AddLocalZ(Ref<Node> node, float offset) {
+    AddLocalVec3(node, kForward * offset);
+}
+
+void AddLocalVec3(Ref<Node> node, Vec3 offset) {
+    node->localPosition += offset;
+}
+
 }  // namespace quimbor::Utils

@@ -31,6 +31,17 @@ void AddX(Ref<Node> node, float offset);
 void AddY(Ref<Node> node, float offset);
 void AddZ(Ref<Node> node, float offset);
 void AddVec3(Ref<Node> node, Vec3 offset);
-// The local position needs no helpers: `node->localPosition.x += 10`.
+
+// The same in the parent's space.
+void LocalX(Ref<Node> node, float x);
+void LocalY(Ref<Node> node, float y);
+inline void SetLocalY(Ref<Node> node, float y) {
+    LocalY(node, y);
+}
+void LocalZ(Ref<Node> node, float z);
+void AddLocalX(Ref<Node> node, float offset);
+void AddLocalY(Ref<Node> node, float offset);
+void AddLocalZ(Ref<Node> node, float offset);
+void AddLocalVec3(Ref<Node> node, Vec3 offset);
 
 }  // namespace quimbor::Utils

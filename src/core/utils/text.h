@@ -39,4 +39,7 @@ std::string SetCapitalizedCharacterUnderScore(std::string_view character);
 std::string colorLetters(std::string_view text, std::string_view letter, Color color);
 std::string colorLetterAt(std::string_view text, int index, Color color);
 
+// Where the session, the usage log and the progress save send their chatter: nowhere. What matters goes to Log.
+inline void DebugConsole(std::string_view) {}
+
 }  // namespace quimbor::Utils
