@@ -1,4 +1,6 @@
 #include "engine/audio/audio_source.h"
+#include "engine/collision/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
 #include "karaoke/karaoke_station.h"
@@ -137,6 +139,29 @@ TEST_F(TypedSongTest, ReplayPauseStopsTheSongAndNextSkipsIt) {
     EXPECT_EQ(CountHeard(pupil.Heard(), kSongA), 3);
     EXPECT_EQ(CountHeard(pupil.Heard(), kSongB), 1);
     EXPECT_EQ(pupil.State(), GAME);
+}
+
+// While the keyboard is open, the whole song with its gaps stands above it and under the menu bar, and the box, its
+// speaker and its paw are clear of it and large enough to touch.
+TEST_F(TypedSongTest, TheKeyboardLeavesTheSongAndTheBoxInView) {
+    constexpr float kMenuBarBottom = 250;
+    Pupil pupil = BeginTyping();
+    const Ref<InputTypingBoxWithSound> box = Box(pupil);
+    pupil.Tap(box->_FocusBox->node);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return Keyboard(pupil)->IsOpen(); }, 5));
+    const float keyboardTop = Keyboard(pupil)->node->Child("Panel")->Get<Renderer>()->WorldBounds().Flat().max.y;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Rect stanza = pupil.At(fmt::format("Stanzas/Stanza{}/Text", i))->Get<RichText>()->WorldBounds().Flat();
+        EXPECT_GT(stanza.min.y, keyboardTop);
+        EXPECT_LT(stanza.max.y, kMenuBarBottom);
+    }
+    for (const Ref<Collider>& control : {box->_FocusBox, box->_SoundButton, box->_CheckButton}) {
+        SCOPED_TRACE(control->node->name);
+        const Rect area = control->WorldBounds().Flat();
+        EXPECT_GT(area.min.y, keyboardTop);
+        EXPECT_GE(area.max.y - area.min.y, 80);
+    }
 }
 
 // While the exit dialog is open, a press on the box's speaker or paw does nothing.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "activity_frame/base_game_logic.h"
@@ -57,7 +58,7 @@ public:
         schema.Field("_EntireSongB", _EntireSongB);
         schema.Field("_Outro", _Outro);
         schema.Field("_KaraokeA", _KaraokeA);
-        schema.Field("_TextToRedify", _TextToRedify);
+        schema.Field("_Stanzas", _Stanzas);
         schema.Field("_KaraokeB", _KaraokeB);
         schema.Field("_ReplayOrPauseSongButton", _ReplayOrPauseSongButton);
         schema.Field("_NextButton", _NextButton);
@@ -80,15 +81,13 @@ private:
 
         _menuBar->LockQuibButton(false);
         ShowTyping();
-        SetupInitialKaraoke();
+        ShowGapped(0);
         co_await WCH::ShowSkippableInstructions(_menuBar, _Instructions, kTypingInstruction);
         const std::array songs{_Song1, _Song2, _Song3, _Song4};
-        const std::array<void (W07R03A07::*)(), 4> setters{&W07R03A07::SetupKaraoke1, &W07R03A07::SetupKaraoke2,
-                                                           &W07R03A07::SetupKaraoke3, &W07R03A07::SetupKaraoke4};
         for (size_t i = 0; i < _Boxes.size(); ++i) {
             const Ref<InputTypingBoxWithSound> box = _Boxes.at(i);
             co_await FlyOntoScreenAndDisplay(songs.at(i), box->_SoundButton, box->node, box, box->_CheckButton,
-                                             _AidCircleDisplay, [this, setter = setters.at(i)] { (this->*setter)(); });
+                                             _AidCircleDisplay, [this, i] { ShowGapped(static_cast<int>(i) + 1); });
             if (i + 1 < _Boxes.size()) co_await Seconds(1.2f);
         }
 
@@ -154,11 +153,11 @@ private:
         _singing.Stop();
     }
 
-    // The song's words give way to the song with its gaps; the pictures and the song's buttons go.
+    // The sung words give way to the song's stanzas with their gaps, all above the keyboard; the pictures and the
+    // song's buttons go.
     void ShowTyping() {
-        _KaraokeA->node->SetActive(false);
-        _KaraokeB->node->SetActive(false);
-        _TextToRedify->node->SetActive(true);
+        if (const Ref<Node> song = node->Child("Song")) song->SetActive(false);
+        if (const Ref<Node> stanzas = node->Child("Stanzas")) stanzas->SetActive(true);
         _ReplayOrPauseSongButton->node->SetActive(false);
         if (const Ref<Node> pictures = node->Child("Pictures")) pictures->SetActive(false);
     }
@@ -294,11 +293,16 @@ private:
         _keyboardHeld = false;
     }
 
-    void SetupInitialKaraoke() { _TextToRedify->text = WCH::Gapped(kSong, 0); }
-    void SetupKaraoke1() { _TextToRedify->text = WCH::Gapped(kSong, 1); }
-    void SetupKaraoke2() { _TextToRedify->text = WCH::Gapped(kSong, 2); }
-    void SetupKaraoke3() { _TextToRedify->text = WCH::Gapped(kSong, 3); }
-    void SetupKaraoke4() { _TextToRedify->text = WCH::Gapped(kSong, 4); }
+    // The song with its first `filled` gaps written in, one stanza on each panel.
+    void ShowGapped(int filled) {
+        const std::string song = WCH::Gapped(kSong, filled);
+        size_t from = 0;
+        for (const Ref<RichText>& stanza : _Stanzas) {
+            const size_t end = std::min(song.find("\n\n", from), song.size());
+            stanza->text = song.substr(from, end - from);
+            from = std::min(end + 2, song.size());
+        }
+    }
 
     AudioClipRef _Intro, _Instructions;
     std::vector<Ref<InputTypingBoxWithSound>> _Boxes;
@@ -306,7 +310,7 @@ private:
     AudioClipRef _EsasNoSonLasLetrasPista, _TeDoyOtraPista, _EstasSonLasLetras;
     AudioClipRef _Song1, _Song2, _Song3, _Song4, _EntireSongA, _EntireSongB, _Outro;
     Ref<KaraokeStation> _KaraokeA;
-    Ref<RichText> _TextToRedify;
+    std::vector<Ref<RichText>> _Stanzas;
     Ref<KaraokeStation> _KaraokeB;
     Ref<Collider> _ReplayOrPauseSongButton, _NextButton;
     float _PossibleTimeToWait = 0;
