@@ -58,7 +58,7 @@ public:
         schema.Field("_EntireSongB", _EntireSongB);
         schema.Field("_Outro", _Outro);
         schema.Field("_KaraokeA", _KaraokeA);
-        schema.Field("_Stanzas", _Stanzas);
+        schema.Field("_TextToRedify", _TextToRedify);
         schema.Field("_KaraokeB", _KaraokeB);
         schema.Field("_ReplayOrPauseSongButton", _ReplayOrPauseSongButton);
         schema.Field("_NextButton", _NextButton);
@@ -81,13 +81,15 @@ private:
 
         _menuBar->LockQuibButton(false);
         ShowTyping();
-        ShowGapped(0);
+        SetupInitialKaraoke();
         co_await WCH::ShowSkippableInstructions(_menuBar, _Instructions, kTypingInstruction);
         const std::array songs{_Song1, _Song2, _Song3, _Song4};
+        const std::array<void (W07R03A07::*)(), 4> setters{&W07R03A07::SetupKaraoke1, &W07R03A07::SetupKaraoke2,
+                                                           &W07R03A07::SetupKaraoke3, &W07R03A07::SetupKaraoke4};
         for (size_t i = 0; i < _Boxes.size(); ++i) {
             const Ref<InputTypingBoxWithSound> box = _Boxes.at(i);
             co_await FlyOntoScreenAndDisplay(songs.at(i), box->_SoundButton, box->node, box, box->_CheckButton,
-                                             _AidCircleDisplay, [this, i] { ShowGapped(static_cast<int>(i) + 1); });
+                                             _AidCircleDisplay, [this, setter = setters.at(i)] { (this->*setter)(); });
             if (i + 1 < _Boxes.size()) co_await Seconds(1.2f);
         }
 
@@ -293,11 +295,17 @@ private:
         _keyboardHeld = false;
     }
 
+    void SetupInitialKaraoke() { ShowGapped(0); }
+    void SetupKaraoke1() { ShowGapped(1); }
+    void SetupKaraoke2() { ShowGapped(2); }
+    void SetupKaraoke3() { ShowGapped(3); }
+    void SetupKaraoke4() { ShowGapped(4); }
+
     // The song with its first `filled` gaps written in, one stanza on each panel.
     void ShowGapped(int filled) {
         const std::string song = WCH::Gapped(kSong, filled);
         size_t from = 0;
-        for (const Ref<RichText>& stanza : _Stanzas) {
+        for (const Ref<RichText>& stanza : _TextToRedify) {
             const size_t end = std::min(song.find("\n\n", from), song.size());
             stanza->text = song.substr(from, end - from);
             from = std::min(end + 2, song.size());
@@ -310,7 +318,8 @@ private:
     AudioClipRef _EsasNoSonLasLetrasPista, _TeDoyOtraPista, _EstasSonLasLetras;
     AudioClipRef _Song1, _Song2, _Song3, _Song4, _EntireSongA, _EntireSongB, _Outro;
     Ref<KaraokeStation> _KaraokeA;
-    std::vector<Ref<RichText>> _Stanzas;
+    // The song with its gaps, a stanza on each panel.
+    std::vector<Ref<RichText>> _TextToRedify;
     Ref<KaraokeStation> _KaraokeB;
     Ref<Collider> _ReplayOrPauseSongButton, _NextButton;
     float _PossibleTimeToWait = 0;
