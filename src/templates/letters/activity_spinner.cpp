@@ -14,7 +14,6 @@
 namespace quimbor {
 namespace {
 
-constexpr std::string_view kSmallTag = "<lowercase>";
 constexpr auto kFlash = "highlighting";
 
 // Where each place writes a syllable's marks. The scene decides each form's font; those tagged "Lower" show it small.
@@ -98,13 +97,9 @@ void ActivitySpinner::Declare(Schema& schema) {
     schema.Message("OnSpinnerIntroToActivityButton", &ActivitySpinner::OnSpinnerIntroToActivityButton);
 }
 
-void ActivitySpinner::Write(Ref<RichText> form, const std::string& syllable) {
-    form->text = form->node->tag == "Lower" && !syllable.empty() ? std::string(kSmallTag) + syllable : syllable;
-}
-
-std::string ActivitySpinner::Written(Ref<RichText> form) {
-    const std::string& text = form->text;
-    return text.starts_with(kSmallTag) ? text.substr(kSmallTag.size()) : text;
+SpinnerBoard ActivitySpinner::Board() {
+    return {node,         "ButtonCheck", _go,         _spinner,   _buttonObjects, _buttons,
+            _buttonTexts, _centerText,   _hintCircle, _hintTexts, _centerRange,   _optionRange};
 }
 
 Routine<> ActivitySpinner::StartActivity() {
@@ -119,49 +114,18 @@ Routine<> ActivitySpinner::StartActivity() {
 }
 
 Routine<> ActivitySpinner::SpawnSpinner() {
-    const PrefabRef prefab = co_await PrefabLoad(kSpinnerPrefab);
-    _tempPrefab = prefab->Instantiate(node);
-    _tempPrefab->name = "Spinner";
-    _tempPrefab->SetSiblingIndex(0);
-    co_await While([] { return static_cast<bool>(Scene::Find("LoadingScreen")); });
-    _go = node->Child(0);
+    _go = co_await quimbor::SpawnSpinner(node, [this](Ref<Node> spinner) { _tempPrefab = spinner; });
     co_await SetReady();
 }
 
 Routine<> ActivitySpinner::SetReady() {
     _ready = false;
-    _spinner = _go->Get<ILetterSpinner>();
-    _buttonObjects = _go->Child("Buttons")->Children();
-    _buttons.clear();
-    _buttonTexts.clear();
-    for (size_t i = 0; i < _buttonObjects.size(); ++i) {
-        _buttons.push_back(_buttonObjects.at(i)->Get<Button>());
-        _buttonTexts.push_back(DrawForm(_buttonObjects.at(i), _optionRange));
-        Write(_buttonTexts.back(), "");
-        Aim(i);
-    }
-    _centerText = DrawForm(_go->Child("Center"), _centerRange);
-    Write(_centerText, "");
-    _hintCircle = _go->Child("Center/HintText");
-    _hintTexts = _hintCircle->GetInEachChild<RichText>();
+    Board().Bind();
     ShowHint(false);
     _ready = true;
     EnableTextButtons(false);
     co_await NextFrame();
     NextText();
-}
-
-// One of a holder's four forms, chosen by chance.
-Ref<RichText> ActivitySpinner::DrawForm(Ref<Node> holder, int& range) const {
-    range = Random::Range(1, 5);
-    return holder->Child(fmt::format("Text_{}", range))->Get<RichText>();
-}
-
-// A press on the button sends its shown form to ButtonCheck.
-void ActivitySpinner::Aim(size_t button) {
-    _buttons.at(button)->target = node;
-    _buttons.at(button)->message = "ButtonCheck";
-    _buttons.at(button)->origin = _buttonTexts.at(button)->node;
 }
 
 void ActivitySpinner::Spin(bool spin) {
@@ -174,11 +138,7 @@ void ActivitySpinner::ShowButtons(bool show) {
 }
 
 void ActivitySpinner::ShowButtons(bool show, const std::string& exception) {
-    for (const Ref<Node>& button : _buttonObjects) {
-        const auto forms = button->GetAllInTree<RichText>();
-        const bool holds = std::ranges::any_of(forms, [&](Ref<RichText> form) { return Written(form) == exception; });
-        button->SetActive(holds ? !show : show);
-    }
+    Board().ShowButtons(show, exception);
 }
 
 void ActivitySpinner::ShowHint(bool show) {
@@ -208,15 +168,8 @@ void ActivitySpinner::WriteTexts(const std::string& centerTexts, const Strings& 
     CheckSpinnerButtons();
 }
 
-// New forms for the centre and each button; the old ones are emptied.
 void ActivitySpinner::MutateFontText() {
-    Write(_centerText, "");
-    _centerText = DrawForm(_go->Child("Center"), _centerRange);
-    for (size_t i = 0; i < _buttonObjects.size(); ++i) {
-        Write(_buttonTexts.at(i), "");
-        _buttonTexts.at(i) = DrawForm(_buttonObjects.at(i), _optionRange);
-        Aim(i);
-    }
+    Board().Redraw();
 }
 
 // A strong r is written "Rr" or "rr"; the forms that keep one r show the soft "Ra" instead, and the model follows the
@@ -270,27 +223,9 @@ std::string ActivitySpinner::SpecialCaseOverrideRedux(const std::string& input) 
     return (input.starts_with("_") ? "_rr" : "rr") + Last(input);
 }
 
-// Matching two equal shapes is not reading: the right option moves to another of its forms.
+// Matching two equal shapes is not reading: the right option moves to another of its forms, written small.
 void ActivitySpinner::CheckSpinnerButtons() {
-    const auto match =
-        std::ranges::find_if(_buttonTexts, [&](Ref<RichText> form) { return Written(form) == Written(_centerText); });
-    if (_previousButton) {
-        const auto forms = _previousButton->node->Parent()->GetAllInTree<RichText>();
-        const auto shown = std::ranges::count_if(
-            forms, [](Ref<RichText> form) { return form->node->Active() && !form->text.empty(); });
-        if (shown > 1) Write(std::exchange(_previousButton, nullptr), "");
-    }
-    if (match == _buttonTexts.end()) return;
-    const std::string button = (*match)->node->Parent()->name;
-    const auto moves = kMoves.find(button);
-    if (moves == kMoves.end()) return;
-    const int center = _centerText->node->name.back() - '1';
-    if (center < 0 || center > 3) return;
-    const Ref<RichText> moved = (*match)->node->Parent()->Child(moves->second.at(center))->Get<RichText>();
-    Write(*match, "");
-    Write(moved, SpecialCaseOverrideRedux(_currentText));
-    _previousButton = moved;
-    _buttons.at(std::stoi(button.substr(3)))->origin = moved->node;
+    Board().MoveMatch(kMoves, SpecialCaseOverrideRedux(_currentText), _previousButton);
 }
 
 std::string ActivitySpinner::NormalizeSyllable(const std::string& originalSyll) {
@@ -310,15 +245,7 @@ std::string ActivitySpinner::NormalizeSyllable(const std::string& originalSyll) 
 }
 
 void ActivitySpinner::FindCorrectButton() {
-    const std::string wanted = NormalizeSyllable(_currentText);
-    for (const Ref<Node>& button : _buttonObjects) {
-        for (const Ref<RichText>& form : button->GetAllInTree<RichText>()) {
-            if (form->node->Active() && NormalizeSyllable(Written(form)) == wanted) {
-                _correctButton = button;
-                break;
-            }
-        }
-    }
+    if (const Ref<Node> found = Board().FindCorrect(NormalizeSyllable, _currentText)) _correctButton = found;
 }
 
 // Only the right option stays, with the star.
@@ -347,19 +274,13 @@ Routine<> ActivitySpinner::Wrong(int value, Ref<Node>) {
 
 Routine<> ActivitySpinner::ShowAnswer() {
     FindCorrectButton();
-    const Ref<Sprite> flash = _correctButton->Child("destello")->Get<Sprite>();
-    Tween::Value(node, 0, 1, [this](float show) { Fade(show); },
-                 {.time = 0.1f, .ease = Ease::Linear, .loop = Loop::PingPong, .name = kFlash});
-    flash->visible = true;
+    const Ref<Sprite> flash = StartFlash(node, _correctButton, kFlash, [this](float show) { Fade(show); });
     co_await Say("hint" + _currentText, 3 + 1.5f);
-    flash->visible = false;
-    Tween::Stop(node, kFlash);
+    StopFlash(node, flash, kFlash);
 }
 
 void ActivitySpinner::Fade(float show) {
-    if (!_correctButton) return;
-    const Ref<Sprite> flash = _correctButton->Child("destello")->Get<Sprite>();
-    flash->color = flash->color.WithAlpha(show);
+    FadeFlash(_correctButton, show);
 }
 
 Routine<> ActivitySpinner::WaitForLiveAudios() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activity_frame/base_game_logic.h"
+#include "templates/letters/spinner_board.h"
 #include "templates/letters/spinner_tables.h"
 #include "widgets/letter_spinner.h"
 
@@ -17,7 +18,7 @@ class SpinnerIntro;
 // chooses the syllables (NextText) and judges a press (ButtonCheck); the template writes, turns and celebrates.
 class ActivitySpinner : public GameLogic<ResourcePathSpinners> {
 public:
-    static constexpr auto kSpinnerPrefab = "Prefabs/UI/InGame/SpinnerTest/LetterSpinner";
+    static constexpr auto kSpinnerPrefab = SpinnerBoard::kPrefab;
     static constexpr auto kIntroPrefab = "Prefabs/SpinnerIntro/spinnerIntro";
 
     void Declare(Schema& schema) override;
@@ -88,12 +89,12 @@ protected:
     Ref<SpinnerIntro> _spinnerIntro;
 
     // Writes a form of a syllable, and reads it back as written.
-    static void Write(Ref<RichText> form, const std::string& syllable);
-    static std::string Written(Ref<RichText> form);
+    static void Write(Ref<RichText> form, const std::string& syllable) { SpinnerBoard::Write(form, syllable); }
+    static std::string Written(Ref<RichText> form) { return SpinnerBoard::Written(form); }
 
 private:
-    Ref<RichText> DrawForm(Ref<Node> holder, int& range) const;
-    void Aim(size_t button);
+    // The spinner's parts under this template's names.
+    SpinnerBoard Board();
 };
 
 }  // namespace quimbor

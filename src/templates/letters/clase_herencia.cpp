@@ -17,7 +17,6 @@ QUIMBOR_COMPONENT(SpinnerRounds);
 
 namespace {
 
-constexpr std::string_view kSmallTag = "<lowercase>";
 constexpr auto kFlash = "destacando";
 
 // Where each place writes a syllable's marks: the form that shows it small, and the one that shows the capital.
@@ -43,9 +42,7 @@ const std::map<std::string, std::array<std::string_view, 4>, std::less<>> kMoves
     {"Btn03", {"Text_3", "Text_3", "Text_4", "Text_4"}},
     {"Btn04", {"Text_4", "Text_1", "Text_1", "Text_4"}}};
 
-void Write(Ref<RichText> form, const std::string& syllable) {
-    form->text = form->node->tag == "Lower" && !syllable.empty() ? std::string(kSmallTag) + syllable : syllable;
-}
+constexpr auto Write = &SpinnerBoard::Write;
 
 // The cursive font joins a small letter only after a lead-in, but m and n bring their own.
 std::string LowerMark(const std::string& syllable) {
@@ -76,8 +73,12 @@ void ClaseHerenciaScript::Declare(Schema& schema) {
 }
 
 std::string ClaseHerenciaScript::Written(Ref<RichText> form) {
-    const std::string& text = form->text;
-    return text.starts_with(kSmallTag) ? text.substr(kSmallTag.size()) : text;
+    return SpinnerBoard::Written(form);
+}
+
+SpinnerBoard ClaseHerenciaScript::Board() {
+    return {node,          "Validar",   Go,          _spinner,   _buttonsGO,  _buttons,
+            _buttonsTexts, _centerText, _hintCircle, _hintTexts, rangoCentro, rangoAlternativas};
 }
 
 void ClaseHerenciaScript::Start() {
@@ -90,48 +91,18 @@ void ClaseHerenciaScript::Start() {
 }
 
 Routine<> ClaseHerenciaScript::Instanciar() {
-    const PrefabRef prefab = co_await PrefabLoad(kSpinnerPrefab);
-    tempPrefab = prefab->Instantiate(node);
-    tempPrefab->name = "Spinner";
-    tempPrefab->SetSiblingIndex(0);
-    co_await While([] { return static_cast<bool>(Scene::Find("LoadingScreen")); });
-    Go = node->Child(0);
+    Go = co_await quimbor::SpawnSpinner(node, [this](Ref<Node> spinner) { tempPrefab = spinner; });
     co_await SetReady();
 }
 
 Routine<> ClaseHerenciaScript::SetReady() {
     _ready = false;
-    _spinner = Go->Get<ILetterSpinner>();
-    _buttonsGO = Go->Child("Buttons")->Children();
-    _buttons.clear();
-    _buttonsTexts.clear();
-    for (size_t i = 0; i < _buttonsGO.size(); ++i) {
-        _buttons.push_back(_buttonsGO.at(i)->Get<Button>());
-        _buttonsTexts.push_back(DrawForm(_buttonsGO.at(i), rangoAlternativas));
-        Write(_buttonsTexts.back(), "");
-        Aim(i);
-    }
-    _centerText = DrawForm(Go->Child("Center"), rangoCentro);
-    Write(_centerText, "");
-    _hintCircle = Go->Child("Center/HintText");
-    _hintTexts = _hintCircle->GetInEachChild<RichText>();
+    Board().Bind();
     ShowHint(false);
     _ready = true;
     EnableButton(false);
     co_await NextFrame();
     node->Send("NextText");
-}
-
-Ref<RichText> ClaseHerenciaScript::DrawForm(Ref<Node> holder, int& range) const {
-    range = Random::Range(1, 5);
-    return holder->Child(fmt::format("Text_{}", range))->Get<RichText>();
-}
-
-// A press on the button sends its shown form to the other component.
-void ClaseHerenciaScript::Aim(size_t button) {
-    _buttons.at(button)->target = node;
-    _buttons.at(button)->message = "Validar";
-    _buttons.at(button)->origin = _buttonsTexts.at(button)->node;
 }
 
 void ClaseHerenciaScript::ButtonPressed(Ref<Node> textGO) {
@@ -148,11 +119,7 @@ void ClaseHerenciaScript::ShowButtons(bool show) {
 }
 
 void ClaseHerenciaScript::ShowButtons(bool show, const std::string& exception) {
-    for (const Ref<Node>& button : _buttonsGO) {
-        const auto forms = button->GetAllInTree<RichText>();
-        const bool holds = std::ranges::any_of(forms, [&](Ref<RichText> form) { return Written(form) == exception; });
-        button->SetActive(holds ? !show : show);
-    }
+    Board().ShowButtons(show, exception);
 }
 
 void ClaseHerenciaScript::ShowHint(bool show) {
@@ -181,36 +148,11 @@ void ClaseHerenciaScript::WriteTexts(const std::string& centerTexts, const Strin
 }
 
 void ClaseHerenciaScript::SeleccionarFuente() {
-    Write(_centerText, "");
-    _centerText = DrawForm(Go->Child("Center"), rangoCentro);
-    for (size_t i = 0; i < _buttonsGO.size(); ++i) {
-        Write(_buttonsTexts.at(i), "");
-        _buttonsTexts.at(i) = DrawForm(_buttonsGO.at(i), rangoAlternativas);
-        Aim(i);
-    }
+    Board().Redraw();
 }
 
-// Matching two equal shapes is not reading: the right option moves to another of its forms.
 void ClaseHerenciaScript::CheckSpinnerButtons() {
-    const auto match =
-        std::ranges::find_if(_buttonsTexts, [&](Ref<RichText> form) { return Written(form) == Written(_centerText); });
-    if (previousButton) {
-        const auto forms = previousButton->node->Parent()->GetAllInTree<RichText>();
-        const auto shown = std::ranges::count_if(
-            forms, [](Ref<RichText> form) { return form->node->Active() && !form->text.empty(); });
-        if (shown > 1) Write(std::exchange(previousButton, nullptr), "");
-    }
-    if (match == _buttonsTexts.end()) return;
-    const std::string button = (*match)->node->Parent()->name;
-    const auto moves = kMoves.find(button);
-    if (moves == kMoves.end()) return;
-    const int center = _centerText->node->name.back() - '1';
-    if (center < 0 || center > 3) return;
-    const Ref<RichText> moved = (*match)->node->Parent()->Child(moves->second.at(center))->Get<RichText>();
-    Write(*match, "");
-    Write(moved, _currentText);
-    previousButton = moved;
-    _buttons.at(std::stoi(button.substr(3)))->origin = moved->node;
+    Board().MoveMatch(kMoves, _currentText, previousButton);
 }
 
 std::string ClaseHerenciaScript::NormalizeSyllable(const std::string& originalSyll) {
@@ -226,15 +168,7 @@ std::string ClaseHerenciaScript::NormalizeSyllable(const std::string& originalSy
 }
 
 void ClaseHerenciaScript::FindButtonCorrect() {
-    const std::string wanted = NormalizeSyllable(_currentText);
-    for (const Ref<Node>& button : _buttonsGO) {
-        for (const Ref<RichText>& form : button->GetAllInTree<RichText>()) {
-            if (form->node->Active() && NormalizeSyllable(Written(form)) == wanted) {
-                buttonCorrect = button;
-                break;
-            }
-        }
-    }
+    if (const Ref<Node> found = Board().FindCorrect(NormalizeSyllable, _currentText)) buttonCorrect = found;
 }
 
 // Only the right option stays. The other component counts the answer.
@@ -261,22 +195,16 @@ Routine<> ClaseHerenciaScript::Error(int value, Ref<Node>) {
         co_return OpenTurn();
     }
     FindButtonCorrect();
-    const Ref<Sprite> flash = buttonCorrect->Child("destello")->Get<Sprite>();
-    Tween::Value(node, 0, 1, [this](float show) { Fade(show); },
-                 {.time = 0.1f, .ease = Ease::Linear, .loop = Loop::PingPong, .name = kFlash});
-    flash->visible = true;
+    const Ref<Sprite> flash = StartFlash(node, buttonCorrect, kFlash, [this](float show) { Fade(show); });
     co_await Say("hint" + _currentText, 3 + 1.5f);
-    flash->visible = false;
-    Tween::Stop(node, kFlash);
+    StopFlash(node, flash, kFlash);
     ++_progress;
     node->Send("Reset");
     node->Send("NextText");
 }
 
 void ClaseHerenciaScript::Fade(float aparecer) {
-    if (!buttonCorrect) return;
-    const Ref<Sprite> flash = buttonCorrect->Child("destello")->Get<Sprite>();
-    flash->color = flash->color.WithAlpha(aparecer);
+    FadeFlash(buttonCorrect, aparecer);
 }
 
 Routine<> ClaseHerenciaScript::Waitliveaudios() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activity_frame/base_game_logic.h"
+#include "templates/letters/spinner_board.h"
 #include "widgets/letter_spinner.h"
 
 namespace quimbor {
@@ -14,7 +15,7 @@ class RichText;
 // with "Reset" first. A right answer is not counted here, so the other component keeps the progress and the score.
 class ClaseHerenciaScript : public IBaseGameLogic {
 public:
-    static constexpr auto kSpinnerPrefab = "Prefabs/UI/InGame/SpinnerTest/LetterSpinner";
+    static constexpr auto kSpinnerPrefab = SpinnerBoard::kPrefab;
 
     void Declare(Schema& schema) override;
 
@@ -74,8 +75,8 @@ protected:
 private:
     friend class SpinnerRounds;
 
-    Ref<RichText> DrawForm(Ref<Node> holder, int& range) const;
-    void Aim(size_t button);
+    // The spinner's parts under this script's names.
+    SpinnerBoard Board();
     void WriteTexts(const std::string& centerTexts, const Strings& buttonTexts);
 };
 
