@@ -27,4 +27,20 @@ protected:
     Routine<> StartActivity() override;
 };
 
+// A vowel's letter board that sends its result under `BoardCode`, and each of its modes (ship, tracing, song,
+// colouring) its own under the four codes given after it.
+template <CodigoActividadKVT BoardCode, CodigoActividadKVT ShipCode, CodigoActividadKVT WriteCode,
+          CodigoActividadKVT SongCode, CodigoActividadKVT PaintCode>
+class VowelBoardWithCodes : public PlayWithVowel {
+protected:
+    Routine<> LoadGameObjectsScripts() override {
+        co_await PlayWithVowel::LoadGameObjectsScripts();
+        activityCode = BoardCode;
+        shipActivityCode = ShipCode;
+        writeActivityCode = WriteCode;
+        songActivityCode = SongCode;
+        paintActivityCode = PaintCode;
+    }
+};
+
 }  // namespace quimbor

@@ -10,17 +10,9 @@ struct RPW02R02A00A : RPPlayWithVowels {
 };
 
 // The letter board of the vowel "a". Each of its modes sends a result of its own.
-class W02R02A00A : public PlayWithVowel {
-    Routine<> LoadGameObjectsScripts() override {
-        co_await PlayWithVowel::LoadGameObjectsScripts();
-        using enum CodigoActividadKVT;
-        activityCode = MW02R02A00;
-        shipActivityCode = MW02R02A00P01;
-        writeActivityCode = MW02R02A00P02;
-        songActivityCode = MW02R02A00P03;
-        paintActivityCode = MW02R02A00P04;
-    }
-};
+class W02R02A00A : public VowelBoardWithCodes<CodigoActividadKVT::MW02R02A00, CodigoActividadKVT::MW02R02A00P01,
+                                              CodigoActividadKVT::MW02R02A00P02, CodigoActividadKVT::MW02R02A00P03,
+                                              CodigoActividadKVT::MW02R02A00P04> {};
 
 // The board of all five vowels. It has no slot of its own, so it brings its table.
 class W02R02A00 : public PlayWithVowels {

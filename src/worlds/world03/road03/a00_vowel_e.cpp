@@ -26,17 +26,9 @@ struct RPW03R03A03E : RPW02R02A03 {
 };
 
 // The letter board of the vowel e. Each of its modes sends a result of its own.
-class W03R03A00E : public PlayWithVowel {
-    Routine<> LoadGameObjectsScripts() override {
-        co_await PlayWithVowel::LoadGameObjectsScripts();
-        using enum CodigoActividadKVT;
-        activityCode = MW03R02A00;
-        shipActivityCode = MW03R02A00P01;
-        writeActivityCode = MW03R02A00P02;
-        songActivityCode = MW03R02A00P03;
-        paintActivityCode = MW03R02A00P04;
-    }
-};
+class W03R03A00E : public VowelBoardWithCodes<CodigoActividadKVT::MW03R02A00, CodigoActividadKVT::MW03R02A00P01,
+                                              CodigoActividadKVT::MW03R02A00P02, CodigoActividadKVT::MW03R02A00P03,
+                                              CodigoActividadKVT::MW03R02A00P04> {};
 
 QUIMBOR_COMPONENT(W03R03A00E);
 QUIMBOR_SLOT(W03R03A00, RPW03R03A00E);

@@ -26,17 +26,9 @@ struct RPW06R03A03I : RPW02R02A03 {
 };
 
 // The letter board of the vowel i. Each of its modes sends a result of its own.
-class W06R03A00I : public PlayWithVowel {
-    Routine<> LoadGameObjectsScripts() override {
-        co_await PlayWithVowel::LoadGameObjectsScripts();
-        using enum CodigoActividadKVT;
-        activityCode = MW04R02A00;
-        shipActivityCode = MW04R02A00P01;
-        writeActivityCode = MW04R02A00P02;
-        songActivityCode = MW04R02A00P03;
-        paintActivityCode = MW04R02A00P04;
-    }
-};
+class W06R03A00I : public VowelBoardWithCodes<CodigoActividadKVT::MW04R02A00, CodigoActividadKVT::MW04R02A00P01,
+                                              CodigoActividadKVT::MW04R02A00P02, CodigoActividadKVT::MW04R02A00P03,
+                                              CodigoActividadKVT::MW04R02A00P04> {};
 
 QUIMBOR_COMPONENT(W06R03A00I);
 QUIMBOR_SLOT(W06R03A00, RPW06R03A00I);

@@ -26,17 +26,9 @@ struct RPW07R03A03O : RPW02R02A03 {
 };
 
 // The letter board of the vowel o. Each of its modes sends a result of its own.
-class W07R03A00O : public PlayWithVowel {
-    Routine<> LoadGameObjectsScripts() override {
-        co_await PlayWithVowel::LoadGameObjectsScripts();
-        using enum CodigoActividadKVT;
-        activityCode = MW05R02A00;
-        shipActivityCode = MW05R02A00P01;
-        writeActivityCode = MW05R02A00P02;
-        songActivityCode = MW05R02A00P03;
-        paintActivityCode = MW05R02A00P04;
-    }
-};
+class W07R03A00O : public VowelBoardWithCodes<CodigoActividadKVT::MW05R02A00, CodigoActividadKVT::MW05R02A00P01,
+                                              CodigoActividadKVT::MW05R02A00P02, CodigoActividadKVT::MW05R02A00P03,
+                                              CodigoActividadKVT::MW05R02A00P04> {};
 
 QUIMBOR_COMPONENT(W07R03A00O);
 QUIMBOR_SLOT(W07R03A00, RPW07R03A00O);
