@@ -39,7 +39,7 @@ Routine<> TypedPoem::ListenToThePoem() {
 void TypedPoem::ShowTheGaps() {
     _PoemComplete->SetActive(false);
     _PoemToFill->SetActive(true);
-    _ToFillText->text = ToFillStep(0);
+    _ToFillText->text = ToFillStep1();
 }
 
 Routine<> TypedPoem::InstructToType() {
@@ -49,13 +49,15 @@ Routine<> TypedPoem::InstructToType() {
 
 Routine<> TypedPoem::TypeTheGaps(std::vector<W07Aids::SpecialCase> specialCases) {
     specialCases.resize(Boxes().size());
+    const std::array<std::string (TypedPoem::*)() const, 4> nextForms{&TypedPoem::ToFillStep2, &TypedPoem::ToFillStep3,
+                                                                      &TypedPoem::ToFillStep4, &TypedPoem::ToFillStep5};
     int filled = 0;
     for (const Ref<W07Aids::InputTypingBoxWithSound>& box : Boxes()) {
         co_await WCH::CheckBox(*this, box, _QuimborsButton, _AidCircleDisplay, _SoleInput, _EsasNoSonLasLetrasPista,
                                _TeDoyOtraPista, _EstasSonLasLetras, _Poem, _ReplayOrPausePoemButton, _menuBar,
                                specialCases.at(filled));
         _state = AUTO_COMPLETE;
-        _ToFillText->text = ToFillStep(++filled);
+        _ToFillText->text = (this->*nextForms.at(filled++))();
         if (filled == std::ssize(Boxes())) _AidCircleDisplay->ClearAll();
         co_await Seconds(1.2f);
     }

@@ -23,7 +23,12 @@ protected:
     // Box by box, each gap filled once its box has closed; `specialCases` holds one for each box, or none.
     Routine<> TypeTheGaps(std::vector<W07Aids::SpecialCase> specialCases = {});
 
-    // The poem with the first `filled` gaps written in.
+    // The poem's five forms: every gap open, then the first one to four written in.
+    std::string ToFillStep1() const { return ToFillStep(0); }
+    std::string ToFillStep2() const { return ToFillStep(1); }
+    std::string ToFillStep3() const { return ToFillStep(2); }
+    std::string ToFillStep4() const { return ToFillStep(3); }
+    std::string ToFillStep5() const { return ToFillStep(4); }
     std::string ToFillStep(int filled) const { return W07Aids::WCH::Gapped(_PoemWithGaps, filled); }
     std::vector<Ref<W07Aids::InputTypingBoxWithSound>> Boxes() const { return {_Box1, _Box2, _Box3, _Box4}; }
 
