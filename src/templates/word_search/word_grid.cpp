@@ -28,20 +28,20 @@ public:
     bool diagonal = false;
 
     Attempt() {
-        _open.resize(CellCount);
-        std::iota(_open.begin(), _open.end(), 0);
+        OpenIndexes.resize(CellCount);
+        std::iota(OpenIndexes.begin(), OpenIndexes.end(), 0);
     }
 
     // Tries first cells at random until the word fits one of the directions open from there.
     bool InsertWord(int index, const std::u32string& word) {
         const int n = Length(word);
         std::vector<int> setAside;
-        while (!_open.empty()) {
-            const int pick = Random::Range(0, static_cast<int>(_open.size()));
-            const int start = _open[pick];
+        while (!OpenIndexes.empty()) {
+            const int pick = Random::Range(0, static_cast<int>(OpenIndexes.size()));
+            const int start = OpenIndexes[pick];
             // A word never begins on another's letter; it may cross one after its first.
             if (cells[start] != kEmpty) {
-                _open.erase(_open.begin() + pick);
+                OpenIndexes.erase(OpenIndexes.begin() + pick);
                 continue;
             }
             std::vector<Direction> directions = Candidates(start, n);
@@ -49,14 +49,14 @@ public:
                 const int choice = Random::Range(0, static_cast<int>(directions.size()));
                 if (const std::optional<int> crossed = Fits(start, directions[choice], word)) {
                     Write(index, start, directions[choice], word, *crossed);
-                    _open.insert(_open.end(), setAside.begin(), setAside.end());
+                    OpenIndexes.insert(OpenIndexes.end(), setAside.begin(), setAside.end());
                     return true;
                 }
                 directions.erase(directions.begin() + choice);
             }
             // Unsuitable for this word only: a later word may start here.
             setAside.push_back(start);
-            _open.erase(_open.begin() + pick);
+            OpenIndexes.erase(OpenIndexes.begin() + pick);
         }
         return false;
     }
@@ -92,7 +92,7 @@ private:
         placed.push_back({index, {start, start + (Length(word) - 1) * step, direction}});
     }
 
-    std::vector<int> _open;
+    std::vector<int> OpenIndexes;
 };
 
 // `count` of the candidates at random, longest first; words of one length keep the list's order.
