@@ -132,6 +132,8 @@ Routine<> TaleSwipe::PresentOptions(int firstClip) {
         co_await Silence();
         co_await Seconds(0.5f);
     }
+    co_await Seconds(1);
+    _quibScript->StopEyeTracking();
 }
 
 Routine<> TaleSwipe::BringChosenForward() {
@@ -140,6 +142,11 @@ Routine<> TaleSwipe::BringChosenForward() {
     co_await MoveIntroGameObject(Vec3(0), _optionSelected, 5);
     co_await Seconds(0.5f);
     _quibScript->StopEyeTracking();
+}
+
+Routine<> TaleSwipe::OpenTheBook() {
+    _quibScript->LoadBody(Table().quibSpriteBody);
+    co_await TaleSwipe::TaleIntro();
 }
 
 }  // namespace quimbor

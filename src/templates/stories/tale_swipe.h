@@ -44,10 +44,13 @@ protected:
     Routine<> ScaleIntroGameObject(Vec3 targetScale, std::string gameObjectName, float speed, float delay = 0);
     Routine<> MoveIntroGameObject(Vec3 targetPos, std::string gameObjectName, float speed);
     // The options "Option00", "Option01", ... grow one by one as Quimbor names each with its clip, from "intro" +
-    // `firstClip` on; each starts a quarter of a second later into its clip than the one before.
+    // `firstClip` on; each starts a quarter of a second later into its clip than the one before. A second after the
+    // last, his eyes let go.
     Routine<> PresentOptions(int firstClip);
     // The chosen option comes to the middle at one and a half times its size, with Quimbor's eyes on it.
     Routine<> BringChosenForward();
+    // Quimbor takes the tale's book, and the tale begins.
+    Routine<> OpenTheBook();
     Ref<Node> Intro() const { return node->Child("Intro"); }
 
     // The pages (tale_pages.cpp).

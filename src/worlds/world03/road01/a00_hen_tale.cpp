@@ -27,14 +27,10 @@ class W03R01A00 : public TaleSwipe {
         StartRoutine(StepAside());
         co_await Say(_quibScript, "intro01", 0.5f);
         co_await PresentOptions(2);
-
-        co_await Seconds(1);
-        _quibScript->StopEyeTracking();
         co_await AskWhatSheBelieves();
 
         co_await BringChosenForward();
-        _quibScript->LoadBody(Table().quibSpriteBody);
-        co_await TaleSwipe::TaleIntro();
+        co_await OpenTheBook();
     }
 
     // The bubble asks the question while Quimbor goes on talking; then the options wait for her tap.

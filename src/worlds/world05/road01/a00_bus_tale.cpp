@@ -25,15 +25,12 @@ class W05R01A00 : public TaleSwipe {
         co_await StepAside();
         co_await Seconds(0.5f);
         co_await PresentOptions(3);
-        co_await Seconds(1);
-        _quibScript->StopEyeTracking();
 
         // The buttons wake only now, so a tap while the options are being named is not heard.
         co_await AskForOption("intro06");
 
         co_await BringChosenForward();
-        _quibScript->LoadBody(Table().quibSpriteBody);
-        co_await TaleSwipe::TaleIntro();
+        co_await OpenTheBook();
     }
 };
 

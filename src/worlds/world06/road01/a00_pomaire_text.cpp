@@ -56,8 +56,7 @@ protected:
 
         co_await BringChosenForward();
         co_await Say(_quibScript, "intro03", 0.5f);
-        _quibScript->LoadBody(Table().quibSpriteBody);
-        co_await TaleSwipe::TaleIntro();
+        co_await OpenTheBook();
     }
 
     Routine<> OnOptionSelected(Ref<Node> option) override {

@@ -28,13 +28,10 @@ class W07R01A00 : public TaleSwipe {
         co_await StepAside();
         co_await Seconds(0.5f);
         co_await PresentOptions(2);
-        co_await Seconds(1);
-        _quibScript->StopEyeTracking();
 
         co_await AskForOption("intro05");
         co_await BringChosenForward();
-        _quibScript->LoadBody(Table().quibSpriteBody);
-        co_await TaleSwipe::TaleIntro();
+        co_await OpenTheBook();
     }
 };
 
