@@ -67,4 +67,25 @@ protected:
     }
 };
 
+// The rows that the links of the chain write into their grids, a consonant each. "Il", "Ol", "Ul", "Os", "In" and
+// "On" stand in the rows after the vowels, and "Ru" and "Rru" in theirs, without clips.
+namespace spinner_rows {
+inline const Strings kM = ResourcePathSpinners::RowOf("M");
+inline const Strings kP = ResourcePathSpinners::RowOf("P");
+inline const Strings kL = ResourcePathSpinners::RowOf("L");
+inline const Strings kS = ResourcePathSpinners::RowOf("S");
+inline const Strings kN = ResourcePathSpinners::RowOf("N");
+inline const Strings kT = ResourcePathSpinners::RowOf("T");
+inline const Strings kD = ResourcePathSpinners::RowOf("D");
+inline const Strings kB = ResourcePathSpinners::RowOf("B");
+inline const Strings kR = ResourcePathSpinners::RowOf("R");
+inline const Strings kRr = ResourcePathSpinners::RowOf("Rr");
+inline const Strings kCQ = {"Ca", "Que", "Qui", "Co", "Cu"};
+inline const Strings kF = ResourcePathSpinners::RowOf("F");
+inline const Strings kJ = ResourcePathSpinners::RowOf("J");
+inline const Strings kAl = ResourcePathSpinners::InverseRowOf("l");
+inline const Strings kAs = ResourcePathSpinners::InverseRowOf("s");
+inline const Strings kAn = ResourcePathSpinners::InverseRowOf("n");
+}  // namespace spinner_rows
+
 }  // namespace quimbor

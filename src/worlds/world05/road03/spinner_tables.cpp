@@ -1,22 +1,7 @@
 #include "worlds/world05/road03/spinner_tables.h"
 
 namespace quimbor {
-namespace {
-
-const Strings kM = ResourcePathSpinners::RowOf("M");
-const Strings kP = ResourcePathSpinners::RowOf("P");
-const Strings kL = ResourcePathSpinners::RowOf("L");
-const Strings kS = ResourcePathSpinners::RowOf("S");
-const Strings kN = ResourcePathSpinners::RowOf("N");
-const Strings kT = ResourcePathSpinners::RowOf("T");
-const Strings kD = ResourcePathSpinners::RowOf("D");
-const Strings kB = ResourcePathSpinners::RowOf("B");
-// "Il", "Ol", "Ul", "Os", "In" and "On" stand in these rows and have no clips.
-const Strings kAl = ResourcePathSpinners::InverseRowOf("l");
-const Strings kAs = ResourcePathSpinners::InverseRowOf("s");
-const Strings kAn = ResourcePathSpinners::InverseRowOf("n");
-
-}  // namespace
+using namespace spinner_rows;
 
 RPW05R03A01::RPW05R03A01() {
     introLetter = "d";

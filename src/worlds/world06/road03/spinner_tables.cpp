@@ -3,23 +3,7 @@
 namespace quimbor {
 namespace {
 
-const Strings kM = ResourcePathSpinners::RowOf("M");
-const Strings kP = ResourcePathSpinners::RowOf("P");
-const Strings kL = ResourcePathSpinners::RowOf("L");
-const Strings kS = ResourcePathSpinners::RowOf("S");
-const Strings kN = ResourcePathSpinners::RowOf("N");
-const Strings kT = ResourcePathSpinners::RowOf("T");
-const Strings kD = ResourcePathSpinners::RowOf("D");
-const Strings kB = ResourcePathSpinners::RowOf("B");
-// "Ru" and "Rru" stand in their rows without clips, as "Il", "Ol", "Ul", "Os", "In" and "On" do in theirs.
-const Strings kR = ResourcePathSpinners::RowOf("R");
-const Strings kRr = ResourcePathSpinners::RowOf("Rr");
-const Strings kCQ = {"Ca", "Que", "Qui", "Co", "Cu"};
-const Strings kF = ResourcePathSpinners::RowOf("F");
-const Strings kJ = ResourcePathSpinners::RowOf("J");
-const Strings kAl = ResourcePathSpinners::InverseRowOf("l");
-const Strings kAs = ResourcePathSpinners::InverseRowOf("s");
-const Strings kAn = ResourcePathSpinners::InverseRowOf("n");
+using namespace spinner_rows;
 
 const std::vector<Strings> kUpToCQ = {kM, kP, kL, kAl, kS, kAs, kN, kAn, kT, kD, kB, kR, kRr, kCQ};
 
