@@ -121,19 +121,19 @@ void WordPuzzle::ShowLetters() {
         _Letters[i]->_Text->text = ToUtf8(shown.substr(i, 1));
 }
 
-Routine<> WordPuzzle::Picker(std::function<void(Ref<WordPuzzleLetter>)> fishing, Ref<WordPuzzleLetter> ignore) {
+Routine<> WordPuzzle::Picker(std::function<void(Ref<WordPuzzleLetter>)> Fishing, Ref<WordPuzzleLetter> Ignore) {
     Ref<WordPuzzleLetter> chosen;
     while (!chosen) {
         InputB::Stamp();
         for (const Ref<WordPuzzleLetter>& letter : _Letters) {
-            if (letter != ignore && Utils::InputTouched(letter->_Bounds)) {
+            if (letter != Ignore && Utils::InputTouched(letter->_Bounds)) {
                 chosen = letter;
                 break;
             }
         }
         co_await NextFrame();
     }
-    fishing(chosen);
+    Fishing(chosen);
     co_await NextFrame();
 }
 
@@ -169,14 +169,14 @@ std::vector<const WordPuzzleTuple*> WordPuzzle::Missing() const {
     return missing;
 }
 
-Ref<Node> WordPuzzle::SetLine(const WordPuzzleTuple& onThese, const std::string& prefab, Color given) {
+Ref<Node> WordPuzzle::SetLine(const WordPuzzleTuple& OnThese, const std::string& prefab, Color given) {
     const Ref<Node> copy = Instantiate(prefab, node);
     const Ref<LineRenderer> line = copy->Get<LineRenderer>();
     // Over the squares behind the letters, under the letters.
     copy->localPosition = {0, 0, -0.5f};
     const float depth = copy->Position().z;
     line->worldSpace = true;
-    line->points = {{Vec2(onThese._One->node->Position()), depth}, {Vec2(onThese._Two->node->Position()), depth}};
+    line->points = {{Vec2(OnThese._One->node->Position()), depth}, {Vec2(OnThese._Two->node->Position()), depth}};
     line->width = 1;
     line->color = colors::kClear;
     copy->SetActive(true);
@@ -191,13 +191,13 @@ Ref<Node> WordPuzzle::SetLine(const WordPuzzleTuple& onThese, const std::string&
     return copy;
 }
 
-Routine<> WordPuzzle::AutoCompleteMissing(std::string linePrefab, int lineIndex, std::vector<Color> colorLines,
-                                          std::function<void()> onCompleteSingle) {
+Routine<> WordPuzzle::AutoCompleteMissing(std::string LinePrefab, int LineIndex, std::vector<Color> ColorLines,
+                                          std::function<void()> OnCompleteSingle) {
     for (const WordPuzzleTuple* match : Missing()) {
-        SetLine(*match, linePrefab, colorLines.at(lineIndex % colorLines.size()));
-        ++lineIndex;
+        SetLine(*match, LinePrefab, ColorLines.at(LineIndex % ColorLines.size()));
+        ++LineIndex;
         match->_Linked->node->SetActive(false);
-        if (onCompleteSingle) onCompleteSingle();
+        if (OnCompleteSingle) OnCompleteSingle();
         co_await Seconds(1);
     }
 }

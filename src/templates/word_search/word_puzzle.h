@@ -71,17 +71,17 @@ public:
 
     // Lays every cell out and gives it its text.
     void Position();
-    // Waits for a tap on a cell other than `ignore`, which may be none, and hands the cell over.
-    Routine<> Picker(std::function<void(Ref<WordPuzzleLetter>)> fishing, Ref<WordPuzzleLetter> ignore);
+    // Waits for a tap on a cell other than `Ignore`, which may be none, and hands the cell over.
+    Routine<> Picker(std::function<void(Ref<WordPuzzleLetter>)> Fishing, Ref<WordPuzzleLetter> Ignore);
     // Takes the guess when its cells run straight, in a direction the words are written, over a word still to be
     // found; the word may be another than the one placed there ("año" inside "castaño"). Each word counts once.
     bool CheckPair(WordPuzzleTuple& toCheck);
     bool IsDone() const { return _Found.size() >= _Matches.size(); }
     // The band over a found word, in `given`; it grows over 0.9 s.
-    Ref<Node> SetLine(const WordPuzzleTuple& onThese, const std::string& prefab, Color given);
+    Ref<Node> SetLine(const WordPuzzleTuple& OnThese, const std::string& prefab, Color given);
     // Draws the band over each word not found, a second apart, hiding its chip; adds nothing to `_Found`.
-    Routine<> AutoCompleteMissing(std::string linePrefab, int lineIndex, std::vector<Color> colorLines,
-                                  std::function<void()> onCompleteSingle);
+    Routine<> AutoCompleteMissing(std::string LinePrefab, int LineIndex, std::vector<Color> ColorLines,
+                                  std::function<void()> OnCompleteSingle);
     // The placed words not found yet.
     std::vector<const WordPuzzleTuple*> Missing() const;
     Ref<WordPuzzleLetter> Letter(int cell) const { return _Letters.at(cell); }

@@ -143,13 +143,13 @@ private:
         }
     }
 
-    Routine<> FindPair(std::function<void(WordPuzzleTuple)> fishing) {
+    Routine<> FindPair(std::function<void(WordPuzzleTuple)> Fishing) {
         Ref<WordPuzzleLetter> first, second;
         co_await _PuzzleHolder->Picker([&first](Ref<WordPuzzleLetter> cell) { first = cell; }, nullptr);
         _firstPick = first;
         first->_Text->color = colors::kRed;
         co_await _PuzzleHolder->Picker([&second](Ref<WordPuzzleLetter> cell) { second = cell; }, first);
-        fishing(WordPuzzleTuple(first, second));
+        Fishing(WordPuzzleTuple(first, second));
         first->_Text->color = colors::kInk;
         _firstPick = nullptr;
     }
