@@ -137,13 +137,16 @@ private:
     // before the question. The paw judges what the face shows when it is pressed.
     Routine<> NextFace() {
         co_await Silence();
-        BeginTurn(2, 2);
+        SetCurrentValues();
         SetAudioTextInstruction("Forma una carita " + Asked().adjective + ".", Clip("form_" + Asked().name));
         for (const Row& row : kRows) Spin(row, _progress == 0);
         co_await Seconds(1.5f);
         co_await OpenInstruction();
         OpenTurn();
     }
+
+    // Each face is worth two points, and a first wrong face keeps them.
+    void SetCurrentValues() { BeginTurn(2, 2); }
 
     void Spin(const Row& row, bool now) {
         const Ref<IScrollList> list = List(row.name);
@@ -189,7 +192,7 @@ private:
 
     Routine<> CorrectAnswer() {
         co_await Right();
-        _head->Act(Asked().name);
+        PlayExpressionAnimations();
         co_await Say("child_" + Asked().name);
         co_await NextOrFinish();
     }
@@ -205,12 +208,23 @@ private:
     }
 
     Routine<> ShowAnswer() override {
+        co_await AutoCompleteStart();
+        co_await AutoCompleteMiddle();
+    }
+
+    // The face takes the feeling's own eyes and mouth while the answer is said.
+    Routine<> AutoCompleteStart() {
         _state = AUTO_COMPLETE;
         _head->Preview(Asked().name);
         co_await Say("answer_" + Asked().name, 1.5f);
-        _head->Act(Asked().name);
+    }
+
+    Routine<> AutoCompleteMiddle() {
+        PlayExpressionAnimations();
         co_await Say("child_" + Asked().name, 3);
     }
+
+    void PlayExpressionAnimations() { _head->Act(Asked().name); }
 
     // From its place to beyond that edge of the screen, whence it comes in after `delay`.
     void StandOff(Ref<Node> part, Vec2 edge, float delay) {
