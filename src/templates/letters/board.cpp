@@ -88,7 +88,7 @@ void PlayWithCharacterBoard::Update() {
     PulseToNextActivityButton();
     if (!Input::Down() || !Available() || (_mode != MODE_SELECTION && _mode != SHIP)) return;
     for (const Ref<WrittenForms>& forms : _forms) forms->ChooseAt(Input::WorldPosition());
-    WriteWords();
+    SetRightSquareSpriteTexts();
 }
 
 void PlayWithCharacterBoard::PulseToNextActivityButton() {
@@ -276,10 +276,10 @@ void PlayWithCharacterBoard::SetRightSquareTexts(const std::string& bottomText,
                                                  const std::string& charToColorInTopText) {
     _bottomRow->SetWord(bottomText, charToColorInBottomText);
     _topRow->SetWord(topText, charToColorInTopText);
-    WriteWords();
+    SetRightSquareSpriteTexts();
 }
 
-void PlayWithCharacterBoard::WriteWords() {
+void PlayWithCharacterBoard::SetRightSquareSpriteTexts() {
     for (const Ref<WordRow>& row : {_bottomRow, _topRow}) {
         const bool ofSecondLetter = row->Character() == _forms.at(1)->Character();
         row->Write(_forms.at(ofSecondLetter ? 1 : 0)->Chosen());

@@ -145,7 +145,8 @@ private:
     void ShowRow(Ref<ButtonRow> row, bool show);
     void SetActionButton(std::string_view sprite) { _actionButton->node->Get<Sprite>()->SetSprite(sprite); }
     void PulseToNextActivityButton();
-    void WriteWords();
+    // Writes each word in the form chosen for its letter.
+    void SetRightSquareSpriteTexts();
 
     MODE _mode = MODE::MODE_SELECTION;
     std::vector<MODE> _bModes;
