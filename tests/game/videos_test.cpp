@@ -129,6 +129,9 @@ const KeyCase kKeyCases[] = {
     {"W07R02AKeyMovie", 7, 1, {"w07anitabad2"}, false, "03"},
     {"W07R03AKey", 24, 0, {"w07nicogood1"}, true, "11"},
     {"W07R03AKeyMovie", 8, 2, {"w07nicogood3", "w07finalvid"}, true, ""},
+    {"W08R01AKey", 7, 0, {"w08tomasbad1"}, false, "03"},
+    {"W08R03AKey", 24, 0, {"w08nicogood1"}, true, "11"},
+    {"W08R03AKeyMovie", 8, 2, {"w08nicogood3", "w08finalvid"}, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());
