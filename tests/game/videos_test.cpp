@@ -132,6 +132,11 @@ const KeyCase kKeyCases[] = {
     {"W08R01AKey", 7, 0, {"w08tomasbad1"}, false, "03"},
     {"W08R03AKey", 24, 0, {"w08nicogood1"}, true, "11"},
     {"W08R03AKeyMovie", 8, 2, {"w08nicogood3", "w08finalvid"}, true, ""},
+    // Both classes of a road count all its activities: seven on roads 1 and 2, five on road 3.
+    {"W09R01AKey", 13, 0, {"w09tomasbad1"}, false, "06"},
+    {"W09R02AKeyMovie", 14, 1, {"w09anitagood2"}, true, "06"},
+    {"W09R03AKey", 9, 2, {"w09nicobad3"}, false, "04"},
+    {"W09R03AKeyMovie", 10, 2, {"w09nicogood3", "w09finalvid"}, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadKey, testing::ValuesIn(kKeyCases), testing::PrintToStringParamName());
