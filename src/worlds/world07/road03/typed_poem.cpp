@@ -29,9 +29,9 @@ void TypedPoem::Declare(Schema& schema) {
     schema.Field("_PoemComplete", _PoemComplete);
 }
 
-Routine<> TypedPoem::ListenToThePoem() {
+Routine<> TypedPoem::ListenToThePoem(std::string listen) {
     _state = INSTRUCTION;
-    co_await WCH::ShowSkippableInstructions(_menuBar, _Intro, kListen);
+    co_await WCH::ShowSkippableInstructions(_menuBar, _Intro, std::move(listen));
     _state = AUDIO_VO;
     co_await WCH::HandlePoemSingle(*this, _Karaoke, _NextButton, _audSour, _Poem, _ReplayOrPausePoemButton, _menuBar);
 }

@@ -15,7 +15,7 @@ protected:
         "Escribe con el teclado las palabras que faltan, y presiona la huella de Quimbor.";
 
     // The listening instruction, then the reading, which ends on the next button.
-    Routine<> ListenToThePoem();
+    Routine<> ListenToThePoem(std::string listen = kListen);
     // The poem with its gaps takes the place of the whole poem.
     void ShowTheGaps();
     // The typing instruction.

@@ -1,0 +1,23 @@
+#include "worlds/world08/road03/typed_song.h"
+
+namespace quimbor {
+namespace {
+
+// The frame's opening clips; the song speaks its own.
+struct RPW08R03A07 : ResourcePathsActivity {
+    RPW08R03A07() {
+        audioQuibIntro = audiosPath + "intro";
+        audioQuibGameObjective = audiosPath + "instructions";
+    }
+};
+
+// The song of the little white horse on the valley, with its sheep, cabin and milk.
+class W08R03A07 : public GameLogic<RPW08R03A07, TypedSong> {
+    Routine<> StartActivity() override { co_await SingAndType(); }
+};
+
+QUIMBOR_COMPONENT(W08R03A07);
+QUIMBOR_SLOT(W08R03A07, RPW08R03A07);
+
+}  // namespace
+}  // namespace quimbor

@@ -1,0 +1,21 @@
+#include "worlds/world08/road03/typed_song.h"
+
+namespace quimbor {
+
+Routine<> TypedSong::SingAndType(bool lockAfterStart) {
+    _progress = 0;
+    _progressLimit = 4;
+    _posiblePoints = 4;
+    _score = 0;
+    if (!lockAfterStart) _menuBar->LockQuibButton(true);
+    co_await IBaseGameLogic::StartActivity();
+    if (lockAfterStart) _menuBar->LockQuibButton(true);
+    co_await ListenToThePoem(kListenToTheSong);
+    _menuBar->LockQuibButton(false);
+    ShowTheGaps();
+    co_await InstructToType();
+    co_await TypeTheGaps();
+    co_await EndActivity();
+}
+
+}  // namespace quimbor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "worlds/world07/road03/typed_poem.h"
+
+namespace quimbor {
+
+// A song that the child hears sung, its letters lit as they are sung, and then completes, typing its four missing
+// words one after the other. It scores only what the boxes give.
+class TypedSong : public TypedPoem {
+protected:
+    static constexpr auto kListenToTheSong = "Escucha la canción.";
+
+    // The whole activity. The paw is locked for the singing: before the frame's start, or only after it.
+    Routine<> SingAndType(bool lockAfterStart = false);
+};
+
+}  // namespace quimbor
