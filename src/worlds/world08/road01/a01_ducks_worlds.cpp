@@ -107,9 +107,10 @@ private:
             _dragInitPositions.push_back(drag->Position());
             Utils::RenderGameObjectAndChilds(drag, false);
         }
-        for (size_t i = 0; i < _drags.size(); ++i) {
-            _drags[i]->SetPosition(DealtPlace(_drags[i]));
-            DragPiece::Of(_drags[i])->home = DealtPlace(_drags[i]);
+        // The tray's eight places are dealt out anew on every run.
+        for (const Ref<Node>& drag : _drags) {
+            drag->SetPosition(DealtPlace(drag));
+            DragPiece::Of(drag)->home = drag->Position();
         }
         for (const Ref<Node>& drop : _dropSpriteContainer->Children()) {
             _dropSprites.push_back(drop);
