@@ -14,7 +14,6 @@
 #include "engine/tween/tween.h"
 #include "karaoke/karaoke_station.h"
 #include "karaoke/simple_karaoke.h"
-#include "support/unicode.h"
 #include "widgets/drag_piece.h"
 
 namespace quimbor {
@@ -222,7 +221,7 @@ protected:
     }
 
     void OnDuckSelection(Ref<Node> origin) {
-        if (_state != GAME || _progress > 0 || _choseHero) return;
+        if (_state != GAME) return;
         Utils::StopLiveAudios();
         _menuBar->EnableQuibButton(false);
         _menuBar->ShowInstructions(false);
@@ -233,7 +232,6 @@ protected:
     }
 
     Routine<> CorrectDuck() {
-        _choseHero = true;
         const bool atOnce = TurnPoints() == 4;
         co_await Right(0.75f);
         StartRoutine(AnimateDuckSolution());
@@ -251,7 +249,6 @@ protected:
             co_return AwaitDuck();
         }
         Log::Info("Bypassing to next activity section");
-        _choseHero = true;
         StartRoutine(AnimateDuckSolution());
         co_await Say(_quib, "introSolution", 1);
         co_await Tween::ScaleTo(_vovaroza, 0, {.time = 1});
@@ -550,7 +547,7 @@ protected:
         }
     }
 
-    // Per Conclusion: [0] about Vovaroza, [1] about Vaduvoze, [2] about both.
+    // The word timings of the read-along: [0] for the sentences about Vovaroza, [1] about Vaduvoze, [2] about both.
     std::vector<std::shared_ptr<const TextAsset>> _subtitles;
     Ref<KaraokeStation> _sentenceKaraoke;
     Ref<ISimpleKaraokeTMP> _optionWordKaraoke;
@@ -566,7 +563,6 @@ protected:
     std::array<int, 3>* _options = nullptr;
     // Holds the first conclusion back until the instruction for the sentences has been heard.
     bool _initActivityObjective = true;
-    bool _choseHero = false;
 };
 
 QUIMBOR_COMPONENT(W08R01A02);
