@@ -1,4 +1,5 @@
 #include "core/utils/text.h"
+#include "engine/collision/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
@@ -144,6 +145,38 @@ TEST_F(HeroTraitsTest, TwoWrongWordsShowTheAnswerForNothing) {
     ASSERT_TRUE(pupil.WaitUntil([&] { return CardsOpen(pupil); }, 60));
     EXPECT_EQ(pupil.Activity()->Score(), 4);
     EXPECT_EQ(Scene::Find("DragHighlight")->Position().x, 1000);
+}
+
+// A word dropped while the picture's moment is told again ends that telling: nothing more of it is said over the
+// praise, and the picture and the sentence stay asleep until the next conclusion has been presented.
+TEST_F(HeroTraitsTest, AnAnswerCutsAReplayShort) {
+    Pupil pupil = ToTheSentences();
+    const long narrations = CountHeard(pupil.Heard(), "_sentence");
+    pupil.Tap(Scene::Find("Frame"));
+    pupil.Wait(0.3);
+    pupil.Drag(Card(RightWord()), Sentence());
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == CORRECT; }, 5));
+    while (pupil.State() == CORRECT) {
+        ASSERT_FALSE(Scene::Find("Frame")->Get<Collider>()->Enabled());
+        ASSERT_FALSE(Sentence()->Get<Collider>()->Enabled());
+        pupil.Wait(0.1);
+    }
+    EXPECT_EQ(pupil.State(), INITIATING);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "_sentence"), narrations);
+}
+
+// So does a tap on the sentence: it is read along, and the moment is not told over it.
+TEST_F(HeroTraitsTest, ASentenceTapCutsAReplayShort) {
+    Pupil pupil = ToTheSentences();
+    const long narrations = CountHeard(pupil.Heard(), "_sentence");
+    pupil.Tap(Scene::Find("Frame"));
+    pupil.Wait(0.3);
+    pupil.TapAt(Sentence()->Get<RichText>()->CharacterRect(3).Center());
+    const Ref<Collider> frame = Scene::Find("Frame")->Get<Collider>();
+    ASSERT_TRUE(pupil.WaitUntil([&] { return frame->Enabled(); }, 15));
+    pupil.Wait(2);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "_estodemuestra") + CountHeard(pupil.Heard(), "_noson"), 2);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "_sentence"), narrations);
 }
 
 // Each conclusion names its ducks by pictures that exist, and the right word completes it.

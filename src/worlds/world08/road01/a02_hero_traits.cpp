@@ -355,9 +355,14 @@ protected:
         _menuBar->EnableQuibButton(true);
     }
 
+    // A card picked up silences everything, and ends the retelling of the picture's moment.
     void OnDragStart(Ref<Node>) {
         _menuBar->ShowInstructions(false);
         Utils::StopLiveAudios();
+        if (_replay.Running()) {
+            _replay.Stop();
+            GiveControlsBack();
+        }
     }
 
     // Reading along stops, and its colours go.
@@ -443,16 +448,18 @@ protected:
     }
 
     // A tap on the picture tells its moment of the tale again.
-    Routine<> OnFrameButton(Ref<Node> origin) {
-        if (_state != GAME) co_return;
+    void OnFrameButton(Ref<Node> origin) {
+        if (_state == GAME) _replay = StartRoutine(TellTheMomentAgain(origin));
+    }
+
+    Routine<> TellTheMomentAgain(Ref<Node> origin) {
         _menuBar->ShowInstructions(false);
         _menuBar->EnableQuibButton(false);
         SetTouchable(origin, false);
         Utils::StopLiveAudios();
         co_await Say(Connectors()[0], 0.25f);
-        if (_state == GAME) co_await Say(Table().sentenceAudios.at(Current()), 0.25f);
-        // An answer given meanwhile has taken the controls, and gives them back itself.
-        if (_state == GAME) GiveControlsBack();
+        co_await Say(Table().sentenceAudios.at(Current()), 0.25f);
+        GiveControlsBack();
     }
 
     // A tap on the sentence, past its first letter, reads it along again.
@@ -463,6 +470,7 @@ protected:
         _menuBar->EnableQuibButton(false);
         SetTouchable(_spriteFrame, false);
         SetTouchable(_textContainer, false);
+        _replay.Stop();
         Utils::StopLiveAudios();
         co_await SentenceKaraoke(_textRectangle->Child(0), Connectors()[1]);
     }
@@ -554,7 +562,7 @@ protected:
     Ref<IDragDrop2dTK> _dragDrop;
     Ref<QuimborHeadFront> _quib;
     Ref<Sprite> _spriteFrameRef;
-    RoutineHandle _optionWordKaraokeSequence, _highlightLoop;
+    RoutineHandle _optionWordKaraokeSequence, _highlightLoop, _replay;
     std::vector<Ref<Node>> _drags;
     std::vector<int> _sentenceIndexes;
     Ref<Node> _introContainer, _ducksContainer, _vovaroza, _vaduvoze, _dragHighlight, _textRectangle, _personajeLabel,
