@@ -144,11 +144,10 @@ public:
         schema.Message("OnTextKaraoke", &W08R01A02::OnTextKaraoke);
     }
 
-    // The conclusions in the order of this run, and the one asked now.
-    const std::vector<int>& Order() const { return _sentenceIndexes; }
+protected:
+    // The conclusion asked now, by its place in the table; the last one once all are answered.
     int Current() const { return _sentenceIndexes.at(std::min(_progress, kSentences - 1)); }
 
-protected:
     Routine<> LoadGameObjectsScripts() override {
         _sentenceIndexes = Utils::ShuffleList(std::vector{0, 1, 2, 3, 4, 5});
         _dragDrop = node->Get<IDragDrop2dTK>();
