@@ -2,6 +2,7 @@
 
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
+#include "karaoke/simple_karaoke.h"
 #include "players/letters/letter_player.h"
 #include "players/world03/road03_spinners.h"
 #include "support/unicode.h"
@@ -82,7 +83,7 @@ class DuckLetters : public GameTest {};
 TEST_F(DuckLetters, EachSpinnerAsksASaidSyllableOfTheSameRowInPlaceOfAnUnsaidOne) {
     using Row = std::array<std::string, 5>;  // for Il/Ol/Ul, Os, In/On, Ru, Rru
     const auto expand = [](const Row& by) {
-        return StringMap{{"Il", by[0]}, {"Ol", by[0]}, {"Ul", by[0]},  {"Os", by[1]},
+        return StringMap{{"Il", by[0]}, {"Ol", by[0]}, {"Ul", by[0]}, {"Os", by[1]},
                          {"In", by[2]}, {"On", by[2]}, {"Ru", by[3]}, {"Rru", by[4]}};
     };
     const std::tuple<std::string, Row, Row> cases[] = {

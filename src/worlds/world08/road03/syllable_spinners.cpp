@@ -12,7 +12,7 @@ struct Substitute {
 
 SpinnerRules Substitutes(const Substitute& first, const Substitute& again) {
     const auto map = [](const Substitute& by) {
-        return StringMap{{"Il", by.l}, {"Ol", by.l}, {"Ul", by.l},   {"Os", by.s},
+        return StringMap{{"Il", by.l}, {"Ol", by.l}, {"Ul", by.l},  {"Os", by.s},
                          {"In", by.n}, {"On", by.n}, {"Ru", by.ru}, {"Rru", by.rru}};
     };
     return SpinnerRules{.firstDraw = map(first), .redraw = map(again), .findsObjectsAgain = true};
