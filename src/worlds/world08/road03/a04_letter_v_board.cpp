@@ -8,14 +8,14 @@ struct RPW08R03A04V : RPConsonantBoard {
     RPW08R03A04V()
         : RPConsonantBoard("v",
                            "Doña Panchívida se cortó un dévido, \ny su vecina Vivi, volando en su velero, \n"
-                           "le llevó una venda violeta y un vaso de uva. \n¡Ya ves, Panchívida, el dévido se ve nuevo!",
+                           "le llevó una venda violeta y una uva. \n¡Ya ves, Panchívida, el dévido se ve nuevo!",
                            "volantín",
                            {"chivo", "huevo", "jueves", "uva", "valiente", "válvula", "vaso", "venado", "ventana",
                             "viejo", "viento", "violín", "vitamina"},
                            {"traceIntroV00", "traceIntroV01"}) {
         characterSelectorStrings["karaoke"] =
             "Doña Panchívida se cortó un dévido, y su vecina Vivi, volando en su velero, le llevó una venda violeta y "
-            "un vaso de uva. ¡Ya ves, Panchívida, el dévido se ve nuevo!";
+            "una uva. ¡Ya ves, Panchívida, el dévido se ve nuevo!";
     }
 };
 
