@@ -14,7 +14,7 @@ protected:
     Routine<> KaraokeIntro() override {
         Board()->SetkaraokeTextRectangleSize(kVerseWidth, kVerseHeight);
         co_await NextFrame();
-        // Awaited, so that choosing another mode cuts the verse's introduction short as well.
+        // Awaited, so that the introduction stays part of the board's one running sequence.
         co_await PlayWithConsonant::KaraokeIntro();
     }
 };
