@@ -89,6 +89,11 @@ TEST_P(EcoQuizRunTest, TheScoreIsThePointsOfTheChosenOptions) {
     EXPECT_EQ(Heard("1estrella"), good);
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_good"), perfect + good);
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_bad"), 8 - perfect - good);
+    if (!GetParam().closing) return;
+    // After the closing the score screen goes straight on to what comes next.
+    const std::string next = GetParam().score > 15 ? "quib_next_challenge" : "quibtonextgame";
+    EXPECT_TRUE(pupil.WaitUntil([&] { return CountHeard(pupil.Heard(), next) > 0; }, 20)) << next;
+    EXPECT_EQ(CountHeard(pupil.Heard(), "quibgreatwork") + CountHeard(pupil.Heard(), "quib_you_did_it"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EcoQuizRuns, EcoQuizRunTest,

@@ -58,7 +58,10 @@ struct RPW08R02A03 : ResourcePathsActivity {
             area(0, optionColliderPositionsA, optionColliderSizesA);
             area(1, optionColliderPositionsB, optionColliderSizesB);
             area(2, optionColliderPositionsC, optionColliderSizesC);
-            AddClipsByName({"question" + n, "optiona" + n, "optionb" + n, "optionc" + n});
+        }
+        // The question's clips are played by their paths.
+        for (const Strings* paths : {&questionAudios, &optionAudiosA, &optionAudiosB, &optionAudiosC}) {
+            for (const std::string& path : *paths) clips[path] = path;
         }
         AddClipsByName({"intro1", "intro2", "intro3", "intro4", "intro5", "intro6", "outro1", "outro2", "outro3"});
         AddClips({{"perfectOption", "2estrellas"}, {"goodOption", "1estrella"}});
@@ -158,9 +161,9 @@ private:
         EnableOptionButtons(false);
         EnableInteractions(false);
         StartRoutine(EnableOptionsDelayed(2));
-        const std::string n = std::to_string(q + 1);
-        _storedQuestionAudio = Clip("question" + n);
-        _storedOptionAudios = {Clip("optiona" + n), Clip("optionb" + n), Clip("optionc" + n)};
+        _storedQuestionAudio = Clip(Table().questionAudios.at(q));
+        _storedOptionAudios = {Clip(Table().optionAudiosA.at(q)), Clip(Table().optionAudiosB.at(q)),
+                               Clip(Table().optionAudiosC.at(q))};
         co_await Seconds(0.1f);
 
         for (const Ref<Node>& frame : {_optionObject, _textObject, _spriteObject})
@@ -231,7 +234,7 @@ private:
         co_await station->StartSubtitlingPerCharacter(_audSour);
     }
 
-    // Every text and paw answers again, and the mascot tells the instruction.
+    // Every text and paw answers again, and so does the mascot's button.
     Routine<> EndReading(Ref<KaraokeStation> station) {
         co_await Seconds(0.5f);
         station->UndoColoring();
@@ -249,7 +252,7 @@ private:
 
     // A tap on the question's first letter, or beside its letters, reads nothing.
     void ButtonKaraoke(Ref<Node> origin) {
-        if (origin->Get<RichText>()->CharacterAt(Input::WorldPosition()) < 1) return;
+        if (origin->Get<RichText>()->CharacterAt(Input::WorldPosition(), false) < 1) return;
         origin->Get<Collider>()->SetEnabled(false);
         StopForReading();
         _currentQuestionKaraokeSequence = StartRoutine(PlayTextKaraoke(QuestionText(), _storedQuestionAudio));
