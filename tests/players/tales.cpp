@@ -44,6 +44,9 @@ const bool busTale = AddTale("W05R01A00");
 // The poem of the autumn wind.
 const bool windPoem = AddTale("W07R01A00");
 
+// The tale of the two ducks of Rododizor.
+const bool ducksTale = AddTale("W08R01A00");
+
 // The book about the pottery village opens with a guess that has one right picture, "option00"; each wrong one is
 // explained and she may choose again. A bad pupil first tries every wrong picture whose explanation she has not heard.
 void GuessThenListen(Pupil& pupil) {

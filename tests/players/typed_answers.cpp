@@ -42,4 +42,16 @@ void AnswerTheOpenBox(Pupil& pupil, Ref<Node> answerButton) {
     pupil.Tap(answerButton);
 }
 
+void CompleteThePoem(Pupil& pupil) {
+    if (pupil.State() == IBaseGameLogic::GAME) return AnswerTheOpenBox(pupil, pupil.At("Paw"));
+    const Ref<Node> next = pupil.At("NextButton");
+    if (next->Active()) pupil.Tap(next);
+}
+
+bool MayTypeOrGoOn(Pupil& pupil) {
+    using enum Globals::ACTIVITY_STATES;
+    const auto state = pupil.State();
+    return state == GAME || ((state == AUDIO_VO || state == WAIT_FOR_USER) && pupil.At("NextButton")->Active());
+}
+
 }  // namespace quimbor

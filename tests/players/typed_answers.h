@@ -17,4 +17,11 @@ std::string AnswerFor(const Pupil& pupil, std::string_view word, bool firstBox);
 // answer button. The activity's keyboard is its node "Keyboard". Does nothing when no box is open.
 void AnswerTheOpenBox(Pupil& pupil, Ref<Node> answerButton);
 
+// A typed poem or song: she hears the text out before its next button, then types each box's word and answers it
+// with the paw ("Paw"); at the end she taps the next button again.
+void CompleteThePoem(Pupil& pupil);
+
+// Whether a typed poem waits for her: a box is open, or the next button is there to be tapped.
+bool MayTypeOrGoOn(Pupil& pupil);
+
 }  // namespace quimbor
