@@ -42,4 +42,16 @@ void AnswerTheOpenBox(Pupil& pupil, Ref<Node> answerButton) {
     pupil.Tap(answerButton);
 }
 
+void HearAndTypeTheGaps(Pupil& pupil) {
+    if (pupil.State() == IBaseGameLogic::GAME) return AnswerTheOpenBox(pupil, pupil.At("Paw"));
+    const Ref<Node> next = pupil.At("NextButton");
+    if (next->Active()) pupil.Tap(next);
+}
+
+bool MayHearOrType(Pupil& pupil) {
+    using enum Globals::ACTIVITY_STATES;
+    const auto state = pupil.State();
+    return state == GAME || (state == AUDIO_VO && pupil.At("NextButton")->Active());
+}
+
 }  // namespace quimbor

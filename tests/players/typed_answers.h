@@ -17,4 +17,9 @@ std::string AnswerFor(const Pupil& pupil, std::string_view word, bool firstBox);
 // answer button. The activity's keyboard is its node "Keyboard". Does nothing when no box is open.
 void AnswerTheOpenBox(Pupil& pupil, Ref<Node> answerButton);
 
+// A turn of a typed song or story: the next button once the text has been heard, then each box in turn, answered with
+// the paw. `MayHearOrType` tells when there is such a turn.
+void HearAndTypeTheGaps(Pupil& pupil);
+bool MayHearOrType(Pupil& pupil);
+
 }  // namespace quimbor
