@@ -190,8 +190,8 @@ TEST_F(SungOrToldTextTest, AnAccentComesOnlyWhenTheBoxHoldsItsBeginning) {
     EXPECT_EQ(pupil.Activity()->Score(), 3 + 4 + 4);
 }
 
-// The rule itself, on what a box may hold: only its beginning, with the plain small vowel in its place, takes the
-// accent.
+// The rule itself: only the beginning, with the plain small vowel in its place, takes the accent. In play the box is
+// lower-cased before the rule sees it, so a capital typed there gets its accent too.
 TEST_F(SungOrToldTextTest, TheAccentRuleLeavesEveryOtherTextAlone) {
     const Ref<InputTypingBoxWithSound> box = Scene::Create("Box")->Add<InputTypingBoxWithSound>();
     box->_Text = Scene::Create("Text")->Add<RichText>();
