@@ -9,7 +9,7 @@ namespace {
 using enum Globals::ACTIVITY_STATES;
 using W07Aids::InputTypingBoxWithSound;
 
-// The open answer box of the song.
+// The open answer box of the song or story.
 Ref<InputTypingBoxWithSound> OpenBox() {
     for (const auto& box : Scene::FindAll<InputTypingBoxWithSound>()) {
         if (box->node->Active()) return box;
@@ -17,11 +17,13 @@ Ref<InputTypingBoxWithSound> OpenBox() {
     return nullptr;
 }
 
-class WorldEightSongTest : public GameTest {
+class SungOrToldTextTest : public GameTest {
 protected:
-    // The song heard out, and its first box open.
+    // The song or story heard out, and its first box open.
     Pupil Begin(const std::string& slot) {
         Pupil pupil = Open(slot);
+        EXPECT_TRUE(pupil.WaitUntil([&] { return !pupil.Activity()->MenuBar()->QuibText().empty(); }, 30));
+        listenedTo = pupil.Activity()->MenuBar()->QuibText();
         EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.At("NextButton")->Active(); }, 60));
         // The listening does not end by itself.
         pupil.Wait(45);
@@ -43,11 +45,14 @@ protected:
         pupil.Wait(0.5);
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME || pupil.Done(); }, 60));
     }
+
+    // What the bubble asked for first.
+    std::string listenedTo;
 };
 
 // Each box's tries in turn: 4 points at the first, one less a miss, nothing after the third. Capitals count as small
 // letters; "ñ" must be typed as "ñ".
-TEST_F(WorldEightSongTest, ThePointsOfEachBoxAddUpAndEveryGapEndsWithItsWord) {
+TEST_F(SungOrToldTextTest, ThePointsOfEachBoxAddUpAndEveryGapEndsWithItsWord) {
     struct Case {
         std::string slot;
         std::vector<Strings> tries;
@@ -86,6 +91,125 @@ TEST_F(WorldEightSongTest, ThePointsOfEachBoxAddUpAndEveryGapEndsWithItsWord) {
         pupil.PlayToTheEnd();
         EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->Score(), row.score) << row.slot;
     }
+}
+
+// The stories are typed as the songs are. Some words get their accent while they are typed, so that a plain vowel
+// gives the word; zampoña needs its ñ.
+TEST_F(SungOrToldTextTest, EachStoryIsHeardThenTypedAndItsAccentsComeAsTheWordsAreTyped) {
+    struct Case {
+        std::string slot;
+        std::vector<Strings> tries;
+        Strings words;
+        int score;
+    };
+    const std::vector<Case> cases{
+        {"W09R01A04",
+         {{"Vivo"}, {"ayuda", "ayudo"}, {"cordero", "corderas", "corderos"}, {"ovejitas", "ovegas", "obejas"}},
+         {"vivo", "ayudo", "corderos", "ovejas"},
+         4 + 3 + 2 + 0},
+        {"W09R01A06",
+         {{"zampona", "zampoña"}, {"Tambor"}, {"bailan"}, {"zapatean"}},
+         {"zampoña", "tambor", "bailan", "zapatean"},
+         3 + 4 + 4 + 4},
+        {"W09R02A04", {{"kinder"}, {"kermes"}, {"kilo"}, {"maika"}}, {"kínder", "kermés", "kilo", "maika"}, 16},
+        {"W09R02A06",
+         {{"Xilofono"}, {"saxofon"}, {"examen"}, {"maxima"}},
+         {"xilófono", "saxofón", "examen", "máxima"},
+         16},
+        {"W09R03A04",
+         {{"mapuche"}, {"bailamos"}, {"pajaros"}, {"plumas"}},
+         {"mapuche", "bailamos", "pájaros", "plumas"},
+         16},
+    };
+    for (const Case& row : cases) {
+        Restart();
+        Pupil pupil = Begin(row.slot);
+        EXPECT_EQ(listenedTo, "Escucha el relato.") << row.slot;
+        Strings words;
+        for (const std::string name : {"Box1", "Box2", "Box3", "Box4"}) {
+            words.push_back(pupil.At(name)->Get<InputTypingBoxWithSound>()->_DesiredString);
+        }
+        EXPECT_EQ(words, row.words) << row.slot;
+        for (const Strings& tries : row.tries) {
+            for (const std::string& typed : tries) Answer(pupil, typed);
+        }
+        const std::string story = pupil.At("PoemToFill/Text")->Get<RichText>()->text;
+        for (const std::string& word : row.words) {
+            EXPECT_THAT(story, testing::HasSubstr("<color=red>" + word + "</color>")) << row.slot;
+        }
+        pupil.PlayToTheEnd();
+        EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->Score(), row.score) << row.slot;
+    }
+}
+
+// The accent of kínder comes when the box holds just "ki", typed key by key: deleted, it comes back with the vowel;
+// a text that jumps past "ki" in one change keeps its plain i. Kilo, in the third box, has no accent to get.
+TEST_F(SungOrToldTextTest, AnAccentComesOnlyWhenTheBoxHoldsItsBeginning) {
+    Pupil pupil = Begin("W09R02A04");
+    const Ref<InputTypingBoxWithSound> box = OpenBox();
+    const Ref<OnScreenKeyboard> keyboard = pupil.At("Keyboard")->Get<OnScreenKeyboard>();
+    pupil.Tap(box->_FocusBox->node);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return keyboard->IsOpen(); }, 10));
+    const auto shows = [&](std::string_view text) {
+        pupil.Wait(0.1);
+        EXPECT_EQ(box->_Text->text, text);
+        EXPECT_EQ(W07Aids::WCH::Lower(keyboard->Text()), text);
+    };
+    TypeOnTheKeyboard(pupil, keyboard, "Ki");
+    shows("kí");
+    pupil.Tap(keyboard->Key("Delete"));
+    shows("k");
+    pupil.Tap(keyboard->Key("i"));
+    shows("kí");
+    pupil.Tap(keyboard->Key("Delete"));
+    pupil.Tap(keyboard->Key("Delete"));
+    shows("");
+    keyboard->SetText("kin");
+    shows("kin");
+    TypeOnTheKeyboard(pupil, keyboard, "kinder");
+    shows("kínder");
+    keyboard->SetText("kinder");
+    shows("kinder");
+    pupil.Tap(pupil.At("Paw"));
+    pupil.Wait(0.5);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 60));
+    EXPECT_EQ(pupil.Activity()->Score(), 0);
+
+    Answer(pupil, "kinder");
+    Answer(pupil, "kermes");
+    const Ref<InputTypingBoxWithSound> kilo = OpenBox();
+    pupil.Tap(kilo->_FocusBox->node);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return keyboard->IsOpen(); }, 10));
+    TypeOnTheKeyboard(pupil, keyboard, "ki");
+    pupil.Wait(0.1);
+    EXPECT_EQ(kilo->_Text->text, "ki");
+    TypeOnTheKeyboard(pupil, keyboard, "kilo");
+    pupil.Tap(pupil.At("Paw"));
+    pupil.Wait(0.5);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 60));
+    EXPECT_EQ(pupil.Activity()->Score(), 3 + 4 + 4);
+}
+
+// The rule itself: only the beginning, with the plain small vowel in its place, takes the accent. In play the box is
+// lower-cased before the rule sees it, so a capital typed there gets its accent too.
+TEST_F(SungOrToldTextTest, TheAccentRuleLeavesEveryOtherTextAlone) {
+    const Ref<InputTypingBoxWithSound> box = Scene::Create("Box")->Add<InputTypingBoxWithSound>();
+    box->_Text = Scene::Create("Text")->Add<RichText>();
+    const auto accented = [&](const W07Aids::SpecialCase& rule, std::string typed) {
+        box->_Text->text = std::move(typed);
+        return rule(*box);
+    };
+    const W07Aids::SpecialCase ki = W07Aids::WCH::AccentWhenTyped("ki", 1, "í");
+    const W07Aids::SpecialCase kerme = W07Aids::WCH::AccentWhenTyped("kerme", 4, "é");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", ""},     {"k", "k"},     {"ki", "kí"}, {"Ki", "Kí"}, {"kI", "kI"},
+        {"KI", "KI"}, {"kin", "kin"}, {"kí", "kí"}, {"ñi", "ñi"}, {"kerme", "kerme"},
+    };
+    for (const auto& [typed, shown] : cases) EXPECT_EQ(accented(ki, typed), shown) << typed;
+    EXPECT_EQ(accented(kerme, "kerme"), "kermé");
+    EXPECT_EQ(accented(kerme, "KERMe"), "KERMé");
+    EXPECT_EQ(accented(kerme, "kerm"), "kerm");
+    EXPECT_EQ(box->_Text->text, "kerm");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "templates/typed/typed_answer_kit.h"
 
+#include <utility>
+
 #include "core/utils/pointer.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -308,6 +310,17 @@ bool WCH::FollowKeyboard(InputTypingBoxWithSound& box, Ref<OnScreenKeyboard> key
         keyboard->SetText(shown);
     }
     return true;
+}
+
+SpecialCase WCH::AccentWhenTyped(std::string beginning, int position, std::string accented) {
+    return [beginning = std::move(beginning), position, accented = std::move(accented)](InputTypingBoxWithSound& box) {
+        std::string& text = box._Text->text;
+        // The beginning is plain letters, so a text that lower-cases to it byte for byte has them at the same places.
+        const bool atTheVowel = text.size() == beginning.size() && std::cmp_less(position, text.size()) &&
+                                text[position] == beginning[position] && Lower(text) == beginning;
+        if (atTheVowel) text = text.substr(0, position) + accented;
+        return text;
+    };
 }
 
 std::string WCH::Lower(std::string_view text) {

@@ -110,6 +110,9 @@ public:
     // case's. Gives false once the keyboard has closed.
     static bool FollowKeyboard(InputTypingBoxWithSound& box, Ref<OnScreenKeyboard> keyboard,
                                const SpecialCase& specialCase = {});
+    // An accent that the child need not type: once the box holds exactly `beginning`, its letter at `position` (a
+    // small vowel) becomes `accented`, and the child types on from there. Any other text is left as it is.
+    static SpecialCase AccentWhenTyped(std::string beginning, int position, std::string accented);
     // Whether what was typed is the word: letter case does not count; accents, spaces and length do.
     static bool Matches(std::string_view typed, std::string_view desired);
     // Lower case for every letter, accented ones included, with accents typed apart put together.

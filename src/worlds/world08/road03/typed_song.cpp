@@ -3,6 +3,11 @@
 namespace quimbor {
 
 Routine<> TypedSong::SingAndType(bool lockAfterStart) {
+    co_await ListenAndType(kListenToTheSong, {}, lockAfterStart);
+}
+
+Routine<> TypedSong::ListenAndType(std::string listen, std::vector<W07Aids::SpecialCase> specialCases,
+                                   bool lockAfterStart) {
     _progress = 0;
     _progressLimit = 4;
     _posiblePoints = 4;
@@ -10,11 +15,11 @@ Routine<> TypedSong::SingAndType(bool lockAfterStart) {
     if (!lockAfterStart) _menuBar->LockQuibButton(true);
     co_await IBaseGameLogic::StartActivity();
     if (lockAfterStart) _menuBar->LockQuibButton(true);
-    co_await ListenToThePoem(kListenToTheSong);
+    co_await ListenToThePoem(std::move(listen));
     _menuBar->LockQuibButton(false);
     ShowTheGaps();
     co_await InstructToType();
-    co_await TypeTheGaps();
+    co_await TypeTheGaps(std::move(specialCases));
     co_await EndActivity();
 }
 

@@ -12,6 +12,10 @@ protected:
 
     // The whole activity. The paw is locked for the singing: before the frame's start, or only after it.
     Routine<> SingAndType(bool lockAfterStart = false);
+    // The same for any text heard whole and then typed: `listen` asks the child to listen, and `specialCases` holds
+    // one for each box, or none.
+    Routine<> ListenAndType(std::string listen, std::vector<W07Aids::SpecialCase> specialCases,
+                            bool lockAfterStart = false);
 };
 
 }  // namespace quimbor
