@@ -165,16 +165,6 @@ TEST_F(AutumnLetters, EachSpinnerAsksItsOwnSubstitutes) {
 // Every other exercise asks the newest letter's row; no model is one that nothing says, none comes twice running, and
 // the ñ's syllables, shown with their ñ, are said by the recordings named with "nh".
 TEST_F(AutumnLetters, TheSpinnersAskOnlyWhatTheyCanSayAndTheNyeByItsOwnRecording) {
-    const auto shown = [](Ref<Node> place) {
-        for (const Ref<Node>& child : place->Children()) {
-            const Ref<RichText> form = child->TryGet<RichText>();
-            if (!form || form->text.empty()) continue;
-            std::string syllable = ToLower(form->PlainText());
-            std::erase(syllable, '_');
-            return syllable;
-        }
-        return std::string();
-    };
     const std::pair<std::string, Strings> spinners[] = {{"W07R03A01G", {"ga", "gue", "gui", "go", "gu"}},
                                                         {"W07R03A05", {"ña", "ñe", "ñi", "ño", "ñu"}},
                                                         {"W07R03A09", {"ha", "he", "hi", "ho", "hu"}}};
@@ -188,7 +178,7 @@ TEST_F(AutumnLetters, TheSpinnersAskOnlyWhatTheyCanSayAndTheNyeByItsOwnRecording
             std::string previous;
             for (int exercise = 0; exercise < 8; ++exercise) {
                 AwaitOpenTurn(pupil);
-                const std::string model = shown(pupil.At("Spinner/Center"));
+                const std::string model = ShownSyllable(pupil.At("Spinner/Center"));
                 if (exercise % 2 == 0) EXPECT_TRUE(Utils::ArrayContains(newest, model)) << model;
                 EXPECT_FALSE(Utils::ArrayContains(unsaid, model)) << model;
                 EXPECT_NE(model, previous);

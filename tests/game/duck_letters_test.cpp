@@ -113,16 +113,6 @@ TEST_F(DuckLetters, EachSpinnerAsksASaidSyllableOfTheSameRowInPlaceOfAnUnsaidOne
 // Every other exercise asks the spinner's own letter, said from this road's folder; no model is one that nothing
 // says, none comes twice running, and right first presses make 16.
 TEST_F(DuckLetters, TheSpinnersAskTheirOwnLetterEveryOtherTimeAndOnlyWhatTheyCanSay) {
-    const auto shown = [](Ref<Node> place) {
-        for (const Ref<Node>& child : place->Children()) {
-            const Ref<RichText> form = child->TryGet<RichText>();
-            if (!form || form->text.empty()) continue;
-            std::string syllable = ToLower(form->PlainText());
-            std::erase(syllable, '_');
-            return syllable;
-        }
-        return std::string();
-    };
     const std::pair<std::string, Strings> spinners[] = {{"W08R03A01CH", {"cha", "che", "chi", "cho", "chu"}},
                                                         {"W08R03A05", {"va", "ve", "vi", "vo", "vu"}},
                                                         {"W08R03A09", {"lla", "lle", "lli", "llo", "llu"}}};
@@ -135,7 +125,7 @@ TEST_F(DuckLetters, TheSpinnersAskTheirOwnLetterEveryOtherTimeAndOnlyWhatTheyCan
             std::string previous;
             for (int exercise = 0; exercise < 8; ++exercise) {
                 AwaitOpenTurn(pupil);
-                const std::string model = shown(pupil.At("Spinner/Center"));
+                const std::string model = ShownSyllable(pupil.At("Spinner/Center"));
                 if (exercise % 2 == 0) {
                     ASSERT_TRUE(Utils::ArrayContains(own, model)) << model;
                     const auto said = std::ranges::find_if(pupil.Heard() | std::views::reverse, [](const auto& clip) {

@@ -15,12 +15,6 @@ std::string Shown(Ref<Node> place) {
     return "";
 }
 
-std::string Key(Ref<Node> place) {
-    std::string shown = Shown(place);
-    std::erase(shown, '_');
-    return shown;
-}
-
 const bool added[] = {
     AddPlayer({.slot = "W03R03A01M", .turn = PressTheSameSyllable, .best = 16, .worst = 0}),
     AddPlayer({.slot = "W03R03A05", .turn = PressTheSameSyllable, .best = 16, .worst = 0}),
@@ -30,9 +24,15 @@ const bool added[] = {
 
 }  // namespace
 
+std::string ShownSyllable(Ref<Node> place) {
+    std::string shown = Shown(place);
+    std::erase(shown, '_');
+    return shown;
+}
+
 void PressTheSameSyllable(Pupil& pupil) {
-    const std::string model = Key(pupil.At("Spinner/Center"));
-    const auto isTheSame = [&](Ref<Node> button) { return Key(button) == model; };
+    const std::string model = ShownSyllable(pupil.At("Spinner/Center"));
+    const auto isTheSame = [&](Ref<Node> button) { return ShownSyllable(button) == model; };
     pupil.Tap(pupil.Choose(pupil.Touchable("Spinner/Buttons"), isTheSame));
 }
 
