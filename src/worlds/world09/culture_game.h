@@ -17,7 +17,10 @@ struct RPCultureGame : RPCultureDrag {
     void SetHouses(const Strings& clips, int right);
     void SetActions(const Strings& clips, const std::set<int>& right);
     void SetCostume(const std::string& costume) { quibBody = quibHat = costume; }
+    // The first is also the objective, which the bubble holds before the first section: it goes with the clip
+    // that reads it.
     void SetTexts(std::string dressing, std::string house, std::string actions) {
+        textQuibGameObjective = dressing;
         sectionInstructionTexts = {std::move(dressing), std::move(house), std::move(actions)};
     }
 

@@ -7,7 +7,6 @@ namespace {
 // does: they grow quinoa and potatoes, dance huainitos and herd their llamas.
 struct RPW09R01A01 : RPCultureGame {
     RPW09R01A01() {
-        textQuibGameObjective = "Objective Sample Text.";
         audioQuibGameObjective = audioQuibIntro = audiosPath + "instruccion1";
         SetCostume("aymara");
         SetTexts(

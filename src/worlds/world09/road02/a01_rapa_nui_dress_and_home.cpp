@@ -7,7 +7,6 @@ namespace {
 // Tapati: the festival itself, the fishing contest and the race around the volcano.
 struct RPW09R02A01 : RPCultureGame {
     RPW09R02A01() {
-        textQuibGameObjective = "Objective Sample Text 2";
         audioQuibGameObjective = audioQuibIntro = audiosPath + "instruccion1";
         SetCostume("pascuense");
         SetTexts(

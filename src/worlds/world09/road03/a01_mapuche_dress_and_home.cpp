@@ -7,7 +7,6 @@ namespace {
 // they look after their animals, tend the garden, and mum weaves at the loom.
 struct RPW09R03A01 : RPCultureGame {
     RPW09R03A01() {
-        textQuibGameObjective = "Objective Sample Text 3";
         audioQuibGameObjective = audioQuibIntro = audiosPath + "instruccion1";
         SetCostume("mapudungun");
         SetTexts(
