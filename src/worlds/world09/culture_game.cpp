@@ -72,6 +72,8 @@ Routine<> CultureGame::StartActivity() {
     co_await ActivityCultureDrag::StartActivity();
     if (Table().bubbleText) {
         _quibButtonHook->Child("TextBubbleLeftEdge/TextBubbleBody/Text")->Get<RichText>()->box = *Table().bubbleText;
+        // The bubble measures its text again, and with it the area that a tap on it covers.
+        _menuBar->SetQuibText(_menuBar->QuibText());
     }
 }
 
