@@ -77,6 +77,30 @@ TEST_F(LetterDictionaries, TheYPagesShowTheirArrowsAndTheLastCompletesTheMode) {
     EXPECT_EQ(CountHeard(pupil->Heard(), "generals/dictionaryinstruction"), 2);
 }
 
+// The first page's arrow comes when its instruction has been heard, and just as well when it has no clip to hear.
+TEST_F(LetterDictionaries, TheFirstPageOpensWithoutAClipInTheBubble) {
+    pupil.emplace(Open("W09R03A03"));
+    AwaitOpenTurn(*pupil, 0.1, 90);
+    const Ref<IMenuBar> bar = Activity()->MenuBar();
+    bar->OnInstructionCallback = [bar] { bar->instruction = nullptr; };
+    ChooseMode(*pupil, DICTIONARY);
+    ASSERT_TRUE(pupil->WaitUntil([&] { return Drawn(Board()->NextArrow()); }, 30));
+    EXPECT_EQ(CountHeard(pupil->Heard(), "generals/dictionaryinstruction"), 0);
+    EXPECT_EQ(pupil->State(), IBaseGameLogic::GAME);
+}
+
+// Leaving from the last page before its closing has come stops the closing: the ship is not cut short by a prompt.
+TEST_F(LetterDictionaries, LeavingTheLastPageStopsItsClosing) {
+    OpenDictionary("W09R02A03");
+    for (int page = 0; page < 7; ++page) Next();
+    ASSERT_TRUE(Activity()->ClosingDictionary());
+    ChooseTheShip();
+    EXPECT_FALSE(Activity()->ClosingDictionary());
+    pupil->Wait(8);
+    EXPECT_EQ(CountHeard(pupil->Heard(), "tocabotonessiguejugando"), 0);
+    EXPECT_TRUE(Activity()->IsModeComplete(DICTIONARY)) << "the last page was shown";
+}
+
 // A tap reads the word and colours it; a tap on another word cuts the first short and reads the second; either way the
 // page is left as the table shows it.
 TEST_F(LetterDictionaries, AnotherWordCutsTheReadingShortAndThePageIsRestored) {
