@@ -10,20 +10,22 @@ bool Drawn(const Ref<Button>& arrow) {
     return arrow->node->Active() && arrow->Enabled();
 }
 
-// She turns the pages with the next arrow; a bad pupil first goes back from the second page, and hears the first
-// word of each page. Where the last page has no next arrow she hears its words until the dictionary closes.
+// She hears the first word of each page and turns it with the next arrow; a bad pupil goes back once from the second
+// page. Where the last page has no next arrow she hears its words until the dictionary closes.
 void ReadTheDictionary(Pupil& pupil) {
     const Ref<PlayWithConsonantKWXYZ> activity = pupil.Activity<PlayWithConsonantKWXYZ>();
     const Ref<PlayWithCharacterDictionaryBoard> board = activity->DictionaryBoard();
     const std::vector<Ref<ISimpleKaraokeTMP>>& texts = activity->SquareTexts();
     const auto isPageWord = [&](const HeardClip& clip) { return clip.key.find("/dictionary/") != clip.key.npos; };
     if (Drawn(board->NextArrow())) {
-        if (!pupil.Good()) {
-            if (activity->CurrentPage() == 1 && std::ranges::count_if(pupil.Heard(), isPageWord) == 1) {
-                return pupil.Tap(board->PreviousArrow()->node);
-            }
-            pupil.Tap(texts.front()->node);
+        if (!pupil.Good() && activity->CurrentPage() == 1 && std::ranges::count_if(pupil.Heard(), isPageWord) == 1) {
+            return pupil.Tap(board->PreviousArrow()->node);
         }
+        // A good pupil hears the word out; a bad one turns the page while it is read.
+        pupil.Tap(texts.front()->node);
+        pupil.Wait(1);
+        pupil.Look();
+        if (pupil.Good()) pupil.Wait(2);
         return pupil.Tap(board->NextArrow()->node);
     }
     for (const Ref<ISimpleKaraokeTMP>& text : texts) {
