@@ -192,4 +192,41 @@ RPPlayWithConsonantsKWXYZ::RPPlayWithConsonantsKWXYZ() {
     modes = {SHIP, TRACE, DICTIONARY};
 }
 
+void RPPlayWithConsonantsKWXYZ::SetLetter(const std::string& letter, std::string intro, Strings words,
+                                          std::string introText) {
+    characters = {letter};
+    SetStringsForCharacter();
+    introWord = {{letter, std::move(intro)}};
+    SetWordsBycharacter(letter, std::move(words));
+    dictionaryIntroText = std::move(introText);
+    const std::string upper = ToUpper(letter);
+    traceIntros = {{letter, {"traceIntro" + upper + "00", "traceIntro" + upper + "01", "traceIntro" + upper + "02"}}};
+}
+
+void RPPlayWithConsonantsKWXYZ::SetWordsWithMeanings(const std::vector<std::pair<std::string, std::string>>& pages) {
+    for (const auto& [word, meaning] : pages) {
+        dictionaryWords[static_cast<int>(dictionaryWords.size())] = {word};
+        dictionaryTexts[word] = word + ": " + meaning;
+    }
+}
+
+std::string RPPlayWithConsonantsKWXYZ::DictionaryPicture(const std::string& word) const {
+    return dictionarySpritesPath + FolderOf(characters.at(0)) + "Dictionary/" + Utils::NormalizeString(word);
+}
+
+std::string RPPlayWithConsonantsKWXYZ::DictionaryClip(const std::string& word) const {
+    return LetterClip(characters.at(0), "Dictionary/" + Utils::NormalizeString(word));
+}
+
+Strings RPPlayWithConsonantsKWXYZ::OccasionalAssets() const {
+    Strings keys = RPPlayWithConsonants::OccasionalAssets();
+    for (const auto& [page, words] : dictionaryWords) {
+        for (const std::string& word : words) {
+            keys.push_back(DictionaryPicture(word) + ".png");
+            keys.push_back(DictionaryClip(word) + ".mp3");
+        }
+    }
+    return keys;
+}
+
 }  // namespace quimbor

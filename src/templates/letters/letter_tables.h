@@ -97,6 +97,20 @@ struct RPPlayWithConsonantsKWXYZ : RPPlayWithConsonants {
     // The words of each page, and how each word is shown.
     std::map<int, Strings> dictionaryWords;
     StringMap dictionaryTexts;
+    std::string dictionarySpritesPath = "Sprites/Characters/";
+
+    // A word's picture and clip lie in the letter's folder, named by the word without accents.
+    std::string DictionaryPicture(const std::string& word) const;
+    std::string DictionaryClip(const std::string& word) const;
+
+    Strings OccasionalAssets() const override;
+
+protected:
+    // The letter, its names in the instructions, the word of its introduction, the ship's words, the clips of its
+    // strokes, and the text that opens its dictionary.
+    void SetLetter(const std::string& letter, std::string intro, Strings words, std::string introText);
+    // One word a page, each shown with its meaning: "kimsa: tres".
+    void SetWordsWithMeanings(const std::vector<std::pair<std::string, std::string>>& pages);
 };
 
 }  // namespace quimbor

@@ -43,8 +43,9 @@ protected:
     Ref<AudioSource> _timerAudSrc;
     Ref<Sprite> _timerSprite;
 
-private:
     void Declare(Schema& schema) override;
+
+private:
     void HideTimer();
 
     bool _gameRunning = false;
