@@ -6,4 +6,8 @@ namespace quimbor {
 
 QUIMBOR_WORLD(01, RPWorld01);
 
+// A scene may carry it; it does nothing.
+class World01GameLogic : public Component {};
+QUIMBOR_COMPONENT(World01GameLogic);
+
 }  // namespace quimbor
