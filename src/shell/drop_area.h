@@ -12,7 +12,7 @@ public:
     std::vector<Ref<BoxCollider>> objectsNearDrop;
     float timeForNearCheck = 0.3f;
 
-    void Declare(Schema& schema) override { 
+    void Declare(Schema& schema) override {
         schema.Field("carousel", loaderReference);
         schema.Field("timeForNearCheck", timeForNearCheck);
     }

@@ -99,10 +99,9 @@ void ActivitiesLoader::AddKeyButton(const std::string& road, float inset) {
         Instantiate(fmt::format("Prefabs/MenuSelectActivities/Road{}KeyButton", road), node->Parent());
     const Ref<Sprite> picture = key->Get<Sprite>();
     if (IsKeyWon(road)) picture->SetImage(fmt::format("Sprites/Menus/ActivitySelection/n{}a", road.back()));
-    const std::map<std::string, void (ActivitiesLoader::*)()> listeners = {
-        {"01", &ActivitiesLoader::ToKeyMovieRoad01},
-        {"02", &ActivitiesLoader::ToKeyMovieRoad02},
-        {"03", &ActivitiesLoader::ToKeyMovieRoad03}};
+    const std::map<std::string, void (ActivitiesLoader::*)()> listeners = {{"01", &ActivitiesLoader::ToKeyMovieRoad01},
+                                                                           {"02", &ActivitiesLoader::ToKeyMovieRoad02},
+                                                                           {"03", &ActivitiesLoader::ToKeyMovieRoad03}};
     key->Get<Button>()->onClick = [this, listener = listeners.at(road)] { (this->*listener)(); };
 
     const Rect view = Camera::Main()->View();

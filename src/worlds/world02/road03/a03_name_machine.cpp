@@ -126,7 +126,8 @@ private:
         Play("machineSFXStart");
         for (const PetHalf& half : _halves) half.ring->AddSpeed(Vec2(Random::Range(50.0f, 100.0f)));
         for (float wait = Time::Delta(); wait <= kSlowestFlicker;) {
-            SetSprites(Random::Pick(Animals()), Random::Pick(Animals()));
+            const std::string top = Random::Pick(Animals());
+            SetSprites(top, Random::Pick(Animals()));
             Play("machineSFX");
             wait += Time::Delta();
             co_await Seconds(wait);
