@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "shell/activity_selection.h"
+#include "shell/roads.h"
 
 namespace quimbor {
 namespace {

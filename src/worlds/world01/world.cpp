@@ -1,6 +1,7 @@
 #include "worlds/world01/world.h"
 
 #include "activity_frame/activity_registry.h"
+#include "engine/scene/component.h"
 
 namespace quimbor {
 

@@ -82,10 +82,10 @@ private:
             {&W01R01A02::OnDragStartEyesList, &W01R01A02::OnSnapEyesList},
             {&W01R01A02::OnDragStartMouthList, &W01R01A02::OnSnapMouthList},
         }};
-        for (float delay = 0; size_t i = 0; const Row& row : kRows) {
-            StandOff(node->Child("Frame" + row.name), {1, 0}, delay);
-            delay += 0.25f;
-            const auto [dragStart, snap] = handlers.at(i++);
+        for (size_t i = 0; i < kRows.size(); ++i) {
+            const Row& row = kRows.at(i);
+            StandOff(node->Child("Frame" + row.name), {1, 0}, 0.25f * i);
+            const auto [dragStart, snap] = handlers.at(i);
             List(row.name)->OnDragStartCallback = [this, dragStart](Ref<Node> drag) { (this->*dragStart)(drag); };
             List(row.name)->OnSnapCallback = [this, snap](Ref<Node> center) { (this->*snap)(center); };
             HighlightCenter(row);
@@ -137,10 +137,10 @@ private:
 
     // The paw pulses from the moment when the instruction names it until the instruction is over.
     Routine<> IntroGameObjective() { co_await PulseButton(5, IntroEnd(PlayObjectiveAudio() + 0.5f)); }
-    Routine<> PulseButton(float delay, Routine<> until) {
-        co_await PulseUntil(_pawButton, std::move(until), {.delay = delay});
+    Routine<> PulseButton(float delay, Wait introEnd) {
+        co_await PulseUntil(_pawButton, std::move(introEnd), {.delay = delay});
     }
-    Routine<> IntroEnd(float delay) { co_await Seconds(delay); }
+    static Wait IntroEnd(float delay) { return Seconds(delay); }
 
     void NextTurn() override { StartRoutine(NextFace()); }
 
