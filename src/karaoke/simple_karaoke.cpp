@@ -83,12 +83,18 @@ void ISimpleKaraokeTMP::SetText(std::string text) {
 
 void ISimpleKaraokeTMP::SetTexts(std::vector<std::string> texts) {
     _myTexts = std::move(texts);
+    UpdateTotalLength();
+}
+
+void ISimpleKaraokeTMP::UpdateTotalLength() {
+    const std::vector<Ref<RichText>> texts = TextObjects();
+    _totalLength = 0;
     for (size_t i = 0; i < _myTexts.size(); ++i) {
-        const Ref<RichText> shown = TextObjects().at(i);
+        const Ref<RichText> shown = texts.at(i);
         shown->text = _myTexts.at(i) = Unescaped(_myTexts.at(i));
         shown->ForceLayout();
+        _totalLength += coloringType == ColoringType::Tag ? Length(_myTexts.at(i)) : shown->CharacterCount();
     }
-    OnTextsChanged();
 }
 
 void ISimpleKaraokeTMP::SetNormalTextColor(Color color) {
@@ -96,16 +102,15 @@ void ISimpleKaraokeTMP::SetNormalTextColor(Color color) {
 }
 
 void ISimpleKaraokeTMP::PaintUpTo(float progress) {
-    const std::vector<Ref<RichText>> texts = TextObjects();
-    const bool byTag = coloringType == ColoringType::Tag;
-    int total = 0;
-    for (size_t i = 0; i < _myTexts.size(); ++i)
-        total += byTag ? Length(_myTexts.at(i)) : texts.at(i)->CharacterCount();
-    if (total == 0) return;
+    if (_totalLength == 0) return;
+    const int count = static_cast<int>(progress * static_cast<float>(_totalLength));
+    if (coloringType == ColoringType::Tag) return ColorTagString(count);
+    ColorCharacterVertex(count);
+}
 
-    const int count = static_cast<int>(progress * static_cast<float>(total));
-    if (byTag) return ColorTagString(count);
-    for (int i = 0; i < std::min(count, texts.front()->CharacterCount()); ++i) ColorAt(i, karaokeTextColor);
+void ISimpleKaraokeTMP::ColorCharacterVertex(int count) {
+    const Ref<RichText> text = node->Get<RichText>();
+    for (int i = 0; i < std::min(count, text->CharacterCount()); ++i) ColorAt(i, karaokeTextColor);
 }
 
 void ISimpleKaraokeTMP::ColorTagString(int count) {
@@ -137,7 +142,8 @@ void ISimpleKaraokeTMPSprite::ColorCharacterVertexAt(RichText& text, int charInd
     if (!text.Character(charIndex).isSprite) text.Paint(charIndex, color);
 }
 
-void ISimpleKaraokeTMPSpriteDropZone::OnTextsChanged() {
+void ISimpleKaraokeTMPSpriteDropZone::UpdateTotalLength() {
+    ISimpleKaraokeTMPSprite::UpdateTotalLength();
     _dropZones.clear();
     for (const Ref<RichText>& text : TextObjects())
         std::ranges::copy(text->InlineSprites(), std::back_inserter(_dropZones));
@@ -177,7 +183,7 @@ void ISimpleKaraokeSprite::ColorAll(Color color) {
     for (const Ref<Sprite>& sprite : Sprites()) sprite->color = color;
 }
 
-void ISimpleKaraokeSprite::PaintUpTo(float progress) {
+void ISimpleKaraokeSprite::ColorCharacterSprite(float progress) {
     const int count = static_cast<int>(Sprites().size());
     const int last = std::min(static_cast<int>(progress * static_cast<float>(count)), count - 1);
     for (int i = 0; i <= last; ++i) ColorCharacterSpriteAt(i, karaokeTextColor);

@@ -69,14 +69,17 @@ protected:
     void PaintUpTo(float progress) override;
     void Clear() override;
     virtual void ColorTagString(int count);
+    void ColorCharacterVertex(int count);
     virtual void ColorCharacterVertexAt(RichText& text, int charIndex, Color color) { text.Paint(charIndex, color); }
-    virtual void OnTextsChanged() {}
+    // Lays the texts out and counts them, as the painting measures them.
+    virtual void UpdateTotalLength();
     // The node's own, then its children's.
     std::vector<Ref<RichText>> TextObjects() const;
 
 private:
     std::string _myText;
     std::vector<std::string> _myTexts;
+    int _totalLength = 0;
 };
 
 // For a text with inline pictures, which keep their own colours.
@@ -96,7 +99,7 @@ public:
     Ref<Node> GetDropZone(int index) const { return _dropZones.empty() ? nullptr : _dropZones.at(index); }
 
 private:
-    void OnTextsChanged() override;
+    void UpdateTotalLength() override;
 
     std::vector<Ref<Node>> _dropZones;
 };
@@ -126,6 +129,7 @@ public:
     std::vector<Ref<Sprite>> Sprites() const;
     // The sprites' names, joined.
     std::string Text() const;
+    void ColorCharacterSprite(float progress);
     void ColorCharacterSpriteAt(int spriteIndex, Color color) { Sprites().at(spriteIndex)->color = color; }
     void ColorAll() { ColorAll(karaokeTextColor); }
     void ColorAll(Color color);
@@ -133,7 +137,7 @@ public:
     void SetNormalTextColor(Color color) { ColorAll(_myNormalColor = color); }
 
 private:
-    void PaintUpTo(float progress) override;
+    void PaintUpTo(float progress) override { ColorCharacterSprite(progress); }
     void Clear() override { ColorAll(_myNormalColor); }
 
     Color _myNormalColor = colors::kInk;

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "shell/activity_selection.h"
+#include "shell/roads.h"
 
 namespace quimbor {
 namespace {
@@ -44,6 +45,7 @@ Ref<Node> SwipeWorld::ReturnClickedObject() {
 
 void SwipeWorld::Start() {
     _destX = _boundLimit = _roads->localPosition.x;
+    PreprareRoadChilds();
     CenterToLastRoadActivity(Globals::save->GetLastRoad(Globals::currentWorld));
     StartRoutine(SetReady());
 }
@@ -53,13 +55,20 @@ Routine<> SwipeWorld::SetReady() {
     _ready = true;
 }
 
+void SwipeWorld::PreprareRoadChilds() {
+    for (const std::string& road : kRoads) {
+        if (const Ref<Node> found = _roads->FindChild("Road" + road)) _roadChilds[road] = found->Children();
+    }
+}
+
 // A road's children are its buttons in order, the place of its key, and the square where it ends.
 void SwipeWorld::CenterToLastRoadActivity(const std::string& inputRoad) {
-    const Ref<Node> road = _roads->FindChild("Road" + inputRoad);
-    if (!road) return;
+    if (!_roadChilds.contains(inputRoad)) return;
+    const std::vector<Ref<Node>>& children = _roadChilds.at(inputRoad);
+    const int count = static_cast<int>(children.size());
     const std::string last = Globals::save->GetLastActivity(Globals::currentWorld, inputRoad);
-    const int index = last == "Key" ? road->ChildCount() - 2 : std::atoi(last.c_str());
-    if (index >= 0 && index < road->ChildCount()) _destX = kCentreX - road->Child(index)->localPosition.x;
+    const int index = last == "Key" ? count - 2 : std::atoi(last.c_str());
+    if (index >= 0 && index < count) _destX = kCentreX - children.at(index)->localPosition.x;
 }
 
 void SwipeWorld::Update() {
@@ -92,11 +101,18 @@ void SwipeWorld::CalculateDeltaPosition() {
     // Averaged, as a finger often stands still for a frame before it lifts.
     _speed = Lerp(_speed, move, 0.3f);
     _destX = _roads->localPosition.x + move;
-    if (std::abs(move) >= kMaxDistance || std::abs(x - _initX) >= kMaxTravel) _scrolling = true;
+    if (std::abs(move) >= kMaxDistance || std::abs(x - _initX) >= kMaxTravel) {
+        _scrolling = true;
+        DisableButtonColliders();
+    } else {
+        EnableButtonColliders();
+    }
 }
 
 void SwipeWorld::OnRelease() {
     _down = false;
+    // Else a fast move would leave them off until the next press.
+    EnableButtonColliders();
     // The glide sets off at the finger's speed.
     if (_scrolling && std::abs(_speed) >= kSwipeSpeed) _destX += _speed / kGlide;
     BoundReturn();

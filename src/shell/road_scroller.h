@@ -24,6 +24,10 @@ private:
     void Update() override;
     Routine<> SetReady();
 
+    void PreprareRoadChilds();
+    // Those of the current road's buttons.
+    void DisableButtonColliders() { _wheel->DisableButtonColliders(); }
+    void EnableButtonColliders() { _wheel->EnableButtonColliders(); }
     void CaptureMousePosition();
     void CalculateDeltaPosition();
     void OnRelease();
@@ -34,6 +38,8 @@ private:
 
     Ref<Node> _roads, _finalPrice, _onward;
     Ref<ActivitiesLoader> _wheel;
+    // Each road's children, in order.
+    std::map<std::string, std::vector<Ref<Node>>> _roadChilds;
 
     bool _ready = false;
     bool _down = false;

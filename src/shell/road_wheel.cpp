@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/button.h"
 #include "engine/input/input.h"
+#include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -55,6 +56,7 @@ void ActivitiesLoader::Start() {
 
     Globals::currentRoad = Globals::save->GetLastRoad(Globals::currentWorld);
     Globals::currentActivity = Globals::save->GetLastActivity(Globals::currentWorld, Globals::currentRoad);
+    hijosDelCarrusel = GetFirstChildren(node);
     if (const Ref<Node> background = Scene::Find("Background")) background->SetActive(false);
     RoadProgress::ShowWorld(endObject);
     RoadProgress::LoadActivityScore();
@@ -97,7 +99,10 @@ void ActivitiesLoader::AddKeyButton(const std::string& road, float inset) {
         Instantiate(fmt::format("Prefabs/MenuSelectActivities/Road{}KeyButton", road), node->Parent());
     const Ref<Sprite> picture = key->Get<Sprite>();
     if (IsKeyWon(road)) picture->SetImage(fmt::format("Sprites/Menus/ActivitySelection/n{}a", road.back()));
-    key->Get<Button>()->onClick = [this, road] { ToKeyMovie(road); };
+    const std::map<std::string, void (ActivitiesLoader::*)()> listeners = {{"01", &ActivitiesLoader::ToKeyMovieRoad01},
+                                                                           {"02", &ActivitiesLoader::ToKeyMovieRoad02},
+                                                                           {"03", &ActivitiesLoader::ToKeyMovieRoad03}};
+    key->Get<Button>()->onClick = [this, listener = listeners.at(road)] { (this->*listener)(); };
 
     const Rect view = Camera::Main()->View();
     const Vec2 size = picture->Size();
@@ -117,7 +122,7 @@ void ActivitiesLoader::ToKeyMovie(const std::string& road) {
 void ActivitiesLoader::OnBeginDrag() {
     dragLock = true;
     lockCarouselInput = false;
-    SetButtonColliders(false);
+    DisableButtonColliders();
 }
 
 void ActivitiesLoader::OnDrag() {
@@ -126,23 +131,39 @@ void ActivitiesLoader::OnDrag() {
 
 void ActivitiesLoader::OnEndDrag() {
     dragLock = false;
-    After(0.2f, [this] { SetButtonColliders(true); });
+    EnableButtonColliders();
 }
 
 // The seats hang upright, as on a Ferris wheel.
 void ActivitiesLoader::TurnTo(float degrees) {
     _angle = degrees;
     node->SetRotation(FromEuler({0, 0, degrees}));
-    for (const Ref<Node>& seat : node->Children()) seat->SetRotation(FromEuler(Vec3(0)));
+    for (const Ref<Node>& seat : hijosDelCarrusel) {
+        if (seat) seat->SetRotation(FromEuler(Vec3(0)));
+    }
 }
 
-void ActivitiesLoader::SetButtonColliders(bool enabled) {
-    _buttonsOn = enabled;
+std::vector<Ref<Node>> ActivitiesLoader::GetFirstChildren(Ref<Node> parent) {
+    std::vector<Ref<Node>> children(parent->ChildCount());
+    auto slot = children.begin();
+    for (const Ref<Node>& child : parent->Children()) {
+        if (child->ActiveSelf()) *slot++ = child;
+    }
+    for (; slot != children.end(); ++slot) Log::Error("item == null");
+    return children;
+}
+
+void ActivitiesLoader::DisableButtonColliders() {
+    _buttonsOn = false;
+}
+
+void ActivitiesLoader::EnableButtonColliders() {
+    After(0.2f, [this] { _buttonsOn = true; });
 }
 
 void ActivitiesLoader::OnSeatEntered(Ref<Node> seat) {
     lockCarouselInput = true;
-    VerifyObject(seat);
+    SendObjectToVerify(seat);
     CorrectCarouselRotation(seat);
 }
 

@@ -15,8 +15,15 @@ public:
     void SetActivityButtons(std::vector<Ref<BoxCollider>> buttons) { _activityButtons = std::move(buttons); }
     // The wheel clicks into place on it, and turns no more until the finger lifts.
     void OnSeatEntered(Ref<Node> seat);
+    void SendObjectToVerify(Ref<Node> seat) { VerifyObject(seat); }
     // Opens the road's key activity, unless the key is won or the road has no star yet.
     void ToKeyMovie(const std::string& road);
+    void ToKeyMovieRoad01() { ToKeyMovie("01"); }
+    void ToKeyMovieRoad02() { ToKeyMovie("02"); }
+    void ToKeyMovieRoad03() { ToKeyMovie("03"); }
+    // The buttons of the roads take no finger until they are enabled again, 0.2 s after.
+    void DisableButtonColliders();
+    void EnableButtonColliders();
 
     bool Dragging() const { return dragLock; }
     // None while the roads are hidden.
@@ -32,7 +39,8 @@ private:
     void OnDrag();
     void OnEndDrag();
     void TurnTo(float degrees);
-    void SetButtonColliders(bool enabled);
+    // The parent's active children, from the front, in as many places as it has children.
+    static std::vector<Ref<Node>> GetFirstChildren(Ref<Node> parent);
 
     void VerifyObject(Ref<Node> seat);
     void CorrectCarouselRotation(Ref<Node> seat);
@@ -46,6 +54,8 @@ private:
     float rotationSpeed = 7;
     AudioClipRef _noStars;
     Ref<Node> _roads, endObject;
+    // The seats, as they hang at the start.
+    std::vector<Ref<Node>> hijosDelCarrusel;
 
     std::vector<Ref<BoxCollider>> _activityButtons;
     // Off while the wheel turns; a button cut off by the edge is off as well.

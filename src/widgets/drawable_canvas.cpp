@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kSheetDepth = 110, kPictureDepth = 100, kBrushZ = 20;
 constexpr float kBakeDelay = 0.01f;
-constexpr int kLineRadius = 1;
 
 Color RandomColor() {
     return {Random::Value(), Random::Value(), Random::Value()};
@@ -121,7 +120,7 @@ void DrawableCanvas::PaintLine(Texture& tex, int x1, int y1, int x2, int y2, Col
     const glm::ivec2 span = glm::abs(way), step = glm::sign(way);
     const int major = span.x > span.y ? 0 : 1, minor = 1 - major;
 
-    PaintCircle(tex, at.x, at.y, kLineRadius, col);
+    PaintCircle(tex, at.x, at.y, kLine.width, col);
     int error = 2 * span[minor] - span[major];
     for (int walked = 1; walked < span[major]; ++walked) {
         at[major] += step[major];
@@ -130,7 +129,7 @@ void DrawableCanvas::PaintLine(Texture& tex, int x1, int y1, int x2, int y2, Col
             error -= 2 * span[major];
         }
         error += 2 * span[minor];
-        PaintCircle(tex, at.x, at.y, kLineRadius, col);
+        PaintCircle(tex, at.x, at.y, kLine.width, col);
     }
 }
 

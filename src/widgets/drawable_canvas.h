@@ -11,7 +11,16 @@ namespace quimbor {
 class DrawableCanvas : public Component {
 public:
     enum class Tool { Brush, Line };
+    // Nothing reads the brush's width: a stamp is as big as its sprite. The line's is the radius of its discs.
+    struct BrushTool {
+        int width = 1;
+    };
+    struct LineTool {
+        int width = 1;
+    };
     static constexpr int kBrushLimit = 500;
+    static constexpr BrushTool kBrush{5};
+    static constexpr LineTool kLine{1};
 
     Color color = colors::kBlack;
     // PaintAt paints only with the brush.

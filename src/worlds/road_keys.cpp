@@ -17,9 +17,12 @@ QUIMBOR_KEY_CLASS(W01R03AKey, ActivityKeyMovie, 6, "05");
 QUIMBOR_KEY_CLASS(W01R01AKeyMovie, ActivityKeyMovieAlt, 5, "06");
 QUIMBOR_KEY_CLASS(W01R02AKeyMovie, ActivityKeyMovieAlt, 4, "04");
 QUIMBOR_KEY_CLASS(W01R03AKeyMovie, ActivityKeyMovieAlt, 5, "05");
-QUIMBOR_SLOT(W01R01AKey, RPRoad01Key);
-QUIMBOR_SLOT(W01R02AKey, RPRoad02Key);
-QUIMBOR_SLOT(W01R03AKey, RPRoad03Key);
+struct RPW01R01AKey : RPRoad01Key {};
+QUIMBOR_SLOT(W01R01AKey, RPW01R01AKey);
+struct RPW01R02AKey : RPRoad02Key {};
+QUIMBOR_SLOT(W01R02AKey, RPW01R02AKey);
+struct RPW01R03AKey : RPRoad03Key {};
+QUIMBOR_SLOT(W01R03AKey, RPW01R03AKey);
 
 QUIMBOR_KEY_CLASS(W02R01AKey, ActivityKeyMovie, 5, "04");
 QUIMBOR_KEY_CLASS(W02R02AKey, ActivityKeyMovie, 5, "04");
@@ -27,9 +30,12 @@ QUIMBOR_KEY_CLASS(W02R03AKey, ActivityKeyMovie, 4, "03");
 QUIMBOR_KEY_CLASS(W02R01AKeyMovie, ActivityKeyMovieAlt, 4, "04");
 QUIMBOR_KEY_CLASS(W02R02AKeyMovie, ActivityKeyMovieAlt, 4, "04");
 QUIMBOR_KEY_CLASS(W02R03AkeyMovie, ActivityKeyMovieAlt, 4, "03");
-QUIMBOR_SLOT(W02R01AKey, RPRoad01Key);
-QUIMBOR_SLOT(W02R02AKey, RPRoad02Key);
-QUIMBOR_SLOT(W02R03AKey, RPRoad03Key);
+struct RPW02R01AKey : RPRoad01Key {};
+QUIMBOR_SLOT(W02R01AKey, RPW02R01AKey);
+struct RPW02R02AKey : RPRoad02Key {};
+QUIMBOR_SLOT(W02R02AKey, RPW02R02AKey);
+struct RPW02R03AKey : RPRoad03Key {};
+QUIMBOR_SLOT(W02R03AKey, RPW02R03AKey);
 
 // Road 3's key slot carries the class on the second template: only its first four activities are in the progress
 // record from the start.

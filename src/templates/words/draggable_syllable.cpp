@@ -52,8 +52,37 @@ void GameLogicDraggableSyllable::EnableInteractions(bool enable) {
     const bool open = enable && _state == GAME;
     _dragDrop2DTK->enable = open;
     EnabledDragSyllable(open);
+    EnabledAudioButton(open);
     objectSelected->node->Get<Button>()->SetEnabled(open);
     IBaseGameLogic::EnableInteractions(enable);
+}
+
+void GameLogicDraggableSyllable::InitialAnimation() {
+    _syllablesCount = 0;
+    for (size_t i = 0; const char* place : {"First", "Second", "Third", "Fourth"}) {
+        const Ref<Node> drop = node->FindChild(fmt::format("SceneGroup/{}DropSyllable", place));
+        _drops.at(i++) = drop ? drop->TryGet<RichText>() : nullptr;
+    }
+}
+
+Routine<> GameLogicDraggableSyllable::AnimationCorrectWord() {
+    co_await NextFrame();
+    if (_syllablesCount != 2) co_return;
+    for (int i = 0; i < 2; ++i) _drops.at(i)->color = colors::kRed;
+}
+
+void GameLogicDraggableSyllable::EnabledDropSyllable(bool enabled) {
+    if (_syllablesCount != 2 && _syllablesCount != 3) return;
+    for (int i = 0; i < 3; ++i) _drops.at(i)->node->Get<BoxCollider>()->SetEnabled(i == 0 && enabled);
+}
+
+void GameLogicDraggableSyllable::ShowDropSyllable(bool show) {
+    if (_syllablesCount != 2 && _syllablesCount != 3) return;
+    for (int i = 0; i < 3; ++i) _drops.at(i)->visible = i < _syllablesCount && show;
+}
+
+void GameLogicDraggableSyllable::RepositionTextSyllable(Ref<Node> option) {
+    DragPiece::Of(option)->GlideHome(0.3f);
 }
 
 void GameLogicDraggableSyllable::EnabledDragSyllable(bool enabled) {
@@ -143,7 +172,7 @@ void GameLogicDraggableSyllable::OnStartDrag(Ref<Node> option) {
 void GameLogicDraggableSyllable::OnDropDraggables(Ref<Node> option, const DropList& dropZones) {
     const Ref<DragPiece> piece = DragPiece::Of(option);
     const bool tapped = piece->NearHome();
-    piece->GlideHome(0.3f);
+    RepositionTextSyllable(option);
     if (tapped) {
         Utils::StopLiveAudios();
         Play(option->name);

@@ -28,9 +28,25 @@ protected:
     virtual void EnabledDragSyllable(bool enabled);
     virtual void ShowDragSyllable(bool show);
     virtual void SetTextSyllable(const Strings& syllables);
+    // The picture's own sound buttons, for an activity that has them: the template's keep the scene's state.
+    virtual void EnabledAudioButton(bool) {}
+    virtual void EnabledAudioButtonObject(bool) {}
+    // For an activity whose gap holds two or three syllables, on the drop line of "SceneGroup": the template leaves
+    // these to it.
+    virtual void InitialAnimation();
+    virtual Routine<> AnimationCorrectWord();
+    // Only the first syllable of the line takes a drop.
+    virtual void EnabledDropSyllable(bool enabled);
+    virtual void ShowDropSyllable(bool show);
+    // The option goes back where it was dealt.
+    void RepositionTextSyllable(Ref<Node> option);
 
     // What the gap shows once it is filled: the first two letters, with the accent that the table leaves out.
     std::string ShownSyllable() const;
+
+    // The syllables of the drop line, and the line's texts.
+    int _syllablesCount = 0;
+    std::array<Ref<RichText>, 4> _drops;
 
 private:
     Routine<> StartGame();

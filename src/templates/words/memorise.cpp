@@ -113,6 +113,7 @@ void Memorise::Progress() {
     _progressLimit = kStages.at(_phase).Pairs();
     LayOutCards();
     SetCards();
+    _activeCards.assign(_cards.begin(), _cards.begin() + 2 * _progressLimit);
     if (_difficulty != LOW) ShowTimer(_difficulty == HIGH ? 30 : 60);
     OpenTurn();
 }
@@ -158,12 +159,20 @@ void Memorise::EnableInteractions(bool enable) {
 }
 
 void Memorise::EnableCards(bool enable) {
-    for (const Ref<MemoryCard>& card : _cards) card->node->Get<Button>()->SetEnabled(enable && !card->FaceUp());
+    for (const Ref<MemoryCard>& card : _cards) {
+        const bool active = std::ranges::find(_activeCards, card) != _activeCards.end();
+        card->node->Get<Button>()->SetEnabled(enable && active && !card->FaceUp());
+    }
+}
+
+void Memorise::IncludeCard(const Ref<MemoryCard>& card) {
+    if (std::ranges::find(_activeCards, card) == _activeCards.end()) _activeCards.push_back(card);
 }
 
 Routine<> Memorise::CompareCards(Ref<Node> pressed) {
     CloseTurn();
     const Ref<MemoryCard> card = pressed->Get<MemoryCard>();
+    ExcludeCard(card);
     if (!_firstCard) {
         _firstCard = card;
         card->TurnOver();
@@ -192,7 +201,17 @@ Routine<> Memorise::Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second) {
 Routine<> Memorise::ResetCardsRotation(float delay, Ref<MemoryCard> first, Ref<MemoryCard> second) {
     co_await Seconds(delay);
     first->TurnOver();
+    co_await ContinueRotationRevAndIncludeCards(first, second);
+}
+
+Routine<> Memorise::ContinueRotationRevAndIncludeCards(Ref<MemoryCard> first, Ref<MemoryCard> second) {
     co_await second->TurnOver();
+    EndRotation(first, second);
+}
+
+void Memorise::EndRotation(Ref<MemoryCard> first, Ref<MemoryCard> second) {
+    IncludeCard(first);
+    IncludeCard(second);
 }
 
 Routine<> Memorise::Match(std::string word) {

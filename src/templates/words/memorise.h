@@ -61,11 +61,19 @@ private:
     Routine<> Mismatch(Ref<MemoryCard> first, Ref<MemoryCard> second);
     // Turns both face down again, after so many seconds.
     Routine<> ResetCardsRotation(float delay, Ref<MemoryCard> first, Ref<MemoryCard> second);
+    Routine<> ContinueRotationRevAndIncludeCards(Ref<MemoryCard> first, Ref<MemoryCard> second);
+    // Both are back in play.
+    void EndRotation(Ref<MemoryCard> first, Ref<MemoryCard> second);
+    // A card out of play answers no tap.
+    void ExcludeCard(const Ref<MemoryCard>& card) { std::erase(_activeCards, card); }
+    void IncludeCard(const Ref<MemoryCard>& card);
     Routine<> Match(std::string word);
     Routine<> GoOn(float pauseBeforeStage);
     void TimeOut();
 
     std::vector<Ref<MemoryCard>> _cards;
+    // The cards of this stage that lie face down and are not turning.
+    std::vector<Ref<MemoryCard>> _activeCards;
     // The card that waits for a second one.
     Ref<MemoryCard> _firstCard;
     Ref<LevelChooser> _difficultyScreen;

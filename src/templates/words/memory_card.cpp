@@ -20,11 +20,16 @@ void MemoryCard::LayFaceDown() {
 Routine<> MemoryCard::Turn() {
     _faceUp = !_faceUp;
     co_await Tween::RotateTo(node, {0, 90, 0}, kQuarterTurn);
-    co_await ContinueRotation();
+    co_await (_faceUp ? ContinueRotation() : ContinueRotationRev());
 }
 
 Routine<> MemoryCard::ContinueRotation() {
-    Front()->SetActive(_faceUp);
+    Front()->SetActive(true);
+    co_await Tween::RotateTo(node, {0, 0, 0}, kQuarterTurn);
+}
+
+Routine<> MemoryCard::ContinueRotationRev() {
+    Front()->SetActive(false);
     co_await Tween::RotateTo(node, {0, 0, 0}, kQuarterTurn);
 }
 

@@ -19,8 +19,9 @@ public:
 
 private:
     Routine<> Turn();
-    // From edge on, with the front shown or hidden, back to lying flat.
+    // From edge on back to lying flat, with the front shown, or hidden.
     Routine<> ContinueRotation();
+    Routine<> ContinueRotationRev();
 
     bool _faceUp = false;
 };

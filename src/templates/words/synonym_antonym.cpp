@@ -72,7 +72,7 @@ Routine<> SynonymAntonym::NextWord() {
     _words = {word, correctWord, decoys.at(0), decoys.at(1)};
     ColorFrames();
     SetKaraokesTexts(_words);
-    co_await Spin();
+    co_await HintEnd();
     OpenTurn();
 }
 
@@ -95,8 +95,7 @@ void SynonymAntonym::SetKaraokesTexts(const Strings& words) {
     for (const Place place : kPlaces) KaraokeOf(place)->SetText(words.at(place));
 }
 
-// From a random element, so that where it stops tells nothing.
-Routine<> SynonymAntonym::Spin() {
+Routine<> SynonymAntonym::HintEnd() {
     _scrollList->enable = true;
     _scrollList->SnapToElement(Random::Range(0, _scrollList->elementCount()));
     _scrollList->AddSpeed({0, Random::Range(90.0f, 100.0f)});
@@ -109,7 +108,7 @@ Routine<> SynonymAntonym::OnClickPawButton() {
     if (_scrollList->motion) _scrollList->SnapToElement(_scrollList->centerIndex());
 
     if (Selected() == Match) {
-        co_await CorrectSequence();
+        co_return co_await CorrectSequence();
     } else if (co_await Miss(0.5f)) {
         co_return co_await HintSequence();
     } else {
@@ -119,8 +118,9 @@ Routine<> SynonymAntonym::OnClickPawButton() {
 }
 
 Routine<> SynonymAntonym::CorrectSequence() {
-    co_await Right(0.5f);
+    co_await CorrectBeginning();
     co_await CorrectMiddle();
+    co_await CorrectEnd();
 }
 
 Routine<> SynonymAntonym::HintSequence() {
@@ -128,7 +128,7 @@ Routine<> SynonymAntonym::HintSequence() {
     co_await HintBeginning();
     co_await HintMiddle();
     CleanAllKaraokes();
-    co_await Spin();
+    co_await HintEnd();
     OpenTurn();
 }
 
@@ -138,11 +138,15 @@ Routine<> SynonymAntonym::HintBeginning() {
 
 // The drum turns to the match.
 Routine<> SynonymAntonym::ShowAnswer() {
-    _state = AUTO_COMPLETE;
+    AutoCompleteBeginning();
+    co_await AutoCompleteMiddle();
+    co_await AutoCompleteEnd();
+}
+
+Routine<> SynonymAntonym::AutoCompleteMiddle() {
     _scrollList->SnapToElement(0);
     co_await Silence();
     co_await Seconds(0.5f);
-    co_await AutoCompleteEnd();
 }
 
 Routine<> SynonymAntonym::AutoCompleteEnd() {

@@ -54,6 +54,8 @@ protected:
     Routine<> ReadThePair();
     Ref<Node> Panel(Place place) const;
     Ref<ISimpleKaraokeTMP> KaraokeOf(Place place) const;
+    // From a random element, so that where it stops tells nothing.
+    Routine<> HintEnd();
     Place Selected() const { return static_cast<Place>(Match + _scrollList->centerIndex()); }
 
     // The turn's words as the table has them, by place.
@@ -68,8 +70,12 @@ private:
     void OnSnapScrollList() { Play("sfxSpinTick"); }
     Routine<> OnClickPawButton();
     Routine<> CorrectSequence();
+    Routine<> CorrectBeginning() { co_await Right(0.5f); }
+    Routine<> CorrectEnd() { co_await NextOrFinish(); }
     Routine<> HintSequence();
-    Routine<> Spin();
+    // The wrong sound has sounded with the miss.
+    void AutoCompleteBeginning() { _state = AUTO_COMPLETE; }
+    Routine<> AutoCompleteMiddle();
     void ColorFrames();
 
     // The words to ask, in this run's order.

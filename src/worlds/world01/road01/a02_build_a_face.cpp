@@ -76,10 +76,18 @@ private:
         _pawButton = node->Child("PawButton");
         StandOff(_head->node, {-1, 0}, 0);
         StandOff(_pawButton, {0, -1}, 0);
-        for (float delay = 0; const Row& row : kRows) {
-            StandOff(node->Child("Frame" + row.name), {1, 0}, delay);
-            delay += 0.25f;
-            List(row.name)->OnSnapCallback = [this, &row](Ref<Node>) { OnSnap(row); };
+        using Handler = void (W01R01A02::*)(Ref<Node>);
+        const std::array<std::pair<Handler, Handler>, 3> handlers{{
+            {&W01R01A02::OnDragStartHairList, &W01R01A02::OnSnapHairList},
+            {&W01R01A02::OnDragStartEyesList, &W01R01A02::OnSnapEyesList},
+            {&W01R01A02::OnDragStartMouthList, &W01R01A02::OnSnapMouthList},
+        }};
+        for (size_t i = 0; i < kRows.size(); ++i) {
+            const Row& row = kRows.at(i);
+            StandOff(node->Child("Frame" + row.name), {1, 0}, 0.25f * i);
+            const auto [dragStart, snap] = handlers.at(i);
+            List(row.name)->OnDragStartCallback = [this, dragStart](Ref<Node> drag) { (this->*dragStart)(drag); };
+            List(row.name)->OnSnapCallback = [this, snap](Ref<Node> center) { (this->*snap)(center); };
             HighlightCenter(row);
         }
         co_await IBaseGameLogic::LoadGameObjectsScripts();
@@ -91,6 +99,7 @@ private:
         Utils::ShuffleArray(Expressions());
         _progressLimit = static_cast<int>(Expressions().size());
         co_await IBaseGameLogic::StartActivity();
+        ShowFaceFeatures(false);
         co_await Seconds(1);
         co_await IntroStart();
         co_await QuibIntroMoveOut();
@@ -127,9 +136,11 @@ private:
     }
 
     // The paw pulses from the moment when the instruction names it until the instruction is over.
-    Routine<> IntroGameObjective() {
-        co_await PulseUntil(_pawButton, Seconds(PlayObjectiveAudio() + 0.5f), {.delay = 5});
+    Routine<> IntroGameObjective() { co_await PulseButton(5, IntroEnd(PlayObjectiveAudio() + 0.5f)); }
+    Routine<> PulseButton(float delay, Wait introEnd) {
+        co_await PulseUntil(_pawButton, std::move(introEnd), {.delay = delay});
     }
+    static Wait IntroEnd(float delay) { return Seconds(delay); }
 
     void NextTurn() override { StartRoutine(NextFace()); }
 
@@ -137,8 +148,12 @@ private:
     // before the question. The paw judges what the face shows when it is pressed.
     Routine<> NextFace() {
         co_await Silence();
+        StopExpressionAnimations();
         SetCurrentValues();
-        SetAudioTextInstruction("Forma una carita " + Asked().adjective + ".", Clip("form_" + Asked().name));
+        SetCurrentGraphics();
+        SetCurrentAudioClips();
+        SetCurrentTexts();
+        ShowFaceFeatures(true);
         for (const Row& row : kRows) Spin(row, _progress == 0);
         co_await Seconds(1.5f);
         co_await OpenInstruction();
@@ -148,12 +163,48 @@ private:
     // Each face is worth two points, and a first wrong face keeps them.
     void SetCurrentValues() { BeginTurn(2, 2); }
 
+    // The rings dress the bare head as they come to rest.
+    void SetCurrentGraphics() {
+        _head->node->Child("Hair")->Get<Sprite>()->visible = false;
+        for (const Ref<Node>& feature : _head->node->Child("Face")->Children()) {
+            if (const Ref<Sprite> sprite = feature->TryGet<Sprite>()) sprite->visible = false;
+        }
+    }
+
+    void SetCurrentAudioClips() {
+        _instructionAC = Clip("form_" + Asked().name);
+        _expressionAC = "child_" + Asked().name;
+        _quibAnswerAC = "answer_" + Asked().name;
+    }
+
+    void SetCurrentTexts() { SetAudioTextInstruction("Forma una carita " + Asked().adjective + ".", _instructionAC); }
+
+    void ShowFaceFeatures(bool show) {
+        _head->node->Child("Hair")->Get<Sprite>()->visible = show;
+        for (const Ref<Sprite>& sprite : _head->node->Child("Face")->GetAllInTree<Sprite>()) sprite->visible = show;
+    }
+
+    // The last face's feeling is over.
+    void StopExpressionAnimations() {
+        for (const Ref<SpriteAnimator>& feature : _head->node->Child("Face")->GetAllInTree<SpriteAnimator>()) {
+            feature->Stop();
+        }
+        _head->node->Child("Face/Tears")->Get<SpriteAnimator>()->Play("Dry");
+    }
+
     void Spin(const Row& row, bool now) {
         const Ref<IScrollList> list = List(row.name);
         list->freewheel = now;
         list->SnapCallBack();
         list->AddSpeed({Random::Range(50.0f, 100.0f), 0});
     }
+
+    void OnSnapHairList(Ref<Node>) { OnSnap(kRows.at(0)); }
+    void OnSnapEyesList(Ref<Node>) { OnSnap(kRows.at(1)); }
+    void OnSnapMouthList(Ref<Node>) { OnSnap(kRows.at(2)); }
+    void OnDragStartHairList(Ref<Node>) {}
+    void OnDragStartEyesList(Ref<Node>) {}
+    void OnDragStartMouthList(Ref<Node>) {}
 
     void OnSnap(const Row& row) {
         HighlightCenter(row);
@@ -193,7 +244,7 @@ private:
     Routine<> CorrectAnswer() {
         co_await Right();
         PlayExpressionAnimations();
-        co_await Say("child_" + Asked().name);
+        co_await Say(_expressionAC);
         co_await NextOrFinish();
     }
 
@@ -216,12 +267,12 @@ private:
     Routine<> AutoCompleteStart() {
         _state = AUTO_COMPLETE;
         _head->Preview(Asked().name);
-        co_await Say("answer_" + Asked().name, 1.5f);
+        co_await Say(_quibAnswerAC, 1.5f);
     }
 
     Routine<> AutoCompleteMiddle() {
         PlayExpressionAnimations();
-        co_await Say("child_" + Asked().name, 3);
+        co_await Say(_expressionAC, 3);
     }
 
     void PlayExpressionAnimations() { _head->Act(Asked().name); }
@@ -241,6 +292,8 @@ private:
 
     Ref<ExpressionFace> _head;
     Ref<Node> _pawButton;
+    AudioClipRef _instructionAC;
+    std::string _expressionAC, _quibAnswerAC;
     struct Entrance {
         Ref<Node> part;
         Vec3 home;

@@ -111,13 +111,26 @@ private:
         BeginTurn();
         DealPortraits();
         SetAudioTextInstruction(Asked().question, Clip("instruction_" + Asked().name));
+        const std::array arrivals{&W01R01A06::Portrait0TransitionComplete, &W01R01A06::Portrait1TransitionComplete,
+                                  &W01R01A06::TransitionToNextExpressionComplete};
         for (int column = 0; column < kPortraits; ++column) {
             if (column > 0) co_await Seconds(0.25f);
             co_await MovePortrait(column, 0, kSwing);
-            Play("sfxPop");
-            _portraits.at(column)->ShowPortrait();
+            (this->*arrivals.at(column))();
         }
+    }
+
+    void Portrait0TransitionComplete() { Reveal(0); }
+    void Portrait1TransitionComplete() { Reveal(1); }
+    // The last portrait is in: the question.
+    void TransitionToNextExpressionComplete() {
+        Reveal(2);
         Ask();
+    }
+
+    void Reveal(int column) {
+        Play("sfxPop");
+        _portraits.at(column)->ShowPortrait();
     }
 
     // Frame 0 of an expression's clip is the face that has it.
@@ -152,29 +165,46 @@ private:
     Routine<> IncorrectAnswer() {
         if (co_await Miss()) {
             _state = HINT;
+            co_await StartHint();
             co_await ShowHint();
-            co_return Ask();
+            co_await HideHint();
+            co_return EndHint();
         }
         co_await ShowAnswer();
         co_await StartTransitionToNextExpression();
     }
 
-    Routine<> ShowHint() {
-        const std::string expression = Asked().name == "Happy" ? "Laughing" : Asked().name;
-        const TweenOptions swing{.time = Play("hint") + 1, .ease = Ease::InOutBack};
-        HintFace()->Preview(expression);
-        MovePortraits(kAboveTheScreen, swing);
-        co_await Tween::MoveTo(_hintFrame, {0, 0}, swing);
-
-        HintFace()->Act(expression);
-        co_await Say("hint_" + Asked().name, 1);
-
-        MovePortraits(0, swing);
-        co_await Tween::MoveTo(_hintFrame, {0, kAboveTheScreen}, swing);
+    // A face that has the expression comes down in place of the portraits, and acts it out.
+    Routine<> StartHint() {
+        _hintSwing = {.time = Play("hint") + 1, .ease = Ease::InOutBack};
+        HintFace()->Preview(HintExpression());
+        MovePortraits(kAboveTheScreen, _hintSwing);
+        co_await Tween::MoveTo(_hintFrame, {0, 0}, _hintSwing);
     }
+
+    Routine<> ShowHint() {
+        HintFace()->Act(HintExpression());
+        co_await Say("hint_" + Asked().name, 1);
+    }
+
+    Routine<> HideHint() {
+        MovePortraits(0, _hintSwing);
+        co_await Tween::MoveTo(_hintFrame, {0, kAboveTheScreen}, _hintSwing);
+    }
+
+    // The portraits keep their faces, and the child tries again.
+    void EndHint() { Ask(); }
+
+    std::string HintExpression() const { return Asked().name == "Happy" ? "Laughing" : Asked().name; }
 
     // The right portrait comes to the middle at full size while the others rise out of sight.
     Routine<> ShowAnswer() override {
+        co_await StartAutoComplete();
+        co_await MiddleAutoComplete();
+        co_await EndAutoComplete();
+    }
+
+    Routine<> StartAutoComplete() {
         _state = AUTO_COMPLETE;
         const Ref<Node> answer = _portraits.at(_answer)->node;
         for (int column = 0; column < kPortraits; ++column) {
@@ -182,7 +212,11 @@ private:
         }
         Tween::ScaleTo(answer, 1, kQuick);
         co_await Tween::MoveTo(answer, Vec3(0), kQuick);
-        co_await Say("answer_" + Asked().name, 2);
+    }
+
+    Routine<> MiddleAutoComplete() { co_await Say("answer_" + Asked().name, 2); }
+
+    Routine<> EndAutoComplete() {
         for (const Ref<IExpresions>& portrait : _portraits) Tween::ScaleTo(portrait->node, kRestScale, kQuick);
         co_await MovePortraits(0, kQuick, kShownZ);
     }
@@ -212,6 +246,7 @@ private:
     Ref<Node> _hintFrame;
     // The column of the right portrait.
     int _answer = 0;
+    TweenOptions _hintSwing;
 };
 
 }  // namespace

@@ -247,7 +247,15 @@ private:
         PlayQuibCongrats();
         _quibMouth->Play("HappyTalk");
         co_await QuibShut();
-        if (!_menuBar->InstructionVisible()) co_await SpeakInstruction();
+        if (_menuBar->InstructionVisible()) co_return;
+        co_await OpenInstruction();
+        co_await EndReturnToExerciseSelection();
+    }
+
+    // The bubble that asks for another path is open.
+    Routine<> EndReturnToExerciseSelection() {
+        _quibMouth->Play("HappyTalk");
+        co_await QuibShut();
     }
 
     const Exercise& Current() const { return Table().exercises.at(_currentExercise); }

@@ -89,12 +89,14 @@ private:
         co_await Seconds(1);
     }
 
-    void NextTurn() override {
+    void NextTurn() override { _cRoutine = StartRoutine(NextGroup()); }
+
+    Routine<> NextGroup() {
         BeginTurn();
         _rightRow = Random::Range(1, 3) == 1 ? _containerA : _containerB;
         DealRow(_containerA, kRowAY, Current().positionsA);
         DealRow(_containerB, kRowBY, Current().positionsB);
-        _cRoutine = StartRoutine(SpeakSeries());
+        co_await SpeakSeries();
     }
 
     // The rows already take a press, which ends this routine.

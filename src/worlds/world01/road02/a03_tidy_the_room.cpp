@@ -68,7 +68,9 @@ class W01R02A03 : public GameLogic<RPW01R02A03> {
         IBaseGameLogic::EnableInteractions(enable);
     }
 
-    void NextTurn() override {
+    void NextTurn() override { NextObject(); }
+
+    void NextObject() {
         BeginTurn();
         _dropZone->SetPosition(Current().position);
         SetAudioTextInstruction(Current().text, Clip(Current().object));

@@ -155,8 +155,10 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         }
     }
 
-    void NextTurn() override {
-        for (const Ref<Node>& zone : std::exchange(_zones, {})) Destroy(zone);
+    void NextTurn() override { ProgressActivity(); }
+
+    void ProgressActivity() {
+        PrepareWrongZones();
         BeginTurn();
         WrongZoneArrange();
         AddRightZones(Current());
@@ -165,6 +167,11 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         SetAudioTextInstruction(Current().instruction, Clip(Current().name));
         _menuBar->ShowInstructions(true);
         OpenTurn();
+    }
+
+    // Each turn has zones of its own.
+    void PrepareWrongZones() {
+        for (const Ref<Node>& zone : std::exchange(_zones, {})) Destroy(zone);
     }
 
     // Every window but the one asked for, taken or not.
@@ -196,7 +203,7 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
     void OnDropDraggables(Ref<Node> drop, const DropList& hits) {
         EnableInteractions(false);
         const Ref<Node> zone = FirstZone(hits);
-        if (drop->name == Current().name && Accepts(zone, drop)) {
+        if (drop->name == Current().name && Accepts(hits, drop)) {
             PutInPlace(drop, zone->name == "DropZoneClone");
             StartRoutine(CorrectSequence());
         } else {
@@ -205,9 +212,16 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         }
     }
 
-    bool Accepts(Ref<Node> zone, Ref<Node> drop) const {
+    bool Accepts(const DropList& hits, Ref<Node> drop) const {
+        const Ref<Node> zone = FirstZone(hits);
         if (!zone || zone->name == "WrongZone") return false;
-        return Utils::InRange(drop->Position(), zone->Position(), Current().spot.dropDistance);
+        return Utils::InRange(drop->Position(), LocateDropZoneVector(hits), Current().spot.dropDistance);
+    }
+
+    // Where the zone that the figure covers most stands, or far off screen when it covers none.
+    static Vec3 LocateDropZoneVector(const DropList& hits) {
+        const Ref<Node> zone = FirstZone(hits);
+        return zone ? zone->Position() : Vec3(-1000);
     }
 
     void PutInPlace(Ref<Node> figure, bool onOtherSide) {

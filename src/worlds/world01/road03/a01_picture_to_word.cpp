@@ -49,8 +49,10 @@ class W01R03A01 : public BodyQuiz {
         Tween::ScaleBy(_imagePlace->node, 1.5f);
     }
 
+    void OnButtonPressed(Ref<Node> button) override { OnCollider2DClick(button); }
+
     // A right answer's button shows a tick.
-    void OnButtonPressed(Ref<Node> button) override {
+    void OnCollider2DClick(Ref<Node> button) {
         StopInstructionCoroutinesKaraokes();
         CleanKaraokes();
 

@@ -46,7 +46,9 @@ class W01R03A02 : public BodyQuiz {
         Tween::ScaleTo(_imgBodyError, 1.5f, {.time = 0.5f});
     }
 
-    void OnButtonPressed(Ref<Node> button) override {
+    void OnButtonPressed(Ref<Node> button) override { OnColliderClick(button); }
+
+    void OnColliderClick(Ref<Node> button) {
         _karaoke->UndoColoring();
         Answer(PictureOf(button)->Name());
     }

@@ -74,7 +74,9 @@ class W01R03A03 : public GameLogic<RPW01R03A03> {
     }
 
     // A right first answer is worth 4, and each miss costs 2.
-    void NextTurn() override {
+    void NextTurn() override { NextBodyPart(); }
+
+    void NextBodyPart() {
         BeginTurn(4, 2);
         _state = AUDIO_VO;
         StartRoutine(KaraokeBodyPart());

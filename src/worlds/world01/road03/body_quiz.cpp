@@ -36,7 +36,7 @@ Routine<> BodyQuiz::Introduce() {
     NextTurn();
 }
 
-void BodyQuiz::NextTurn() {
+void BodyQuiz::NextBodyPart() {
     BeginTurn();
     _choices = DrawChoices();
     ShowQuestion(_choices);

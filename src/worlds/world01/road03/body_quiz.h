@@ -40,7 +40,8 @@ protected:
     bool _repeatsDecoys = true;
 
 private:
-    void NextTurn() override;
+    void NextTurn() override { NextBodyPart(); }
+    void NextBodyPart();
     Strings DrawChoices() const;
     Routine<> OnRight();
     Routine<> OnMiss();

@@ -57,10 +57,12 @@ private:
         Strings animals = {Sought(), _characterDecoys.at(0), _characterDecoys.at(1), _characterDecoys.at(2)};
         // This shuffle moves every card, so the sought animal is never on the first button.
         Utils::ShuffleArray(animals);
-        for (int place = 0; const Ref<Sprite>& card : Cards()) {
-            card->SetSprite(animals.at(place++));
-            card->visible = true;
-        }
+        for (int place = 0; const Ref<Sprite>& card : Cards()) card->SetSprite(animals.at(place++));
+        ShowCharacterButtons(true);
+    }
+
+    void ShowCharacterButtons(bool show) {
+        for (const Ref<Sprite>& card : Cards()) card->visible = show;
     }
 
     Routine<> CharacterButtonPressed(Ref<Node> button) {
@@ -74,7 +76,9 @@ private:
         const Ref<Node> figure = ShowCharacter(Sought());
         co_await Right(0.2f);
         co_await Praise(0.5f);
-        Tween::ScaleFrom(figure->Child("Sprite"), 1.2f, {.time = 2});
+        const Vec2 rest = figure->Child("Sprite")->localScale;
+        ScaleCharacter(Sought(), 1.2f, 1.2f);
+        Tween::ScaleTo(figure->Child("Sprite"), rest, {.time = 2});
         co_await Say(Sought());
         co_await NextOrFinish(3);
     }
@@ -104,6 +108,10 @@ private:
         for (const Ref<Sprite>& card : Cards()) {
             if (card->Name() == animal) card->visible = false;
         }
+    }
+
+    void ScaleCharacter(const std::string& character, float scaleX, float scaleY) {
+        node->Child("Characters/" + character + "/Sprite")->localScale = {scaleX, scaleY, 1};
     }
 
     Ref<Node> ShowCharacter(const std::string& animal) {

@@ -83,7 +83,12 @@ private:
         animal->Child("Sprite")->localScale = Vec3(1.15f);
         Tween::ScaleTo(animal->Child("Sprite"), 1);
         co_await Say(animal->name, linger);
-        Light(animal, false);
+        co_await ResetButtonColor(0, animal);
+    }
+
+    Routine<> ResetButtonColor(float delay, Ref<Node> btn) {
+        co_await Seconds(delay);
+        Light(btn, false);
     }
 
     void CharacterPressed(Ref<Node> animal) {
@@ -118,8 +123,12 @@ private:
 
     void EnableInteractions(bool enable) override {
         _playBtn->SetEnabled(enable && _state == WAIT_FOR_USER);
-        for (const Ref<Node>& animal : Animals()) ColliderOf(animal)->SetEnabled(enable && _state == GAME);
+        EnableCharButtons(enable && _state == GAME);
         IBaseGameLogic::EnableInteractions(enable);
+    }
+
+    void EnableCharButtons(bool enable) {
+        for (const Ref<Node>& animal : Animals()) ColliderOf(animal)->SetEnabled(enable);
     }
 
     void Light(Ref<Node> animal, bool lit) const {

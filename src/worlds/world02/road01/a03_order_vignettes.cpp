@@ -70,7 +70,16 @@ class W02R01A03 : public GameLogic<RPW02R01A03> {
         Strings shuffled = story;
         Utils::ShuffleArray(shuffled);
         for (size_t i = 0; i < story.size(); ++i) _vignettes.at(i)->SetSprite("vignette" + shuffled.at(i));
+        ShowVignettes(true);
         OpenTurn();
+    }
+
+    void ShowVignettes(bool show) {
+        for (const Ref<Sprite>& vignette : _vignettes) {
+            if (!vignette->node->Active()) continue;
+            vignette->visible = show;
+            vignette->node->Child("Tag")->Get<Sprite>()->visible = show;
+        }
     }
 
     void ShowFrameVignettes(bool show) {

@@ -99,7 +99,7 @@ void W02R02A03::OnDrop(Ref<Node> card, const DropList& dropZones) {
     StopInstructionCoroutinesKaraokes();
     const Ref<DragPiece> piece = DragPiece::Of(card);
     const bool tapped = piece->NearHome();
-    piece->GlideHome(1);
+    DragsToPosition(card);
 
     if (tapped) {
         Play(card->name);
@@ -157,7 +157,7 @@ Routine<> W02R02A03::ErrorSequence() {
 
 // The vowel blinks in the box while the word is said.
 Routine<> W02R02A03::ShowAnswer() {
-    StartRoutine(Blink(node->Child("Loop" + _currentVowel)->Get<Renderer>(), 7, 0.2f));
+    StartRoutine(VowelSolutionLoop(node->Child("Loop" + _currentVowel), 0.2f, 6));
     co_await Say(_currentWord, 2.5f);
 }
 
@@ -184,8 +184,16 @@ void W02R02A03::ShowDrags(bool show) {
 }
 
 void W02R02A03::ShowHint(bool show) {
-    _hintRectangle->visible = show;
-    _hintTMP->visible = show;
+    ShowHintRectangleRender(show);
+    ShowHintText(show);
+}
+
+void W02R02A03::DragsToPosition(Ref<Node> card) {
+    DragPiece::Of(card)->GlideHome(1);
+}
+
+Routine<> W02R02A03::VowelSolutionLoop(Ref<Node> target, float frequency, int loops) {
+    co_await Blink(target->Get<Renderer>(), loops + 1, frequency);
 }
 
 }  // namespace quimbor

@@ -51,6 +51,12 @@ private:
     void ShowObjectText(bool show);
     void ShowDrags(bool show);
     void ShowHint(bool show);
+    void ShowHintRectangleRender(bool show) { _hintRectangle->visible = show; }
+    void ShowHintText(bool show) { _hintTMP->visible = show; }
+    // A card let go anywhere goes back to its place.
+    static void DragsToPosition(Ref<Node> card);
+    // The vowel shows and hides `loops` + 1 times.
+    Routine<> VowelSolutionLoop(Ref<Node> target, float frequency, int loops);
 
     Ref<IDragDrop2dTK> _dragDropScript;
     Ref<ISimpleKaraokeTMPSpriteDropZone> _dropZoneTMP;

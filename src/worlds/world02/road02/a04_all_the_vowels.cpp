@@ -152,11 +152,14 @@ private:
             _cRoutine = StartRoutine(HighlightVowels(card, card->PlainText()));
             return;
         }
-        piece->GlideHome(1);
+        DragsToPosition(drop);
         if (!FirstZone(hits)) return;
         CloseTurn();
         StartRoutine(card->PlainText() == VowelsOf(ShownWord()) ? CorrectSequence() : ErrorSequence());
     }
+
+    // A card let go anywhere goes back to its place.
+    static void DragsToPosition(Ref<Node> card) { DragPiece::Of(card)->GlideHome(1); }
 
     void ObjectPressed() {
         StopInstructionCoroutinesKaraokes();

@@ -39,10 +39,11 @@ private:
         const float searchTime = 1.5f * PlayIntroAudio();
         co_await Tween::MoveAlong(_magGlass, Curve::Through(table.magnifyingGlassPath),
                                   {.time = searchTime, .ease = Ease::Linear, .local = true});
-        co_await Outro();
+        co_await OnMagnifyingGlassPathComplete();
     }
 
-    Routine<> Outro() {
+    // The glass has found the mascot.
+    Routine<> OnMagnifyingGlassPathComplete() {
         _quib->node->SetActive(true);
         _quibMonoRender->visible = false;
         const Tween flight = Tween::MoveTo(_magGlass, {-1000, -1000}, {.time = 10, .local = true});

@@ -70,6 +70,9 @@ public:
         schema.Message("OnButtonPressed", &W02R03A01::OnButtonPressed);
     }
 
+    // The frame's pictures are dressed for each animal, so there is nothing to set beforehand.
+    void SetArt() {}
+
 private:
     enum Phase { kGuessAnimal, kGuessCover };
     static constexpr float kNameOffset = 105;
@@ -94,7 +97,7 @@ private:
         _phase = kGuessAnimal;
         SetAudioTextInstruction(Table().textQuibGameObjective, Clip("QuibGameObjective"));
         DressFrame(Animal());
-        ToggleAnimalGuessCover(true);
+        ToggleAnimalSpriteColor(true);
         DealAnimals();
         OpenTurn();
     }
@@ -122,7 +125,7 @@ private:
     }
 
     Routine<> CorrectSequencePhase00() {
-        ToggleAnimalGuessCover(false);
+        ToggleAnimalSpriteColor(false);
         co_await Seconds(PlaySFXGood() + 0.5f);
         co_await Seconds(PlayQuibCongrats() + 0.5f);
         HideButtonsHighlights();
@@ -195,9 +198,15 @@ private:
         _animalSpriteColor->SetSprite(animal.key + "_color");
         _animalPicture->SetSprite(animal.key + "_picture");
         _animalNameTMP->text = animal.name;
-        _animalNameTMP->align = animal.nameSide;
-        _animalNameTMP->node->localPosition.x = animal.nameSide == Align::Left ? -kNameOffset : kNameOffset;
         SetBackgroundColors(animal);
+    }
+
+    // Between the veiled picture to guess and the animal found, with its name beside it.
+    void ToggleAnimalSpriteColor(bool guessing) {
+        const Align side = Animal().nameSide;
+        _animalNameTMP->align = side;
+        _animalNameTMP->node->localPosition.x = side == Align::Left ? -kNameOffset : kNameOffset;
+        ToggleAnimalGuessCover(guessing);
     }
 
     void SetBackgroundColors(const HiddenAnimal& animal) {

@@ -108,7 +108,7 @@ private:
         const Rhyme& example = Rhymes().at(_progressLimit);
         ShowDraggables(false);
         SetAnimalSprite(example);
-        _question->SetText(example.Example());
+        SetTextsIntroTextColoreadoUltLetras(example);
         co_await IBaseGameLogic::StartActivity();
 
         co_await Say("QuibIntro", 1.3f);
@@ -129,7 +129,7 @@ private:
         co_await ReadAloud(_question, Current().QuestionClip());
         for (const Ref<Node>& plate : Plates()) {
             co_await Seconds(0.2f);
-            co_await ReadPlate(plate);
+            co_await DragKaraoke(plate);
             co_await Seconds(0.3f);
         }
         OpenTurn();
@@ -148,30 +148,36 @@ private:
 
     void OnQuestionPressed() {
         StopInstructionCoroutinesKaraokes();
-        _cRoutine = StartRoutine(ReadAloud(_question, Current().QuestionClip()));
+        _cRoutine = StartRoutine(ReadAloud(GetQuestionKaraoke(), Current().QuestionClip()));
     }
 
     void OnDrop(Ref<Node> plate, const DropList& hits) {
-        const Ref<DragPiece> piece = DragPiece::Of(plate);
         if (FirstZone(hits)) {
             CloseTurn();
             StartRoutine(IsRight(plate) ? CorrectSequence() : IncorrectSequence());
         } else {
             DraggableTap(plate);
         }
-        piece->GlideHome(1);
+        ResetDraggable(plate);
+    }
+
+    // Home it flies, and lies down there among the others.
+    static void ResetDraggable(Ref<Node> plate) { DragPiece::Of(plate)->GlideHome(1); }
+    void ResetDraggables() const {
+        for (const Ref<Node>& plate : Plates()) ResetDraggable(plate);
     }
 
     // A plate let go near its home was tapped, and is read aloud.
     void DraggableTap(Ref<Node> plate) {
         if (Utils::InRange(DragPiece::Of(plate)->home, plate->Position(), kTapRange)) {
-            _cRoutine = StartRoutine(ReadPlate(plate));
+            _cRoutine = StartRoutine(DragKaraoke(plate));
         }
     }
 
     Routine<> CorrectSequence() {
         SetAnswerText();
         ShowDraggables(false);
+        ResetDraggables();
         // The reward sounds for a second.
         StartRoutine(Right());
         co_await Seconds(1);
@@ -228,7 +234,7 @@ private:
     Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> text, const std::string& clip) {
         return text->Follow(_audSour, Clip(clip), kUndoDelay);
     }
-    Routine<> ReadPlate(Ref<Node> plate) { return ReadAloud(Label(plate), Label(plate)->Text()); }
+    Routine<> DragKaraoke(Ref<Node> plate) { return ReadAloud(Label(plate), Label(plate)->Text()); }
 
     // Reading paints over the red endings, so the sentence is written afresh.
     Routine<> ReadMarkedSentence(std::string clip) {
@@ -251,6 +257,8 @@ private:
     }
 
     void SetAnswerText() { _question->SetText(Current().Answer()); }
+    void SetTextsIntroTextColoreadoUltLetras(const Rhyme& animal) { _question->SetText(animal.Example()); }
+    Ref<ISimpleKaraokeTMP> GetQuestionKaraoke() const { return _question; }
     void SetAnimalSprite(const Rhyme& rhyme) { _animalSprite->SetSprite(rhyme.animal.File()); }
     static Ref<ISimpleKaraokeTMP> Label(Ref<Node> plate) { return plate->Child("Text")->Get<ISimpleKaraokeTMP>(); }
     bool IsRight(Ref<Node> plate) const { return Label(plate)->Text() == RightName(); }

@@ -77,10 +77,10 @@ private:
         _progressLimit = 8;
         EnableInteractions(false);
         _quib->LoadBody(Table().quibSpriteBody);
-        for (const PetHalf& half : _halves) {
-            half.ring->OnSnapCallback = [this](Ref<Node>) { Play("sfxSpinTick"); };
-            half.ring->OnTapCallback = [this](Ref<Node> tapped) { OnTap(tapped); };
-        }
+        Top().ring->OnSnapCallback = [this](Ref<Node> center) { OnSnapScrollListTop(center); };
+        Top().ring->OnTapCallback = [this](Ref<Node> tapped) { OnTapTopCallback(tapped); };
+        Bottom().ring->OnSnapCallback = [this](Ref<Node> center) { OnSnapScrollListBottom(center); };
+        Bottom().ring->OnTapCallback = [this](Ref<Node> tapped) { OnTapBottomCallback(tapped); };
         co_await IBaseGameLogic::StartActivity();
 
         co_await Say(_quib, "QuibIntro");
@@ -126,12 +126,13 @@ private:
         Play("machineSFXStart");
         for (const PetHalf& half : _halves) half.ring->AddSpeed(Vec2(Random::Range(50.0f, 100.0f)));
         for (float wait = Time::Delta(); wait <= kSlowestFlicker;) {
-            for (const PetHalf& half : _halves) half.Show(Random::Pick(Animals()));
+            const std::string top = Random::Pick(Animals());
+            SetSprites(top, Random::Pick(Animals()));
             Play("machineSFX");
             wait += Time::Delta();
             co_await Seconds(wait);
         }
-        for (const PetHalf& half : _halves) half.Show(half.RightLabel()->Text());
+        SetSprites();
         co_await Say("machineSFX");
 
         for (const PetHalf& half : _halves) {
@@ -142,6 +143,19 @@ private:
         co_await Seconds(0.5f);
         OpenTurn();
     }
+
+    // The pet that the rings must name.
+    void SetSprites() { SetSprites(Top().RightLabel()->Text(), Bottom().RightLabel()->Text()); }
+    void SetSprites(const std::string& top, const std::string& bottom) {
+        Top().Show(top);
+        Bottom().Show(bottom);
+    }
+
+    // Each label that comes to the front ticks.
+    void OnSnapScrollListTop(Ref<Node>) { Play("sfxSpinTick"); }
+    void OnSnapScrollListBottom(Ref<Node>) { Play("sfxSpinTick"); }
+    void OnTapTopCallback(Ref<Node> tapped) { OnTap(tapped); }
+    void OnTapBottomCallback(Ref<Node> tapped) { OnTap(tapped); }
 
     void OnTap(Ref<Node> tapped) {
         const Ref<ISimpleKaraokeTMP> label = tapped ? tapped->TryGet<ISimpleKaraokeTMP>() : nullptr;
@@ -210,6 +224,9 @@ private:
     }
 
     const Strings& Animals() const { return Table().animals; }
+
+    const PetHalf& Top() const { return _halves.front(); }
+    const PetHalf& Bottom() const { return _halves.back(); }
 
     std::array<PetHalf, 2> _halves = {{{"Top", Align::Right, {}, {}}, {"Bottom", Align::Left, {}, {}}}};
     std::set<std::pair<std::string, std::string>> _usedNames;
