@@ -73,7 +73,7 @@ TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWith
     ExpectFairOptions(pupil);
     Answer(pupil, false);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME) << "a first miss lets her try again";
-    EXPECT_EQ(AnswerPicture(pupil)->localScale, Vec3{0});
+    EXPECT_EQ(Vec2(AnswerPicture(pupil)->localScale), Vec2(0));
     Answer(pupil, true);
     EXPECT_EQ(Game(pupil)->Score(), 6);
     Next(pupil);
@@ -86,13 +86,13 @@ TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWith
         ASSERT_TRUE(pupil.WaitUntil([&] { return PlayerOf("W09R01A02").isTurn(pupil); }, 60));
     }
     EXPECT_EQ(Game(pupil)->Score(), 6);
-    EXPECT_EQ(AnswerPicture(pupil)->localScale, Vec3{1}) << "the answer grows in the centre";
+    EXPECT_EQ(Vec2(AnswerPicture(pupil)->localScale), Vec2(1)) << "the answer grows in the centre";
     Next(pupil);
-    EXPECT_EQ(AnswerPicture(pupil)->localScale, Vec3{0}) << "and shrinks for the next turn";
+    EXPECT_EQ(Vec2(AnswerPicture(pupil)->localScale), Vec2(0)) << "and shrinks for the next turn";
 
     // The menu band takes no answer; the centre plays the melody again, with its notes.
     const std::string asked = Game(pupil)->CurrentInstrument();
-    pupil.TapAt(Option(pupil, true)->Position() + Vec3{0, 400, 0});
+    pupil.TapAt({Option(pupil, true)->Position().x, 300});
     pupil.TapAt({420, 280});
     pupil.Wait(1);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);

@@ -141,6 +141,8 @@ Routine<> IdentifyInstrument::IntroSequence() {
     _state = WAIT_FOR_USER;
     co_await While([this] { return _state == WAIT_FOR_USER; });
     _cRoutineIntroNextButton.Stop();
+    // The mascot comes back where the instruments were.
+    Utils::RenderGameObjectAndChilds(_introInstruments, false);
     co_await Seconds(1);
 
     _quib->SetActive(true);
@@ -170,7 +172,7 @@ Routine<> IdentifyInstrument::PresentInstrument(Ref<Node> instrumentsParent, std
 Routine<> IdentifyInstrument::NextInstrument() {
     if (_progress >= _progressLimit) co_return Finish();
     BeginTurn(kPointsPerTurn, kPointsPerMiss);
-    if (_spriteAnswerGO->localScale != Vec3{0}) co_await Tween::ScaleTo(_spriteAnswerGO, 0, {.time = 0.5f});
+    if (Vec2(_spriteAnswerGO->localScale) != Vec2(0)) co_await Tween::ScaleTo(_spriteAnswerGO, 0, {.time = 0.5f});
     if (!_cornerColorButtons->ActiveSelf()) {
         _cornerColorButtons->SetActive(true);
         PlayMusicParticles(false);
