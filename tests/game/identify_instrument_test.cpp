@@ -93,7 +93,7 @@ TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWith
     // The menu band takes no answer; the centre plays the melody again, with its notes.
     const std::string asked = Game(pupil)->CurrentInstrument();
     pupil.TapAt({Option(pupil, true)->Position().x, 300});
-    pupil.TapAt({420, 280});
+    pupil.TapAt({-200, -320});
     pupil.Wait(1);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
     EXPECT_EQ(Game(pupil)->Score(), 6);
