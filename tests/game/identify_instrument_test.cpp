@@ -63,6 +63,12 @@ protected:
 
 TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWithTheAnswerShown) {
     Pupil pupil = Open("W09R01A02");
+    // Before the first turn each instrument of the introduction plays its melody when tapped.
+    AwaitState(pupil, IBaseGameLogic::WAIT_FOR_USER);
+    pupil.Tap(pupil.At("IntroInstruments/maracas"));
+    pupil.Wait(0.2);
+    EXPECT_EQ(ToLower(pupil.Heard().back().key), "sounds/world09/road01/activity02/maracassfx");
+    EXPECT_EQ(pupil.State(), IBaseGameLogic::WAIT_FOR_USER) << "only the arrow ends the introduction";
     ToTheFirstTurn(pupil);
 
     ExpectFairOptions(pupil);
