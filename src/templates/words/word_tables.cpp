@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "activity_frame/slot.h"
+#include "core/utils/collections.h"
 #include "core/utils/text.h"
 #include "engine/random.h"
 
@@ -92,12 +93,35 @@ RPIdentifyInstrument::RPIdentifyInstrument() {
     audioQuibIntro = "Sounds/IdentifyInstrument/intro";
     audioQuibGameObjective = "Sounds/IdentifyInstrument/instruction";
     textQuibGameObjective = "Te desafío a escuchar la melodía y tocar en el instrumento que crees que la emitió.";
+    AddClipsByName({"percution", "string", "wind", "errorPart00", "outro"}, "Sounds/IdentifyInstrument/");
+    AddClipsByName({"introQuibPart00", "introQuibPart01", "music"});
 }
 
+void RPIdentifyInstrument::SetInstruments(std::string culture, const std::vector<Instrument>& rows) {
+    setting = std::move(culture);
+    for (const Instrument& row : rows) {
+        instruments.push_back(row.key);
+        instrumentsStrings[row.key] = row.name;
+        instrumentsTypes[row.key] = row.family;
+        AddClipsByName({row.key, row.key + "Correct", row.key + "SFX"});
+    }
+}
+
+Strings RPIdentifyInstrument::OccasionalAssets() const {
+    Strings keys;
+    for (const std::string& key : instruments) {
+        for (const char* view : {"", "Center"}) keys.push_back(spritesPath + key + view + ".png");
+    }
+    return keys;
+}
+
+// The first call numbers the instruments; each call, the first too, moves every one of them to another place.
 void RPIdentifyInstrument::RandomizeInstrumentIndexes() {
-    instrumentIndexes.resize(instruments.size());
-    std::iota(instrumentIndexes.begin(), instrumentIndexes.end(), 0);
-    Random::Shuffle(instrumentIndexes);
+    if (instrumentIndexes.size() != instruments.size()) {
+        instrumentIndexes.resize(instruments.size());
+        std::iota(instrumentIndexes.begin(), instrumentIndexes.end(), 0);
+    }
+    Utils::ShuffleArray(instrumentIndexes);
 }
 
 }  // namespace quimbor

@@ -109,8 +109,14 @@ struct RPSynonymAntonym : ResourcePathsActivity {
 
 // Knowing an instrument by its sound.
 struct RPIdentifyInstrument : ResourcePathsActivity {
+    struct Instrument {
+        std::string key, name, family;
+    };
+
     RPIdentifyInstrument();
     void RandomizeInstrumentIndexes();
+    // The pictures of the options and of the answer, which a run shows only for the instruments it draws.
+    Strings OccasionalAssets() const override;
 
     Strings instruments;
     // The order in which they are played.
@@ -119,8 +125,12 @@ struct RPIdentifyInstrument : ResourcePathsActivity {
     StringMap instrumentsStrings, instrumentsTypes;
     std::string quibPrefab = kMascotPrefab;
     std::string cornerColorButtons = "Prefabs/World09/CornerColorButtons";
-    // The mascot's body and hat.
+    // The mascot's body and hat, and the centre picture.
     std::string setting;
+
+protected:
+    // Each instrument's name, praise and melody are clips of the activity's folder: key, key + "Correct", key + "SFX".
+    void SetInstruments(std::string culture, const std::vector<Instrument>& rows);
 };
 
 }  // namespace quimbor

@@ -12,19 +12,20 @@ constexpr int kDrumBank = 128;
 
 // General MIDI programs and drum keys.
 const Names<int> kInstruments = {
-    {"piano", 0},        {"celesta", 8},    {"glockenspiel", 9}, {"music_box", 10},  {"vibraphone", 11},
-    {"marimba", 12},     {"xylophone", 13}, {"bells", 14},       {"organ", 19},      {"accordion", 21},
-    {"harmonica", 22},   {"guitar", 24},    {"charango", 25},    {"bass", 32},       {"violin", 40},
-    {"cello", 42},       {"pizzicato", 45}, {"harp", 46},        {"timpani", 47},    {"strings", 48},
-    {"choir", 52},       {"trumpet", 56},   {"trombone", 57},    {"tuba", 58},       {"horn", 60},
-    {"sax", 65},         {"oboe", 68},      {"bassoon", 70},     {"clarinet", 71},   {"flute", 73},
-    {"recorder", 74},    {"pan_flute", 75}, {"whistle", 78},     {"ocarina", 79},    {"kalimba", 108},
-    {"steel_drum", 114}, {"sea", 122},      {"bird", 123},       {"telephone", 124}, {"helicopter", 125},
-    {"applause", 126},   {"drums", 0}};
-const Names<int> kDrums = {{"kick", 36},   {"stick", 37}, {"snare", 38},     {"clap", 39},       {"low_tom", 41},
-                           {"hat", 42},    {"tom", 47},   {"cymbal", 49},    {"tambourine", 54}, {"cowbell", 56},
-                           {"bongo", 60},  {"conga", 64}, {"maracas", 70},   {"whistle", 72},    {"guiro", 74},
-                           {"claves", 75}, {"block", 76}, {"low_block", 77}, {"triangle", 81}};
+    {"piano", 0},        {"celesta", 8},      {"glockenspiel", 9}, {"music_box", 10}, {"vibraphone", 11},
+    {"marimba", 12},     {"xylophone", 13},   {"bells", 14},       {"organ", 19},     {"accordion", 21},
+    {"harmonica", 22},   {"guitar", 24},      {"charango", 25},    {"bass", 32},      {"violin", 40},
+    {"cello", 42},       {"pizzicato", 45},   {"harp", 46},        {"timpani", 47},   {"strings", 48},
+    {"choir", 52},       {"trumpet", 56},     {"trombone", 57},    {"tuba", 58},      {"horn", 60},
+    {"sax", 65},         {"oboe", 68},        {"bassoon", 70},     {"clarinet", 71},  {"flute", 73},
+    {"recorder", 74},    {"pan_flute", 75},   {"whistle", 78},     {"ocarina", 79},   {"kalimba", 108},
+    {"taiko", 116},      {"steel_drum", 114}, {"sea", 122},        {"bird", 123},     {"telephone", 124},
+    {"helicopter", 125}, {"applause", 126},   {"drums", 0}};
+const Names<int> kDrums = {{"kick", 36},      {"stick", 37}, {"snare", 38},  {"clap", 39},       {"low_tom", 41},
+                           {"hat", 42},       {"tom", 47},   {"cymbal", 49}, {"tambourine", 54}, {"cowbell", 56},
+                           {"vibraslap", 58}, {"bongo", 60}, {"conga", 64},  {"cabasa", 69},     {"maracas", 70},
+                           {"whistle", 72},   {"guiro", 74}, {"claves", 75}, {"block", 76},      {"low_block", 77},
+                           {"triangle", 81}};
 
 class TrackReader {
 public:
