@@ -317,6 +317,10 @@ Routine<> IBaseGameLogic::GoodOutro() {
     Play("QuibPressFlashingArrow");
 }
 
+Routine<> IBaseGameLogic::BadOutro() {
+    co_await Say("QuibRetry");
+}
+
 void IBaseGameLogic::SetAudioTextInstruction(std::string text, AudioClipRef audio, std::source_location where) {
     _menuBar->instructionSource = where;
     _menuBar->SetQuibText(std::move(text));

@@ -25,10 +25,10 @@ public:
     using enum Globals::ACTIVITY_STATES;
 
     Globals::ACTIVITY_STATES State() const { return _state; }
-    int Score() const { return _score; }
+    int ScoreEncapsulation() const { return _score; }
     // Whether the result is in and the stars are saved.
     bool Finished() const { return _finished; }
-    Ref<IMenuBar> MenuBar() const { return _menuBar; }
+    Ref<IMenuBar> MenuBarGetter() const { return _menuBar; }
 
     // The three ways on from the score screen. Each is also a message.
     void RetryActivity();
@@ -140,7 +140,7 @@ protected:
     // The reward star with the right-answer sound; waits for the sound, and `pause` more.
     Wait Reward(float pause = 0);
     void GoodOutroStart() { StartRoutine(GoodOutro()); }
-    void BadOutroStart() { Play("QuibRetry"); }
+    void BadOutroStart() { StartRoutine(BadOutro()); }
 
     // The bubble's text and the clip that reads it out; `where` tells the content check who paired them.
     void SetAudioTextInstruction(std::string text, AudioClipRef audio,
@@ -195,6 +195,7 @@ private:
     void SetActivityResources();
     Routine<> LoadAssets();
     Routine<> GoodOutro();
+    Routine<> BadOutro();
     Routine<> MouthWhile(Ref<QuimborHeadFront> mascot, Sound sound, float pause);
 
     bool _finished = false;

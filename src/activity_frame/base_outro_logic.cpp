@@ -85,7 +85,7 @@ void IBaseOutroLogic::OnButtonClicked(int item) {
     _cRoutine = StartRoutine(PlayOutroAudio(item));
 }
 
-void IBaseOutroLogic::EnableInteractions(bool enable) {
+void IBaseOutroLogic::EnableOutroButtons(bool enable) {
     for (const Ref<Button>& button : _buttons) button->SetEnabled(enable);
 }
 

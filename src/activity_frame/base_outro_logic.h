@@ -26,7 +26,9 @@ public:
 protected:
     Routine<> LoadGameObjectsScripts() override;
     Routine<> StartActivity() override;
-    void EnableInteractions(bool enable) override;
+    void EnableInteractions(bool enable) override { EnableOutroButtons(enable); }
+    // The item buttons only.
+    virtual void EnableOutroButtons(bool enable);
     void OnHomeButton() override { ToWorldMap(); }
 
 private:

@@ -27,36 +27,60 @@ void IStarsBoard::OnCreate() {
     Scene::KeepAcrossScenes(node);
     CreateStars();
     ChangeBoard();
+    CreatePositionsDefinitions();
     ArrangeStars();
+    DestroyPositionDefinitions();
     ResetStarsToNoScore();
 }
 
 void IStarsBoard::SetType(BoardType type) {
     _boardType = type;
     ChangeBoard();
+    RestructureStarList();
+    CreatePositionsDefinitions();
     ArrangeStars();
+    DestroyPositionDefinitions();
 }
 
 void IStarsBoard::SetStarTypeAt(StarType type, int slot, int star) {
-    const int perSlot = MarksPerSlot();
-    const int first = std::clamp(slot, 0, kMarks / perSlot - 1) * perSlot;
-    _stars.at(first + std::clamp(star, 0, perSlot - 1))->Play(ClipOf(type));
+    const auto& marks = _stars.at(std::clamp(slot, 0, static_cast<int>(std::ssize(_stars)) - 1));
+    marks.at(std::clamp(star, 0, static_cast<int>(std::ssize(marks)) - 1))->Play(ClipOf(type));
 }
 
 void IStarsBoard::SetNextStarTypeAs(StarType type) {
-    const auto unscored = std::ranges::find(_stars, ClipOf(StarType::NoScore), &SpriteAnimator::ClipName);
-    if (unscored != _stars.end()) (*unscored)->Play(ClipOf(type));
+    for (const auto& marks : _stars) {
+        const auto unscored = std::ranges::find(marks, ClipOf(StarType::NoScore), &SpriteAnimator::ClipName);
+        if (unscored != marks.end()) return (*unscored)->Play(ClipOf(type));
+    }
 }
 
 void IStarsBoard::ResetStarsToNoScore() {
-    for (const auto& mark : _stars) mark->Play(ClipOf(StarType::NoScore));
+    for (const auto& marks : _stars) {
+        for (const auto& mark : marks) mark->Play(ClipOf(StarType::NoScore));
+    }
 }
 
 void IStarsBoard::CreateStars() {
+    const int perSlot = MarksPerSlot();
     for (int number = 1; number <= kMarks; ++number) {
         const Ref<Node> mark = Instantiate("Prefabs/UI/InGame/StarScore", node);
         mark->name = fmt::format("Star_{}", number);
-        _stars.push_back(mark->Get<SpriteAnimator>());
+        if ((number - 1) % perSlot == 0) _stars.emplace_back();
+        _stars.back().push_back(mark->Get<SpriteAnimator>());
+    }
+}
+
+void IStarsBoard::RestructureStarList() {
+    // Only from the other grouping.
+    const int perSlot = MarksPerSlot();
+    const int perSlotBefore = perSlot == 4 ? 2 : 4;
+    if (std::ssize(_stars) != kMarks / perSlotBefore) return;
+    std::vector<Ref<SpriteAnimator>> marks;
+    for (const auto& slot : _stars) marks.insert(marks.end(), slot.begin(), slot.end());
+    _stars.clear();
+    for (int i = 0; i < std::ssize(marks); ++i) {
+        if (i % perSlot == 0) _stars.emplace_back();
+        _stars.back().push_back(marks.at(i));
     }
 }
 
@@ -64,11 +88,28 @@ void IStarsBoard::ChangeBoard() {
     node->Get<SpriteAnimator>()->Play(_boardType == BoardType::TwoStarSlot ? "TwoStarsSlots" : "FourStarsSlots");
 }
 
+void IStarsBoard::CreatePositionsDefinitions() {
+    const bool inTwos = _boardType == BoardType::TwoStarSlot;
+    std::vector<Vec3>& positions = inTwos ? _twoStarsPos : _fourStarsPos;
+    if (!positions.empty()) return;
+    const auto& columns = inTwos ? kColumnsInTwos : kColumnsInFours;
+    for (size_t i = 0; i < size_t{kMarks}; ++i)
+        positions.push_back({columns.at(i / kRows.size()), kRows.at(i % kRows.size()), -0.5f});
+}
+
 void IStarsBoard::ArrangeStars() {
-    const auto& columns = _boardType == BoardType::TwoStarSlot ? kColumnsInTwos : kColumnsInFours;
-    for (size_t i = 0; i < _stars.size(); ++i) {
-        _stars.at(i)->node->localPosition = {columns.at(i / kRows.size()), kRows.at(i % kRows.size()), -0.5f};
+    const auto& positions = _boardType == BoardType::TwoStarSlot ? _twoStarsPos : _fourStarsPos;
+    size_t i = 0;
+    for (const auto& slot : _stars) {
+        for (const auto& mark : slot) {
+            if (i < positions.size()) mark->node->localPosition = positions.at(i++);
+        }
     }
+}
+
+void IStarsBoard::DestroyPositionDefinitions() {
+    _twoStarsPos.clear();
+    _fourStarsPos.clear();
 }
 
 }  // namespace quimbor

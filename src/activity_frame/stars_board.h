@@ -27,11 +27,18 @@ private:
     void OnCreate() override;
     void CreateStars();
     void ChangeBoard();
+    // The same marks, in the same order, in slots of the current grouping.
+    void RestructureStarList();
+    // The marks' places for the current grouping, made for arranging them and dropped after.
+    void CreatePositionsDefinitions();
     void ArrangeStars();
+    void DestroyPositionDefinitions();
     int MarksPerSlot() const { return _boardType == BoardType::TwoStarSlot ? 2 : 4; }
 
     BoardType _boardType = BoardType::TwoStarSlot;
-    std::vector<Ref<SpriteAnimator>> _stars;
+    // By slot.
+    std::vector<std::vector<Ref<SpriteAnimator>>> _stars;
+    std::vector<Vec3> _twoStarsPos, _fourStarsPos;
 };
 
 }  // namespace quimbor

@@ -20,7 +20,10 @@ void InputB::Reset() {
 void InputB::Stamp() {
     if (_lastFrame == Time::Frame()) return;
     _lastFrame = Time::Frame();
+    CheckForInputFromDevice(Time::Delta());
+}
 
+void InputB::CheckForInputFromDevice(float elapsed) {
     RawTouch = Input::Position();
     WorldTouch = Cam()->ScreenToWorld(RawTouch);
     WorldTouchInside = WorldTouch + Vec2(Cam()->node->Position());
@@ -31,7 +34,7 @@ void InputB::Stamp() {
     if (Input::Down() || !WasTouchedDown) TouchDownTime = 0;
     if (!WasTouchedDown) return;
     if (TouchDownTime == 0) TouchDownPosition = WorldTouchInside;
-    TouchDownTime += Time::Delta();
+    TouchDownTime += elapsed;
 }
 
 }  // namespace quimbor

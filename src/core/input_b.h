@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "engine/render/camera.h"
 
@@ -27,18 +28,36 @@ public:
     static void Reset();
 
 private:
+    static void CheckForInputFromDevice(float elapsed);
+
     static inline int64_t _lastFrame;
+};
+
+// A finger, and where it began.
+struct FingerIDTuple {
+    int _ID = 0;
+    Vec2 _Begin{0};
 };
 
 // Where each finger began, by its id.
 class FingerIDTupleCollection {
 public:
     // The origin for an unknown finger.
-    Vec2 Position(int id) const { return _begins.contains(id) ? _begins.at(id) : Vec2(0); }
-    void SetPosition(int id, Vec2 position) { _begins[id] = position; }
+    Vec2 Position(int id) const {
+        const auto found = std::ranges::find(_AllIds, id, &FingerIDTuple::_ID);
+        return found == _AllIds.end() ? Vec2(0) : found->_Begin;
+    }
+    void SetPosition(int id, Vec2 position) {
+        const auto found = std::ranges::find(_AllIds, id, &FingerIDTuple::_ID);
+        if (found == _AllIds.end()) {
+            _AllIds.push_back({id, position});
+        } else {
+            found->_Begin = position;
+        }
+    }
 
 private:
-    std::map<int, Vec2> _begins;
+    std::vector<FingerIDTuple> _AllIds;
 };
 
 }  // namespace quimbor

@@ -59,7 +59,11 @@ bool IsPlausible(int depth, Json::parse_event_t, Json& value) {
 Save::Save() {
     lastRoadWorld.fill("01");
     lastActivityWorld.fill(lastActivityRoad);
+    NewSave();
+}
 
+void Save::NewSave() {
+    stars.clear();
     stars["Ver"] = ver;
     stars["total"] = 0;
     for (int w = 0; w < kWorlds; ++w) {

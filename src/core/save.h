@@ -19,6 +19,8 @@ struct Save {
     // None when the text is not a record. Stars that the text lacks stay absent.
     static std::optional<Save> FromJson(std::string_view text);
     std::string ToJson() const;
+    // Starts the star table anew, with an entry for every activity that counts from the outset.
+    void NewSave();
 
     int ver = 1;
     // Seconds since 1970. It never goes back, whatever the device's clock does.

@@ -9,8 +9,8 @@
 namespace quimbor {
 
 // A dictionary that keeps its order and is stored with its component as two lists: `{keys: [x, y], values: [1, 2]}`.
-template <class Key, class Value>
-class SerializableDictionary : public nlohmann::ordered_map<Key, Value> {
+template <class TKey, class TValue>
+class SerializableDictionary : public nlohmann::ordered_map<TKey, TValue> {
 public:
     SerializableDictionary() = default;
     SerializableDictionary(const SerializableDictionary&) = default;
@@ -22,8 +22,8 @@ public:
         return *this;
     }
 
-    std::vector<Key> keys;
-    std::vector<Value> values;
+    std::vector<TKey> keys;
+    std::vector<TValue> values;
 
     // Fills the lists from the dictionary.
     void OnBeforeSerialize() {
@@ -40,13 +40,13 @@ public:
         this->clear();
         if (keys.size() != values.size()) throw std::runtime_error("Keys count and values count do not math.");
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (!this->emplace(keys[i], Value(values[i])).second) throw std::runtime_error("a key is given twice");
+            if (!this->emplace(keys[i], TValue(values[i])).second) throw std::runtime_error("a key is given twice");
         }
     }
 };
 
-template <class Key, class Value>
-void Read(const Data& data, SerializableDictionary<Key, Value>& dictionary) {
+template <class TKey, class TValue>
+void Read(const Data& data, SerializableDictionary<TKey, TValue>& dictionary) {
     data.Unpack("keys", dictionary.keys, "values", dictionary.values);
     dictionary.OnAfterDeserialize();
 }

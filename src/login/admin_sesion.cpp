@@ -13,6 +13,12 @@ namespace {
 
 const std::string kListTimeKey = "tdata";
 
+// One pupil of the server's reply; this list has no courses.
+struct UserPass {
+    std::string username;
+    std::string password;
+};
+
 std::string DeviceOrPlaceholder() {
     const std::string identifier = Device::Identifier();
     return identifier.empty() ? "dispositivo-sin-un-id-00" : identifier;
@@ -48,7 +54,9 @@ bool AdminSesion::StoreReceivedPupils(const std::string& body) {
     PupilList pupils;
     for (const Json& record : records) {
         const auto username = TextOf(record, "username");
-        if (username) pupils.push_back({*username, TextOf(record, "password").value_or("")});
+        if (!username) continue;
+        const UserPass pupil{*username, TextOf(record, "password").value_or("")};
+        pupils.push_back({pupil.username, pupil.password});
     }
     if (!pupils.empty()) {
         WriteSealed(kPupilListKey, PupilMapJson(pupils), DeviceSeal());

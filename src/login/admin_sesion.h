@@ -3,6 +3,7 @@
 #include "login/session_manager.h"
 
 namespace quimbor {
+namespace LoginUsuario {
 
 // The earlier session manager, which acts only in a scene that carries it. Its results name their activity by save key,
 // its pupil list has no courses, and it remembers when that list was stored.
@@ -28,5 +29,9 @@ private:
     void OnLoggedIn(LoggedInType type) override;
     void ApplyGameSave() override;
 };
+
+}  // namespace LoginUsuario
+
+using LoginUsuario::AdminSesion;
 
 }  // namespace quimbor

@@ -84,8 +84,12 @@ void AdminSesionKVT::LeerListaUsuariosDesdePlayerPrefs() {
 
 bool AdminSesionKVT::StoreReceivedPupils(const std::string& body) {
     const std::optional<PupilList> pupils = ParsePupilList(body);
-    if (pupils && !pupils->empty()) WriteSealed(kPupilListKey, PupilListJson(*pupils), DeviceSeal());
+    if (pupils) GuardarUsuariosObtenidosDesdeServerAPlayerPrefs(*pupils);
     return pupils.has_value();
+}
+
+void AdminSesionKVT::GuardarUsuariosObtenidosDesdeServerAPlayerPrefs(const PupilList& userPassCursos) {
+    if (!userPassCursos.empty()) WriteSealed(kPupilListKey, PupilListJson(userPassCursos), Seal::DeviceBound());
 }
 
 Routine<> AdminSesionKVT::GettingCToken(std::string clienteStr) {

@@ -8,6 +8,7 @@
 #include "login/version_check.h"
 
 namespace quimbor {
+namespace KVT_LoginUsuario {
 
 // The game's session manager, one for the whole run. To what every SessionManager does it adds the school's settings,
 // the login screen's pupil list, best scores, logging off and the check for a newer version.
@@ -68,12 +69,16 @@ public:
     void Declare(Schema& schema) override;
 
 private:
-    void Start() override { ChequeoUltimaVersion(); }
+    void Start() override { ComandosIniciales(); }
+    // The stored results and pupil list are read as the manager is made; what is left starts before the first frame.
+    void ComandosIniciales() { ChequeoUltimaVersion(); }
 
     std::string Cliente() const override { return GetCliente(); }
     Seal DeviceSeal() const override { return Seal::DeviceBound(); }
     void LeerListaUsuariosDesdePlayerPrefs() override;
     bool StoreReceivedPupils(const std::string& body) override;
+    // Replaces the stored list, unless there are no pupils to store.
+    static void GuardarUsuariosObtenidosDesdeServerAPlayerPrefs(const PupilList& userPassCursos);
     void OnLoggedIn(LoggedInType type) override;
     void ApplyGameSave() override;
 
@@ -88,5 +93,9 @@ private:
     RunningFlag _LeerListaUsuariosDesdeServerHaciaPPRunning;
     bool _noSeEncontroUsuariosDelAgno = false;
 };
+
+}  // namespace KVT_LoginUsuario
+
+using KVT_LoginUsuario::AdminSesionKVT;
 
 }  // namespace quimbor

@@ -86,4 +86,11 @@ private:
 };
 QUIMBOR_COMPONENT(ChequeoUpdate);
 
+// The same prompt under the name that the shared scene parts give it.
+namespace BaseKVTM {
+class ChequeoUpdate : public quimbor::ChequeoUpdate {};
+}  // namespace BaseKVTM
+[[maybe_unused]] static const bool registeredBaseKVTMChequeoUpdate =
+    RegisterComponent<BaseKVTM::ChequeoUpdate>("BaseKVTM.ChequeoUpdate");
+
 }  // namespace quimbor

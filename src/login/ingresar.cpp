@@ -12,10 +12,12 @@ public:
         schema.Field("inputPass", inputPass);
         schema.Field("buttonIngresar", buttonIngresar);
         schema.Field("buttonGuardarEnServer", buttonGuardarEnServer);
+        schema.Field("PanelResultadoEjercicio", PanelResultadoEjercicio);
     }
 
 private:
     void Start() override {
+        if (PanelResultadoEjercicio) _resultadoEjercicioItems = PanelResultadoEjercicio->Children();
         buttonIngresar->onClick = [this] { IngresarAdminSesion(inputUser->text, inputPass->text); };
         buttonGuardarEnServer->onClick = [] {
             AdminSesionKVT::Instance()->EnviarResultadosEjerciciosHaciaServerVOID();
@@ -35,6 +37,9 @@ private:
     Ref<InputField> inputPass;
     Ref<Button> buttonIngresar;
     Ref<Button> buttonGuardarEnServer;
+    // The rows of the results panel, gathered as the screen starts.
+    Ref<Node> PanelResultadoEjercicio;
+    std::vector<Ref<Node>> _resultadoEjercicioItems;
 };
 QUIMBOR_COMPONENT(Ingresar);
 

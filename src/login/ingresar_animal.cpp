@@ -65,7 +65,6 @@ void IngresarAnimal::Declare(Schema& schema) {
     schema.Field("hintEnter", _hintEnter);
     schema.Message("ToggleGrillaUsernames", &IngresarAnimal::ToggleGrillaUsernames);
     schema.Message("SelectAnimal", &IngresarAnimal::SelectAnimal);
-    schema.Message("IngresarAdminSesion", &IngresarAnimal::IngresarAdminSesion);
     schema.Message("TryAgain", &IngresarAnimal::TryAgain);
     schema.Message("RepeatHint", &IngresarAnimal::RepeatHint);
 }
@@ -84,7 +83,7 @@ Routine<> IngresarAnimal::Prepare() {
 
     ShowTeacherNotice();
     PoblarListaUsernamesCursos();
-    _dropDownCursos->onValueChanged = [this] { CursosDropDownValueChanged(); };
+    AddingButtonIngresarCredencialesListener();
     inputUser->onEdited = [this] { HideGrillaUsernames(); };
     _waitingSign->SetActive(false);
     OnConfigLoginInputs(true);
@@ -116,10 +115,22 @@ void IngresarAnimal::PoblarListaUsernamesCursos() {
     std::erase_if(localUserPassCursosList, IsGuest);
     std::ranges::stable_sort(localUserPassCursosList, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
     if (!localUserPassCursosList.empty()) userNamePlaceholder->text = "Selecciona tu nombre";
+    AddingCursoDropDownListener();
+    GenerateDropdownCursosList();
+}
 
-    std::vector<std::string> courses = CoursesOf(pupils);
+void IngresarAnimal::AddingCursoDropDownListener() {
+    _dropDownCursos->onValueChanged = [this] { CursosDropDownValueChanged(); };
+}
+
+void IngresarAnimal::GenerateDropdownCursosList() {
+    std::vector<std::string> courses = CoursesOf(AdminSesionKVT::Instance()->Pupils());
     if (courses.size() != 1) courses.insert(courses.begin(), allCursosText);
     _dropDownCursos->SetOptions(std::move(courses));
+}
+
+void IngresarAnimal::AddingButtonIngresarCredencialesListener() {
+    buttonIngresar->onClick = [this] { IngresarAdminSesion(); };
 }
 
 void IngresarAnimal::CursosDropDownValueChanged() {
@@ -141,16 +152,23 @@ void IngresarAnimal::HideGrillaUsernames() {
 
 void IngresarAnimal::GenerarGrillaNombreUsuarios(const std::string& curso) {
     const bool everyCourse = IsBlank(curso) || SameIgnoringCase(curso, allCursosText);
-    const std::array colors{colorA, colorB, colorC};
     grillaTopGameobject->SetActive(true);
     grillaContentUserNames->Clear();
+    Color color = colorA;
     for (const UserPassCurso& pupil : localUserPassCursosList) {
         if (!everyCourse && !SameIgnoringCase(pupil.curso, curso)) continue;
         const Ref<Node> button = prefabBotonNombreUsuario->Instantiate(grillaContentUserNames->content);
         button->GetAllInTree<RichText>().at(0)->text = ShownName(pupil.username);
-        button->Get<Sprite>()->color = colors.at(button->SiblingIndex() % colors.size());
+        button->Get<Sprite>()->color = color;
+        color = SeleccionaColorSiguiente(color);
         button->Get<Button>()->onClick = [this, name = pupil.username] { SetInputUserText(name); };
     }
+}
+
+Color IngresarAnimal::SeleccionaColorSiguiente(Color color) const {
+    if (color == colorA) return colorB;
+    if (color == colorB) return colorC;
+    return colorA;
 }
 
 void IngresarAnimal::SetInputUserText(const std::string& username) {
@@ -159,14 +177,18 @@ void IngresarAnimal::SetInputUserText(const std::string& username) {
 }
 
 void IngresarAnimal::SelectAnimal(Ref<Node> card) {
-    _selectedAnimal = card->Get<Sprite>()->Name();
+    SelectedAnimalSprite(card->Get<Sprite>()->Name());
     _animalRing->SetXY(card->Position());
     OnLoginButtonUpdateCheck();
 }
 
+void IngresarAnimal::SelectedAnimalSprite(std::string sprite) {
+    _selectedAnimalSprite = std::move(sprite);
+}
+
 void IngresarAnimal::OnLoginButtonUpdateCheck() {
     const bool hasName = !IsBlank(inputUser->text);
-    const bool hasAnimal = !_selectedAnimal.empty();
+    const bool hasAnimal = !_selectedAnimalSprite.empty();
     _animalRing->SetActive(hasAnimal);
     AllowLogin(hasName && hasAnimal);
     ShowHint(!hasName ? _hintOpenNames : !hasAnimal ? _hintAnimal : _hintEnter);
@@ -181,9 +203,14 @@ void IngresarAnimal::IngresarAdminSesion() {
     const auto onResult = [screen = Ref<IngresarAnimal>(this)](bool loggedIn) {
         if (screen) screen->ToggleLoginResult(loggedIn);
     };
-    if (!AdminSesionKVT::Instance()->LogInUser(inputUser->text, PasswordOf(_selectedAnimal), onResult)) return;
-    OnConfigLoginInputs(false);
+    if (!AdminSesionKVT::Instance()->LogInUser(inputUser->text, PasswordOf(_selectedAnimalSprite), onResult)) return;
+    OnLoginLockAnimalButtons();
     _waitingSign->SetActive(true);
+}
+
+// While the login runs nothing can be chosen again, and the animal is not left on the screen for others to see.
+void IngresarAnimal::OnLoginLockAnimalButtons() {
+    OnConfigLoginInputs(false);
 }
 
 void IngresarAnimal::ToggleLoginResult(bool loginResult) {
@@ -215,7 +242,7 @@ void IngresarAnimal::OnConfigLoginInputs(bool active) {
     inputUser->node->Get<Button>()->SetEnabled(active);
     inputUser->interactable = active;
     if (active) return OnLoginButtonUpdateCheck();
-    _selectedAnimal.clear();
+    _selectedAnimalSprite.clear();
     _animalRing->SetActive(false);
     AllowLogin(false);
     ShowHint(nullptr);

@@ -20,13 +20,19 @@ private:
     void TuvoAccesoONline(bool accOnline);
     void ShowTeacherNotice();
     void PoblarListaUsernamesCursos();
+    void AddingCursoDropDownListener();
+    void GenerateDropdownCursosList();
+    void AddingButtonIngresarCredencialesListener();
 
     void CursosDropDownValueChanged();
     void ToggleGrillaUsernames();
     void HideGrillaUsernames();
     void GenerarGrillaNombreUsuarios(const std::string& curso);
+    // Name buttons take the three colours in turn.
+    Color SeleccionaColorSiguiente(Color color) const;
     void SetInputUserText(const std::string& username);
     void SelectAnimal(Ref<Node> card);
+    void SelectedAnimalSprite(std::string sprite);
     void OnLoginButtonUpdateCheck();
     void AllowLogin(bool allowed);
 
@@ -35,6 +41,7 @@ private:
     Routine<> LoginLoopCheck();
     void TryAgain();
     void OnConfigLoginInputs(bool active);
+    void OnLoginLockAnimalButtons();
 
     // None shows no hint.
     void ShowHint(Ref<Node> hint);
@@ -80,7 +87,7 @@ private:
 
     PupilList localUserPassCursosList;
     // Empty until one is chosen.
-    std::string _selectedAnimal;
+    std::string _selectedAnimalSprite;
 };
 
 }  // namespace quimbor

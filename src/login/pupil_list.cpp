@@ -20,6 +20,20 @@ std::u32string AlphabeticalKey(std::string_view text) {
     return key;
 }
 
+// The pupils of a server's reply, gathered one by one.
+struct ReceivedPupils {
+    // Passes over a pupil with a value missing, and any after the first of one name.
+    void AgregarUsuarioDesdeServidor(const std::optional<std::string>& u, const std::optional<std::string>& p,
+                                     const std::optional<std::string>& c) {
+        if (u && p && c && _names.insert(Folded(*u)).second) _nuevaListaUsuarios.push_back({*u, *p, *c});
+    }
+
+    PupilList _nuevaListaUsuarios;
+
+private:
+    std::set<std::string> _names;
+};
+
 }  // namespace
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -38,18 +52,13 @@ int UserPassCurso::CompareTo(const UserPassCurso& other) const {
 std::optional<PupilList> ParsePupilList(std::string_view text) {
     const Json records = ParseJson(text);
     if (!records.is_array()) return std::nullopt;
-    PupilList pupils;
-    std::set<std::string> names;
+    ReceivedPupils received;
     for (const Json& record : records) {
         if (!record.is_object()) return std::nullopt;
-        const auto username = TextOf(record, "username");
-        const auto password = TextOf(record, "password");
-        const auto curso = TextOf(record, "curso");
-        if (username && password && curso && names.insert(Folded(*username)).second) {
-            pupils.push_back({*username, *password, *curso});
-        }
+        received.AgregarUsuarioDesdeServidor(TextOf(record, "username"), TextOf(record, "password"),
+                                             TextOf(record, "curso"));
     }
-    return pupils;
+    return std::move(received._nuevaListaUsuarios);
 }
 
 std::string PupilListJson(const PupilList& pupils) {

@@ -17,18 +17,21 @@ struct Road {
 using Worlds = std::vector<std::vector<Road>>;
 using Scores = std::map<std::string, int>;
 
-const std::vector<Road> kShortRoads{{4, 8}, {4, 8}, {4, 8}};
-const Worlds kCodedWorlds{
-    {{7, 10}, {5, 8}, {6, 10}},
-    {{5, 8}, {4, 8}, {4, 8}},
-    kShortRoads,
-    {},
-    {},
-    kShortRoads,
-    kShortRoads,
-    kShortRoads,
-    {},
-};
+// The roads that activity codes reach: how many activities each has, and the stars its key needs.
+Worlds CreateFilterCheckData() {
+    const std::vector<Road> shortRoads{{4, 8}, {4, 8}, {4, 8}};
+    return {
+        {{7, 10}, {5, 8}, {6, 10}},
+        {{5, 8}, {4, 8}, {4, 8}},
+        shortRoads,
+        {},
+        {},
+        shortRoads,
+        shortRoads,
+        shortRoads,
+        {},
+    };
+}
 
 const std::vector<Road> kLongLetterRoad{{4, 8}, {4, 8}, {12, 24}};
 const Worlds kEarlierWorlds{
@@ -87,12 +90,13 @@ ConvertedStars PostProcessConvertedScores(const Worlds& worlds, const Scores& be
 }  // namespace
 
 ConvertedStars SaveDataConverterKVT::ConvertActivityScores(GameSaveRows rows) {
+    const Worlds codedWorlds = CreateFilterCheckData();
     Scores best;
     for (const auto& row : rows) {
         const auto code = ParseActivityCode(row.directorio);
         if (const auto saveKey = code ? SaveKeyOf(*code) : std::nullopt) KeepBest(best, *saveKey, row.puntaje);
     }
-    return PostProcessConvertedScores(kCodedWorlds, best);
+    return PostProcessConvertedScores(codedWorlds, best);
 }
 
 void SaveDataConverterKVT::GenerateUserActivityHistory(GameSaveRows rows) {

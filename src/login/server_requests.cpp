@@ -95,7 +95,8 @@ std::optional<std::vector<ResultadoEjercicioActividadGameSave>> ParseGameSave(co
 }
 
 std::optional<int> ParseUploadReply(const std::string& body) {
-    return ParseInteger(TextOf(ParseJson(body), "num_total").value_or(""));
+    const ResponseEjerciciosUpload reply{TextOf(ParseJson(body), "num_total")};
+    return ParseInteger(reply.num_total.value_or(""));
 }
 
 }  // namespace quimbor

@@ -43,6 +43,11 @@ bool IsRefusal(const HttpResponse& reply);
 // The school has no pupils this year.
 bool IsNoPupilsReply(std::string body);
 std::optional<std::vector<ResultadoEjercicioActividadGameSave>> ParseGameSave(const std::string& body);
+// The upload's reply.
+struct ResponseEjerciciosUpload {
+    // How many of the uploaded results the server took, as text.
+    std::optional<std::string> num_total;
+};
 // The number of uploaded results that the server took.
 std::optional<int> ParseUploadReply(const std::string& body);
 

@@ -104,11 +104,11 @@ private:
 
     Routine<> RutinaVideo() {
         for (size_t i = 0; i < introImgs.size(); ++i) {
-            Fade(introTxt.at(i), fadeInTime, TipoFade::FadeIN);
-            co_await Fade(introImgs.at(i), fadeInTime, TipoFade::FadeIN);
+            FadeText(introTxt.at(i), fadeInTime, TipoFade::FadeIN);
+            co_await FadeImagen(introImgs.at(i), fadeInTime, TipoFade::FadeIN);
             co_await Seconds(stayTime);
-            Fade(introTxt.at(i), fadeOutTime, TipoFade::FadeOUT);
-            co_await Fade(introImgs.at(i), fadeOutTime, TipoFade::FadeOUT);
+            FadeText(introTxt.at(i), fadeOutTime, TipoFade::FadeOUT);
+            co_await FadeImagen(introImgs.at(i), fadeOutTime, TipoFade::FadeOUT);
         }
     }
 
@@ -120,6 +120,12 @@ private:
         graphic->color.a = from;
         const auto apply = [graphic](float alpha) { graphic->color.a = alpha; };
         return Tween::Value(graphic->node, from, 1 - from, apply, {.time = timeFading, .ease = Ease::Linear});
+    }
+    static Tween FadeImagen(Ref<Sprite> image, float timeFading, TipoFade tipoFade) {
+        return Fade(image, timeFading, tipoFade);
+    }
+    static Tween FadeText(Ref<RichText> text, float timeFading, TipoFade tipoFade) {
+        return Fade(text, timeFading, tipoFade);
     }
 
     Ref<AudioSource> audioSource;

@@ -134,6 +134,11 @@ TEST_F(Presenters, TheStarsBoardFillsInOrderAndRegroupsTheSameMarks) {
     board->SetStarTypeAt(Incorrect, 99, -3);
     EXPECT_EQ(shown("Star_13"), "Incorrect");
     EXPECT_EQ(root->Child("Star_4")->localPosition, Vec3(-178, -25, -0.5f));
+
+    board->SetType(IStarsBoard::BoardType::TwoStarSlot);
+    board->SetStarTypeAt(Incorrect, 1, 1);
+    EXPECT_EQ(shown("Star_4"), "Incorrect");
+    EXPECT_EQ(root->Child("Star_4")->localPosition, Vec3(-180, -25, -0.5f));
 }
 
 TEST_F(Presenters, TheMascotDressesLooksAndBlinks) {

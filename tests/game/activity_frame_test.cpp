@@ -127,7 +127,7 @@ TEST_F(ActivityFrameTest, LeavingByTheExitDialogEarnsNothing) {
 
 TEST_F(ActivityFrameTest, TheMenuBarsTextSizeSlotsReachTheActivitysOwnAnswers) {
     const Ref<TextSizeActivity> activity = OpenBare<TextSizeActivity>();
-    const Ref<IMenuBar> bar = activity->MenuBar();
+    const Ref<IMenuBar> bar = activity->MenuBarGetter();
     ASSERT_TRUE(bar->OnFontSizeOpenCallback && bar->OnFontSizeCloseCallback);
     bar->OnFontSizeOpenCallback();
     bar->OnFontSizeCloseCallback();
@@ -136,7 +136,7 @@ TEST_F(ActivityFrameTest, TheMenuBarsTextSizeSlotsReachTheActivitysOwnAnswers) {
 
 TEST_F(ActivityFrameTest, TheBubbleSpeaksOnceOpenAndClosesAfterTenSeconds) {
     Pupil pupil = OpenAtFirstTurn();
-    const Ref<IMenuBar> bar = pupil.Activity()->MenuBar();
+    const Ref<IMenuBar> bar = pupil.Activity()->MenuBarGetter();
     bar->ForceCollapseTextBubble();
     pupil.Wait(2);
 

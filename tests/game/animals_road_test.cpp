@@ -46,7 +46,7 @@ TEST_F(AnimalsRoad, TapsReadTheRhymeAloudAndCostNothing) {
     pupil.Drag(plate, Vec2(-400, 0));
     EXPECT_THAT(Do("heard")["clips"], testing::IsEmpty());
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 // A plate is read aloud only when let go within 10 of its home; farther off it only flies home.

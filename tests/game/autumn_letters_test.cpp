@@ -195,7 +195,7 @@ TEST_F(AutumnLetters, TheSpinnersAskOnlyWhatTheyCanSayAndTheNyeByItsOwnRecording
                 pupil.Wait(0.1);
             }
             ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
-            EXPECT_EQ(pupil.Activity()->Score(), 16);
+            EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
         }
     }
     EXPECT_GE(withNye, 12) << "the ñ spinner asks its row every other time";

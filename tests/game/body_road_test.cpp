@@ -87,7 +87,7 @@ TEST_F(BodyRoadTest, TheButterflyLandsOnEachAnswerAndHalvesItsWorth) {
         const Vec2 perch = pupil->At("Nino/Mariposa")->Position();
         Await(GAME);
         pupil->TapAt(perch);
-        EXPECT_EQ(pupil->Activity()->Score(), 2 * (riddle + 1));
+        EXPECT_EQ(pupil->Activity()->ScoreEncapsulation(), 2 * (riddle + 1));
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(BodyRoadTest, OnlyADropOnAnotherWordsBoxCostsAPoint) {
         EXPECT_EQ(Vec2(card->Position()), home);
     }
     pupil->Drag(card, box("Mano") + Vec2(40, 10));
-    EXPECT_EQ(pupil->Activity()->Score(), 1);
+    EXPECT_EQ(pupil->Activity()->ScoreEncapsulation(), 1);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(BusTaleTest, ThePawRepeatsTheQuestionWhileTheOptionsWait) {
     Pupil pupil = Open("W05R01A00");
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == WAIT_FOR_USER; }, 90));
     EXPECT_EQ(pupil.Instruction(), "Presiona la alternativa que te parezca.");
-    ASSERT_TRUE(pupil.WaitUntil([&] { return !pupil.Activity()->MenuBar()->InstructionVisible(); }, 15));
+    ASSERT_TRUE(pupil.WaitUntil([&] { return !pupil.Activity()->MenuBarGetter()->InstructionVisible(); }, 15));
     pupil.Wait(1);
     pupil.Tap(pupil.At("QuibButton"));
     pupil.Wait(3);
@@ -157,7 +157,7 @@ TEST_F(BusTaleCardsTest, EachHalfGivesEightFourOrNothingByItsWrongDrops) {
             EXPECT_NE(halfShown(), half);
         }
         pupil.PlayToTheEnd();
-        EXPECT_EQ(pupil.Activity()->Score(), row.score);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), row.score);
         EXPECT_EQ(CountHeard(pupil.Heard(), "activity01/solution"),
                   (row.firstHalfMisses == 2) + (row.secondHalfMisses == 2));
     }
@@ -219,7 +219,7 @@ TEST_F(BusTaleCardsTest, CancellingTheExitDialogDuringAnAnswerKeepsTheCardsStill
     EXPECT_FALSE(OnItsSlot(card));
     EXPECT_EQ(FreeCards().size(), 3);
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 12);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 12);
 }
 
 // A right drop tried while a second wrong drop is being answered is not judged: the half ends once, and the other
@@ -232,13 +232,13 @@ TEST_F(BusTaleCardsTest, ARightDropDuringTheSolutionIsNotCounted) {
     pupil.Wait(0.2);
     if (!FreeCards().empty()) DropRightly(pupil);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME && FreeCards().size() == 4; }, 20));
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_FALSE(pupil.Done());
     while (pupil.State() == GAME) {
         DropRightly(pupil);
         Settle(pupil);
     }
-    EXPECT_EQ(pupil.Activity()->Score(), 8);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 8);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(CityLetters, OnlyAWordThatStartsWithAStrongRSaysItSo) {
         Restart(seed);
         Pupil pupil = Open("W05R03A10");
         pupil.PlayToTheEnd();
-        EXPECT_EQ(pupil.Activity()->Score(), 16);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
         long strong = 0;
         for (const HeardClip& clip : pupil.Heard()) {
             const auto at = clip.key.find("syllables/");

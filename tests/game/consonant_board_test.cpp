@@ -110,7 +110,7 @@ TEST_F(ConsonantBoard, TwoTimeOutsShowTheMissedLettersAndAnotherVisitStartsAfres
 // The board has no code of its own: it hands in no result, not even for the ship, and keeps its stars.
 TEST_F(ConsonantBoard, WithoutACodeNoResultIsSentAndTheStarsAreKept) {
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
     EXPECT_THAT(AdminSesionKVT::Instance()->WaitingResults(), testing::IsEmpty());
     EXPECT_EQ(Globals::save->GetStars("03", "03", "04"), Globals::StarsForScore(16));
 }

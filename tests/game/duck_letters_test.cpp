@@ -141,7 +141,7 @@ TEST_F(DuckLetters, TheSpinnersAskTheirOwnLetterEveryOtherTimeAndOnlyWhatTheyCan
                 pupil.Wait(0.1);
             }
             ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
-            EXPECT_EQ(pupil.Activity()->Score(), 16);
+            EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
         }
     }
 }

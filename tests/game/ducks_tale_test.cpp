@@ -26,7 +26,7 @@ TEST_F(DucksTaleTest, EachGuessAppearsAfterTheClipBeforeItAndAnyOfThemOpensTheBo
         EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty());
         if (chosen == 0) {
             // While she has not chosen, the mascot asks again whenever she opens the bubble.
-            if (pupil.Activity()->MenuBar()->InstructionVisible()) {
+            if (pupil.Activity()->MenuBarGetter()->InstructionVisible()) {
                 pupil.Tap(pupil.At("QuibButton"));
                 pupil.Wait(1);
             }
@@ -59,12 +59,12 @@ TEST_F(EcologyMovieTest, PlaysToTheEndWithTheBubbleClosed) {
     bool bubbleSeen = false;
     ASSERT_TRUE(pupil.WaitUntil(
         [&] {
-            bubbleSeen = bubbleSeen || pupil.Activity()->MenuBar()->InstructionVisible();
+            bubbleSeen = bubbleSeen || pupil.Activity()->MenuBarGetter()->InstructionVisible();
             return pupil.Done();
         },
         240));
     EXPECT_FALSE(bubbleSeen);
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(DucksWorlds, EverythingInItsOwnWorldEndsWithBothDucksOverTheirWorlds) {
     EXPECT_FALSE(Shown(Drop(pupil, "VaduvozeDrop_1")));
 
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 40));
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
     for (const char* clip : {"_outro2", "_outro3", "_outro4"}) EXPECT_EQ(CountHeard(pupil.Heard(), clip), 1) << clip;
     EXPECT_EQ(CountHeard(pupil.Heard(), "_errorwarning"), 0);
     EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty());
@@ -78,7 +78,7 @@ TEST_F(DucksWorlds, AFirstWrongCheckTakesTheMisplacedThingsBackAndASecondShowsTh
     CheckWork(pupil);
     ASSERT_TRUE(pupil.WaitUntil([&] { return CountHeard(pupil.Heard(), "_errorwarning") == 1; }, 10));
     AwaitDragging(pupil);
-    EXPECT_EQ(pupil.Activity()->Score(), 8);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 8);
     EXPECT_TRUE(ShownDrops(pupil).empty());
 
     const Vec3 place = Thing(pupil, 1)->Position();
@@ -87,12 +87,12 @@ TEST_F(DucksWorlds, AFirstWrongCheckTakesTheMisplacedThingsBackAndASecondShowsTh
     for (int n = 2; n <= 8; ++n) Carry(pupil, n, n <= 4);
     CheckWork(pupil);
     ASSERT_TRUE(pupil.WaitUntil([&] { return CountHeard(pupil.Heard(), "_solution") == 1; }, 10));
-    EXPECT_EQ(pupil.Activity()->Score(), 14);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 14);
     EXPECT_NEAR(Thing(pupil, 1)->Position().x, place.x, 0.5);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 10));
     EXPECT_EQ(ShownDrops(pupil), Solution());
     EXPECT_FALSE(Shown(Thing(pupil, 1)));  // the whole tray goes with the solution
-    EXPECT_EQ(pupil.Activity()->Score(), 14);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 14);
     EXPECT_EQ(CountHeard(pupil.Heard(), "_outro1"), 0);
 }
 
@@ -105,7 +105,7 @@ TEST_F(DucksWorlds, AThingTakenBackByACheckReturnsToItsPlaceOnTheTray) {
     CheckWork(pupil);
     AwaitDragging(pupil);
     // 8 hidden that agree, less the one shown in her world, and none in the right worlds shown.
-    EXPECT_EQ(pupil.Activity()->Score(), 7);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 7);
     EXPECT_FALSE(Shown(Drop(pupil, "VaduvozeDrop_2")));
     EXPECT_TRUE(Shown(Thing(pupil, 6)));
     EXPECT_NEAR(Thing(pupil, 6)->Position().x, place.x, 0.5);
@@ -137,7 +137,7 @@ TEST_F(DucksWorlds, NothingCanBeDraggedWhileACheckIsTold) {
     ASSERT_EQ(CountHeard(pupil.Heard(), "_errorwarning"), 1);
     EXPECT_FALSE(pupil.Activity<IDragDrop2dTK>()->enable);
     AwaitDragging(pupil);
-    EXPECT_EQ(pupil.Activity()->Score(), 8);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 8);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
 
     Ref<Node> QuestionText() const { return pupil.At("TextFrame/Question"); }
     std::vector<Ref<Node>> Options() const { return pupil.At("OptionFrame")->Children(); }
-    int Score() const { return pupil.Activity()->Score(); }
+    int Score() const { return pupil.Activity()->ScoreEncapsulation(); }
     bool Reading() const { return pupil.State() == IBaseGameLogic::AUDIO_VO; }
 
     // The question on screen, 0 to 7, or -1 while none is.

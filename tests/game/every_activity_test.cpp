@@ -37,7 +37,7 @@ protected:
             EXPECT_THAT(Results(), testing::IsEmpty());
             return;
         }
-        EXPECT_EQ(pupil.Activity()->Score(), *score);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), *score);
         // Long enough for a second ending to show itself.
         pupil.Wait(20);
         const Slot slot = *Slot::Parse(GetParam());
@@ -69,7 +69,7 @@ TEST_P(EveryActivity, ItCanBeFinishedAfterRandomInput) {
     Pupil pupil = Begin(Skill::Good, 4);
     pupil.Scribble(70, 4);
     pupil.PlayToTheEnd();
-    const std::optional<int> score = player.best ? std::optional(pupil.Activity()->Score()) : std::nullopt;
+    const std::optional<int> score = player.best ? std::optional(pupil.Activity()->ScoreEncapsulation()) : std::nullopt;
     EXPECT_THAT(score.value_or(0), testing::AllOf(testing::Ge(0), testing::Le(Globals::maxScore)));
     ExpectEnding(pupil, score);
 }

@@ -29,7 +29,7 @@ TEST_F(FacesTest, AFaceMayBeRightInMoreThanOneWayAndASecondTryCostsNothing) {
         PlayerOf("W01R01A02").turn(pupil);
         Await(pupil, Activity::GAME);
     }
-    const int before = pupil.Activity()->Score();
+    const int before = pupil.Activity()->ScoreEncapsulation();
 
     Wear(pupil, "Bored", "Sleeping");
     pupil.Tap(pupil.At("PawButton"));
@@ -37,7 +37,7 @@ TEST_F(FacesTest, AFaceMayBeRightInMoreThanOneWayAndASecondTryCostsNothing) {
     Await(pupil, Activity::GAME);
     Wear(pupil, "Sleeping", "Crying");
     pupil.Tap(pupil.At("PawButton"));
-    EXPECT_EQ(pupil.Activity()->Score(), before + 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), before + 2);
 }
 
 TEST_F(FacesTest, TheRingsTickSoftlyAndNoFasterThanOneCanHear) {
@@ -76,7 +76,7 @@ TEST_F(FacesTest, TheShownSolutionCannotBeHandedInAndTheNextFaceWaitsForTheQuest
         Wear(pupil, "Tired", "Bored");
         pupil.Tap(paw);
     }
-    pupil.Tap(pupil.Activity()->MenuBar()->node->Child("MapButton"));
+    pupil.Tap(pupil.Activity()->MenuBarGetter()->node->Child("MapButton"));
     pupil.Wait(1.5);
     pupil.Tap(pupil.At("CancelBttn"));
     Await(pupil, Activity::AUTO_COMPLETE);
@@ -88,7 +88,7 @@ TEST_F(FacesTest, TheShownSolutionCannotBeHandedInAndTheNextFaceWaitsForTheQuest
         ASSERT_FALSE(eyes->enable);
         pupil.Wait(0.1);
     }
-    EXPECT_TRUE(pupil.Activity()->MenuBar()->InstructionVisible());
+    EXPECT_TRUE(pupil.Activity()->MenuBarGetter()->InstructionVisible());
     pupil.Wait(0.1);
     EXPECT_TRUE(eyes->motion);
     ASSERT_TRUE(pupil.WaitUntil([&] { return !eyes->motion; }, 5));
@@ -108,7 +108,7 @@ TEST_F(FacesTest, PortraitsIgnoreTapsUntilAllAreDownAndAHintCostsAPoint) {
     Await(pupil, Activity::GAME);
     Pupil wiser(*driver, Pupil::Skill::Good);
     PlayerOf("W01R01A06").turn(wiser);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 }
 
 TEST_F(FacesTest, AfterTwoMissesTheRightPortraitComesForwardAndTheOthersRise) {

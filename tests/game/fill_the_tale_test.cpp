@@ -99,7 +99,7 @@ TEST_F(FillTheTale, BothTellingsOpenWithTheHenAndEndWithTheirWholeTale) {
         EXPECT_EQ(Activity(pupil)->Current().word, "gallinita roja");
         EXPECT_TRUE(pupil.At(fmt::format("Cuento_{}", variant)));
         pupil.PlayToTheEnd();
-        EXPECT_EQ(pupil.Activity()->Score(), 16);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
         EXPECT_EQ(CountHeard(pupil.Heard(), fmt::format("cuentocompleto_{}", variant)), 1);
         EXPECT_EQ(pupil.Heard().back().key, "sounds/world03/road01/activity02/gran_lector");
         EXPECT_EQ(pupil.At(fmt::format("Cuento_{}/Palabra4", variant))->Get<GameObjectTable>()->audioPieza, "establo");
@@ -127,7 +127,7 @@ TEST_F(FillTheTale, CancellingTheExitDialogAfterAWrongCardLeavesTheSentenceSilen
     EXPECT_EQ(pupil.Heard().size(), heardBefore);
 
     DropOnGap(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 }
 
 // Before any wrong card she may hear the sentence again, and it is still worth its two points.
@@ -139,7 +139,7 @@ TEST_F(FillTheTale, ASentenceReadAgainKeepsItsTwoPoints) {
     EXPECT_EQ(pupil.Heard().back().key, "sounds/world03/road01/activity02/oracion_1");
     AwaitOpenTurn(pupil);
     DropOnGap(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 TEST_F(FillTheTale, TwoWrongCardsLightTheRightOneAndPutItsWordInTheGap) {
@@ -154,7 +154,7 @@ TEST_F(FillTheTale, TwoWrongCardsLightTheRightOneAndPutItsWordInTheGap) {
     EXPECT_TRUE(pupil.WaitUntil([&] { return highlight->visible; }, 5));
     EXPECT_EQ(Vec2(highlight->node->Position()), Vec2(right->Position()));
     AwaitOpenTurn(pupil);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(CountHeard(pupil.Heard(), "/correcta_1"), 1);
     EXPECT_EQ(Vec2(right->Child(0)->Position()), sentence.gap);
     EXPECT_EQ(right->Child(0)->Get<RichText>()->color, colors::kRed);
@@ -173,7 +173,7 @@ TEST_F(FillTheTale, ATappedCardSaysItsWordAndAStrayOneGoesHome) {
     pupil.Drag(hen, Vec2(0, -60));
     pupil.Wait(1);
     EXPECT_EQ(hen->Position(), home);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
 }
 

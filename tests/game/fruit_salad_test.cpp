@@ -35,7 +35,7 @@ protected:
     bool InTheBowl(int piece) const {
         return pupil.At("sceneGroupjuego/Bandeja")->Child(piece)->Get<Renderer>()->visible;
     }
-    int Score() const { return pupil.Activity<IBaseGameLogic>()->Score(); }
+    int Score() const { return pupil.Activity<IBaseGameLogic>()->ScoreEncapsulation(); }
     bool PlayOpen() const { return pupil.Activity<IDragDrop2dTK>()->enable; }
 };
 

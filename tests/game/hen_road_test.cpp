@@ -37,7 +37,7 @@ TEST_F(HenRoadTest, AStatementIsAnsweredOnce) {
     pupil.TapAt(pupil.At("AreaJuego/verdadero")->Position());
 
     ASSERT_TRUE(pupil.WaitUntil([&] { return AnswersOn(pupil); }, 30));
-    EXPECT_LE(pupil.Activity()->Score(), 2);
+    EXPECT_LE(pupil.Activity()->ScoreEncapsulation(), 2);
     EXPECT_EQ(CountHeard(pupil.Heard(), "audiojuego"), 2);
     EXPECT_LE(CountHeard(pupil.Heard(), "juegoerror") + CountHeard(pupil.Heard(), "sfx_good"), 1);
     EXPECT_NE(pupil.At("AreaJuego/txtPregunta/Texto")->Get<RichText>()->PlainText(), first);
@@ -56,7 +56,7 @@ TEST_F(HenRoadTest, CancellingTheExitDialogRestoresTheAnswers) {
         pupil.Wait(0.1);
         EXPECT_EQ(AnswersOn(pupil), !duringTheReading);
     }
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 }
 
 // What the child reads is written as a sentence, names with their capitals.

@@ -74,7 +74,7 @@ TEST_F(HeroTraitsTest, TheHeroEarnsFourAtOnceTwoAtTheSecondTapAndNothingAfterTwo
             pupil.Wait(0.5);
         }
         ASSERT_TRUE(pupil.WaitUntil([&] { return CardsOpen(pupil); }, 90));
-        EXPECT_EQ(pupil.Activity()->Score(), test.score);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), test.score);
         for (const std::string& clip : test.heard) EXPECT_EQ(CountHeard(pupil.Heard(), clip), 1) << clip;
         EXPECT_EQ(CountHeard(pupil.Heard(), "_introcorrect"), test.score > 0 ? 1 : 0);
         // The frame shows a moment of the tale, and the sentence its gap.
@@ -97,7 +97,7 @@ TEST_F(HeroTraitsTest, ATappedCardReadsItsWordAndAfterAMissExplainsIt) {
         pupil.Wait(2);
         EXPECT_EQ(CountHeard(pupil.Heard(), "activity02/" + key), before + 1);
         EXPECT_EQ(accented->Position(), home);
-        EXPECT_EQ(pupil.Activity()->Score(), 4);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 4);
 
         ASSERT_TRUE(pupil.WaitUntil([&] { return CardsOpen(pupil); }, 20));
         pupil.Drag(accented, Sentence());
@@ -127,7 +127,7 @@ TEST_F(HeroTraitsTest, ACardLetGoOverNothingGoesBackAndCostsNothing) {
     ASSERT_TRUE(pupil.WaitUntil([&] { return CardsOpen(pupil); }, 20));
     pupil.Drag(Card(RightWord()), Sentence());
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == INITIATING; }, 20));
-    EXPECT_EQ(pupil.Activity()->Score(), 5);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 5);
 }
 
 // Two wrong words: the right card blinks where it stands while the answer is told, and the next conclusion follows.
@@ -143,7 +143,7 @@ TEST_F(HeroTraitsTest, TwoWrongWordsShowTheAnswerForNothing) {
     EXPECT_EQ(Vec2(highlight->Position()), Vec2(right->Position()));
     EXPECT_EQ(CountHeard(pupil.Heard(), "_solution"), 1);
     ASSERT_TRUE(pupil.WaitUntil([&] { return CardsOpen(pupil); }, 60));
-    EXPECT_EQ(pupil.Activity()->Score(), 4);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 4);
     EXPECT_EQ(Scene::Find("DragHighlight")->Position().x, 1000);
 }
 
@@ -202,7 +202,7 @@ TEST_F(HeroTraitsTest, EveryConclusionShowsItsDucksAndIsCompletedByItsWord) {
     }
     EXPECT_EQ(completed.size(), 6u);
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 TEST_F(HeroTraitsTest, OnlyATapPastTheFirstLetterReadsTheSentenceAgain) {

@@ -78,7 +78,7 @@ TEST_F(IntruderWord, EightGamesArePlayedAndGameZeroOnlyWhenDrawnFirst) {
             pupil.WaitUntil([&] { return pupil.State() == IBaseGameLogic::GAME || pupil.Done(); }, 60);
         }
         EXPECT_EQ(played, expected) << "seed " << seed;
-        EXPECT_EQ(pupil.Activity()->Score(), 16);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
         EXPECT_EQ(CountHeard(pupil.Heard(), "quiboutro"), 2);
     }
     EXPECT_TRUE(zeroFirst && zeroLater);
@@ -92,9 +92,9 @@ TEST_F(IntruderWord, OneWrongDropLeavesOnePointAndNoClosing) {
     AwaitOpenTurn(pupil, 0.5);
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity02/error1"), 1);
     DropInTheBox(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 15);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 15);
     EXPECT_EQ(CountHeard(pupil.Heard(), "quiboutro"), 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(IntruderWord, TwoWrongDropsShowTheOddOneOutForNoPoints) {
     ASSERT_NE(solution, heard.end());
     // The three that belong are read just before it.
     for (int back = 1; back <= 3; ++back) EXPECT_NE((solution - back)->key.find("/p_"), std::string::npos);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 }
 
 TEST_F(IntruderWord, AWordLetGoOverNothingFliesBackAndCostsNothing) {
@@ -134,7 +134,7 @@ TEST_F(IntruderWord, AWordLetGoOverNothingFliesBackAndCostsNothing) {
     EXPECT_EQ(word->Position(), home);
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_bad"), 0);
     DropInTheBox(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 TEST_F(IntruderWord, ATapOnANameReadsItsWordAgain) {
@@ -145,7 +145,7 @@ TEST_F(IntruderWord, ATapOnANameReadsItsWordAgain) {
     pupil.Wait(0.1);
     EXPECT_EQ(pupil.Heard().back().key, "sounds/world05/road01/activity02/p_" + KeyOf(word));
     // Nothing else may be done until the word has been heard.
-    const Ref<IMenuBar> bar = pupil.Activity()->MenuBar();
+    const Ref<IMenuBar> bar = pupil.Activity()->MenuBarGetter();
     EXPECT_FALSE(bar->QuibButtonState());
     const Vec3 home = AWord(pupil, true)->Position();
     pupil.Drag(AWord(pupil, true), pupil.At("Basket"));
@@ -153,7 +153,7 @@ TEST_F(IntruderWord, ATapOnANameReadsItsWordAgain) {
     pupil.Wait(2);
     EXPECT_TRUE(bar->QuibButtonState());
     DropInTheBox(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 // A word in the hand passes in front of the others, and settles back at home at its own depth.
@@ -206,12 +206,12 @@ TEST_F(IntruderWord, NothingUnderTheExitDialogAnswers) {
     pupil.Wait(1);
     EXPECT_EQ(odd->Position(), home);
     EXPECT_EQ(pupil.Heard().size(), heard);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 
     pupil.Tap(pupil.At("CancelBttn"));
     pupil.Wait(0.5);
     DropInTheBox(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 }  // namespace

@@ -131,9 +131,9 @@ TEST_F(JigsawTest, EachPuzzleHasAFreshClockAndADropAtTheLastMomentReopensNothing
     ASSERT_TRUE(pupil.WaitUntil(CanDrag, 20));
 
     pupil.Wait(29.2);
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
     Drop(TopPiece(), SocketOf(TopPiece())->Position(), {});
-    EXPECT_EQ(pupil.Activity()->Score(), 9);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 9);
     EXPECT_FALSE(CanDrag());
 }
 

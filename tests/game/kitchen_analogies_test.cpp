@@ -35,7 +35,7 @@ protected:
         }
         return nullptr;
     }
-    int Score() const { return pupil.Activity<IBaseGameLogic>()->Score(); }
+    int Score() const { return pupil.Activity<IBaseGameLogic>()->ScoreEncapsulation(); }
 };
 
 TEST_F(KitchenAnalogiesTest, AFirstMissIsExplainedAndTheRightPictureThenFillsTheGapForOnePoint) {

@@ -61,14 +61,14 @@ TEST_F(KitchenRoadTest, TheShopsWaitBehindTheExitDialog) {
     pupil.TapAt(shop);
     pupil.Wait(3);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::PAUSE);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 
     pupil.Tap(pupil.At("CancelBttn"));
     pupil.Wait(1);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
     pupil.Tap(fruitShop);
     pupil.Wait(8);
-    EXPECT_EQ(pupil.Activity()->Score(), Globals::maxScore);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), Globals::maxScore);
     EXPECT_EQ(fruitShop->Position(), Vec3(0, 0, 0));
 }
 

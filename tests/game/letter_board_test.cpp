@@ -275,7 +275,7 @@ TEST_F(FiveVowels, SheLeavesOnceEveryVowelIsDone) {
 
     pupil.Tap(pupil.At("ToNextActivityButton"));
     EXPECT_TRUE(pupil.Done());
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
     EXPECT_THAT(ResultCodes(), ElementsAre("MW02R02A00")) << "a mode with no code sends no result";
 }
 

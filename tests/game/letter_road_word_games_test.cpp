@@ -103,7 +103,7 @@ TEST_F(LetterRoadWordGames, AMissCostsItsPenaltyAndTheRightDropGivesWhatIsLeft) 
         Pupil pupil = Open(slot);
         for (int miss = 0; miss < misses; ++miss) Answer(Pupil::Skill::Bad);
         Answer(Pupil::Skill::Good);
-        EXPECT_EQ(pupil.Activity()->Score(), points) << slot << " after " << misses;
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), points) << slot << " after " << misses;
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(LetterRoadWordGames, APictureTapDuringTheFeedbackOpensNoSecondDrop) {
     pupil.Wait(1.2);
     DragAnyway(right, pupil.At("SceneGroup/DropSyllable"));
     pupil.Wait(1);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
     EXPECT_EQ(Heard(pupil, "sfx_good"), 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(LetterRoadWordGames, ASecondMissPulsesTheCircleUnderTheRightSyllableInALa
     const Ref<Sprite> circle = pupil.At("SceneGroup/ColorCircle")->Get<Sprite>();
     EXPECT_TRUE(pupil.WaitUntil([&] { return circle->color.a > 0.5f; }, 2));
     EXPECT_FLOAT_EQ(circle->node->Position().x, right->Position().x);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 TEST_F(LetterRoadWordGames, ASyllableLetGoAtHomeIsReadAndJudgedNot) {
@@ -187,7 +187,7 @@ TEST_F(LetterRoadWordGames, TheSecondMissPinsTheLabelOnItsPictureAndReadsIt) {
     }
     pupil.Wait(2.5);
     EXPECT_THAT(pupil.Heard().back().key, EndsWith("/" + word));
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 }
 
 }  // namespace

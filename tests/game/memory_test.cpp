@@ -47,7 +47,7 @@ TEST_F(MemoryTest, AClockThatRunsOutEndsTheGameWithNinePoints) {
         EXPECT_FALSE(pupil.Done());
         pupil.Wait(0.3);
         EXPECT_TRUE(pupil.Done());
-        EXPECT_EQ(pupil.Activity()->Score(), 9);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 9);
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(MemoryTest, EachStageHasAFullClockThatTheShowsDoNotUse) {
         }
     }
     EXPECT_TRUE(pupil.Done());
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 TEST_F(MemoryTest, TheClockWaitsBehindTheExitDialog) {

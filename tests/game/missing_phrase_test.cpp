@@ -79,7 +79,7 @@ TEST_F(MissingPhrase, EachSentenceLaysOutItsGapCardsAndPicture) {
             pupil.WaitUntil([&] { return pupil.State() != IBaseGameLogic::GAME || pupil.Done(); }, 5);
         }
         pupil.WaitUntil([&] { return pupil.Done(); }, 30);
-        EXPECT_EQ(pupil.Activity()->Score(), 16);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
     }
     EXPECT_EQ(asked.size(), 11);
 }
@@ -96,7 +96,7 @@ TEST_F(MissingPhrase, AHintAfterOneMissAndTheAnswerAfterTwo) {
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity03/quibhint"), 1);
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity03/hint" + std::to_string(table.hintProxies.at(s) + 1)), 1);
     DropOnTheGap(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
     AwaitReading(pupil);
 
     s = Activity(pupil)->CurrentSentence();
@@ -117,7 +117,7 @@ TEST_F(MissingPhrase, AHintAfterOneMissAndTheAnswerAfterTwo) {
     AwaitReading(pupil);
     EXPECT_NE(Activity(pupil)->CurrentSentence(), s);
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity03/answer" + std::to_string(s + 1)), 0);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 }
 
 // A card let go near its place is read again and not judged; one let go over nothing flies back for free.
@@ -139,7 +139,7 @@ TEST_F(MissingPhrase, ATapReadsACardAndADropOverNothingCostsNothing) {
     EXPECT_EQ(card->Position(), home);
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_bad"), 0);
     DropOnTheGap(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 // The sentence is read again when tapped, but not while it is being read.

@@ -129,7 +129,8 @@ TEST_F(OlderCardsTest, EachGameEndsWithItsOwnWordForAFullBoardAndForTheClock) {
             200))
             << ending.slot;
         const Ref<OlderCardGame> game = Game(pupil);
-        const int score = ending.slot.ends_with('2') ? game->Score() : pupil.Activity<cards::GameLogic>()->Points();
+        const int score =
+            ending.slot.ends_with('2') ? game->ScoreEncapsulation() : pupil.Activity<cards::GameLogic>()->Points();
         EXPECT_EQ(score, ending.score) << ending.slot;
         if (ending.skill == Pupil::Skill::Bad) EXPECT_LE(game->TimeLeft(), 0) << ending.slot;
         pupil.Wait(8);

@@ -58,7 +58,7 @@ TEST_F(OrderThePicturesTest, ACardLetGoNearWhereItWasPickedUpSaysWhatItShowsAndC
     pupil.Wait(0.6);
     EXPECT_EQ(card->Position(), home);
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 TEST_F(OrderThePicturesTest, AFirstWrongDropPutsOneCardInTheFirstBoxAndCostsOnePoint) {
@@ -72,7 +72,7 @@ TEST_F(OrderThePicturesTest, AFirstWrongDropPutsOneCardInTheFirstBoxAndCostsOneP
     EXPECT_TRUE(first->Get<GameObjectTable>()->ocupado);
     EXPECT_EQ(std::ssize(Cards()), std::ssize(cards) - 1);
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 15);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 15);
 }
 
 // The map button stays in reach of no press while the dialog is open, and the round can be finished afterwards.
@@ -95,7 +95,7 @@ TEST_F(OrderThePicturesTest, TheExitDialogHoldsTheCardsAndTheMapButton) {
     pupil.Tap(pupil.At("CancelBttn"));
     EXPECT_EQ(pupil.State(), Activity::GAME);
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 }  // namespace

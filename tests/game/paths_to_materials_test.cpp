@@ -25,8 +25,8 @@ protected:
     int DrawnSteps(int path) const {
         return std::ranges::count_if(Steps(path), [](Ref<Node> step) { return step->Get<Renderer>()->visible; });
     }
-    int Score() const { return pupil.Activity()->Score(); }
-    Ref<IMenuBar> Bar() const { return pupil.Activity()->MenuBar(); }
+    int Score() const { return pupil.Activity()->ScoreEncapsulation(); }
+    Ref<IMenuBar> Bar() const { return pupil.Activity()->MenuBarGetter(); }
 
     // Taps that trail once the turn is open, and waits until the next one is, or the game has ended.
     void Answer(int path) {

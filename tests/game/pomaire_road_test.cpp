@@ -117,7 +117,7 @@ TEST_F(WordLabelsTest, EveryQuizComesOnceAndOnlyTheArtisansKeepTheirOrderOnALarg
     std::vector<int> sorted = played;
     std::ranges::sort(sorted);
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(Activity(pupil)->Score(), 16);
+    EXPECT_EQ(Activity(pupil)->ScoreEncapsulation(), 16);
 }
 
 TEST_F(WordLabelsTest, AQuizEarnsTwoAtOnceOneAfterAMissAndNoneWhenItIsSolved) {
@@ -147,7 +147,7 @@ TEST_F(WordLabelsTest, AQuizEarnsTwoAtOnceOneAfterAMissAndNoneWhenItIsSolved) {
             DropOnFrame(pupil, true);
         }
         ASSERT_TRUE(pupil.WaitUntil([&] { return Activity(pupil)->CurrentQuiz() != quiz || pupil.Done(); }, 30));
-        EXPECT_EQ(Activity(pupil)->Score(), 2 - misses);
+        EXPECT_EQ(Activity(pupil)->ScoreEncapsulation(), 2 - misses);
         const RPW06R01A01 table;
         EXPECT_EQ(CountHeard(pupil.Heard(), fmt::format("activity01/quiz{}", quiz + 1)), 2);
         EXPECT_GE(CountHeard(pupil.Heard(), "activity01/" + table.optionKeywords.at(table.correctIndexes.at(quiz))), 1);
@@ -175,7 +175,7 @@ TEST_F(WordLabelsTest, ATapReadsALabelAndAMissedDropCostsNothing) {
     AwaitOpenTurn(pupil);
     DropOnFrame(pupil, true);
     pupil.Wait(0.3);
-    EXPECT_EQ(Activity(pupil)->Score(), 2);
+    EXPECT_EQ(Activity(pupil)->ScoreEncapsulation(), 2);
 }
 
 TEST_F(WordLabelsTest, PressingTheFrameCutsAReadingShortAndAsksAgain) {
@@ -193,7 +193,7 @@ TEST_F(WordLabelsTest, PressingTheFrameCutsAReadingShortAndAsksAgain) {
     AwaitOpenTurn(pupil);
     DropOnFrame(pupil, true);
     pupil.Wait(0.3);
-    EXPECT_EQ(Activity(pupil)->Score(), 2);
+    EXPECT_EQ(Activity(pupil)->ScoreEncapsulation(), 2);
 }
 
 // Dragging is live while a quiz waits; behind the exit dialog no drop reaches the activity, and cancelling it leaves
@@ -211,11 +211,11 @@ TEST_F(WordLabelsTest, TheExitDialogHoldsTheLabelsStill) {
     pupil.Tap(pupil.At("CancelBttn"));
     pupil.Wait(1);
     EXPECT_EQ(pupil.State(), GAME);
-    EXPECT_EQ(Activity(pupil)->Score(), 0);
+    EXPECT_EQ(Activity(pupil)->ScoreEncapsulation(), 0);
     EXPECT_EQ(Activity(pupil)->CurrentQuiz(), quiz);
     DropOnFrame(pupil, true);
     pupil.Wait(0.3);
-    EXPECT_EQ(Activity(pupil)->Score(), 2);
+    EXPECT_EQ(Activity(pupil)->ScoreEncapsulation(), 2);
 }
 
 }  // namespace

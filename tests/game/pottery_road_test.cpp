@@ -69,7 +69,7 @@ TEST_F(PotteryCardsTest, EachStoryGivesEightFourOrNothingByItsWrongDrops) {
             }
         }
         pupil.PlayToTheEnd();
-        EXPECT_EQ(pupil.Activity()->Score(), row.score);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), row.score);
         EXPECT_EQ(CountHeard(pupil.Heard(), "activity02/solution"), (row.firstMisses == 2) + (row.secondMisses == 2));
         // The hint is Quimbor's general one.
         EXPECT_EQ(CountHeard(pupil.Heard(), "activity02/hint"), 0);
@@ -105,7 +105,7 @@ TEST_F(PotteryCardsTest, APlacedCardCannotBeDraggedAgainWhileItsChimePlays) {
     const std::string story = Story();
     pupil.Drag(CardFor(4), SlotFor(4));
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME && Story() != story; }, 20));
-    EXPECT_EQ(pupil.Activity()->Score(), 8);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 8);
 }
 
 // Cancelling the exit dialog during a second wrong drop leaves dragging off: a right drop then is not judged, the
@@ -127,7 +127,7 @@ TEST_F(PotteryCardsTest, CancellingTheExitDialogDuringTheSolutionKeepsTheCardsSt
     }
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME && FreeCards().size() == 4; }, 20));
     EXPECT_NE(Story(), story);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_FALSE(pupil.Done());
     while (pupil.State() == GAME) {
         const Ref<Node> card = FreeCards().front();
@@ -135,7 +135,7 @@ TEST_F(PotteryCardsTest, CancellingTheExitDialogDuringTheSolutionKeepsTheCardsSt
         Settle(pupil);
     }
     EXPECT_EQ(pupil.State(), END);
-    EXPECT_EQ(pupil.Activity()->Score(), 8);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 8);
 }
 
 // The two tales with missing words: five cards under a tale that grows a sentence at a time.
@@ -168,11 +168,11 @@ TEST_F(PotteryTalesTest, TheDecoyIsAnErrorAndTwoErrorsFillTheGapForNothing) {
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 20));
         pupil.Drag(Card(decoy), gap);
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME && Gap() != gap; }, 30));
-        EXPECT_EQ(pupil.Activity()->Score(), 0);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
         EXPECT_EQ(CountHeard(pupil.Heard(), firstTale ? "pomairesolution" : "tornosolution"), 1);
         EXPECT_EQ(gap->Parent()->Child(0)->Get<RichText>()->text.find("sprite name=drop"), std::string::npos);
         pupil.PlayToTheEnd();
-        EXPECT_EQ(pupil.Activity()->Score(), 14);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 14);
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(PotteryTalesTest, ATappedCardSaysItsWordAndATappedSentenceIsReadAgain) {
     pupil.Wait(2);
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity03/" + ToLower(Utils::NormalizeString(WordOf(card)))), 1);
     EXPECT_EQ(card->Position(), home);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 
     // A tap on the sentence reads it again, gap and all.
     const std::string clip = Sentence().starts_with("En un pueblito") ? "tale1_section1" : "tale2_section1";
@@ -216,11 +216,11 @@ TEST_F(PotteryTalesTest, CancellingTheExitDialogDuringTheSolutionKeepsTheCardsSt
         if (card->tag == "Draggable" && card->Get<Renderer>()->visible) pupil.Drag(card, gap, 0.2);
     }
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME && Gap() != gap; }, 30));
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     // The next sentence is the second of the same tale.
     EXPECT_EQ(Gap(), Scene::Find("TaleBody/Drops")->Children().at(1)->Child(1));
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 14);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 14);
 }
 
 }  // namespace

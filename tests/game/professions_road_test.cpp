@@ -165,7 +165,7 @@ TEST_F(PairTheWorkersTest, EveryStageShowsOneWorkerForEachPairAndEndsWithSixteen
         if (pairs < 6) ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == Activity::GAME; }, 10));
     }
     EXPECT_TRUE(pupil.Done());
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ protected:
     // A node of the proverb panel.
     Ref<Node> Part(const std::string& path) const { return pupil.At("ActivityBody/" + path); }
     std::string Shown(const std::string& path) const { return Part(path)->Get<RichText>()->PlainText(); }
-    int Score() const { return pupil.Activity()->Score(); }
-    bool QuibButtonOn() const { return pupil.Activity()->MenuBar()->QuibButtonState(); }
+    int Score() const { return pupil.Activity()->ScoreEncapsulation(); }
+    bool QuibButtonOn() const { return pupil.Activity()->MenuBarGetter()->QuibButtonState(); }
     Vec2 Where(const std::string& path) const { return Part(path)->Position(); }
 
     // The proverb on show, by its id.

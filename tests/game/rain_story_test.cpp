@@ -157,7 +157,7 @@ TEST_F(RainStory, ARightPieceKeepsItsPointsAfterAMissAndTwoMissesPlaceItWithoutT
     EXPECT_EQ(CountHeard(pupil.Heard(), "quib_try_again"), 1);
     pupil.Drag(ClueInView(pupil, once), Zone(pupil, once));
     AwaitDragging(pupil);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 
     const int twice = SceneOf(CluesInView(pupil).front());
     for (int miss = 0; miss < 2; ++miss) {
@@ -168,10 +168,10 @@ TEST_F(RainStory, ARightPieceKeepsItsPointsAfterAMissAndTwoMissesPlaceItWithoutT
     EXPECT_EQ(pupil.Heard().back().key, fmt::format("{}sonido0{}", kFolder, twice + 1));
     EXPECT_EQ(Zone(pupil, twice)->tag, "Untagged");
     EXPECT_EQ(Zone(pupil, twice)->Child(0)->Get<W04R02A03Object>()->objectID, twice);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 14);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 14);
     EXPECT_EQ(Globals::save->GetStars("04", "02", "03"), 2);
     EXPECT_EQ(pupil.Heard().back().key, fmt::format("{}outropostsong", kFolder));
 }
@@ -204,13 +204,13 @@ TEST_F(RainStory, DraggingStaysLockedUntilTheSolutionHasEnded) {
     }
     EXPECT_TRUE(triedOther);
     EXPECT_FALSE(unlocked);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     ASSERT_TRUE(solved);
     EXPECT_EQ(solved->Parent(), Zone(pupil, scene));
     AwaitDragging(pupil);
     pupil.PlayToTheEnd();
     EXPECT_TRUE(pupil.Activity()->Finished());
-    EXPECT_EQ(pupil.Activity()->Score(), 14);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 14);
 }
 
 // Behind the exit dialog a drop does nothing; after it she plays on.
@@ -223,13 +223,13 @@ TEST_F(RainStory, TheExitDialogHoldsThePiecesStill) {
     pupil.Swipe(Vec2(home), Vec2(zone->Position()));
     pupil.Wait(2);
     EXPECT_EQ(clue->Position(), home);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(zone->tag, kDropZoneTag);
     pupil.Tap(pupil.At("CancelBttn"));
     pupil.Wait(1);
     pupil.Drag(clue, zone);
     AwaitDragging(pupil);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 // A tapped piece plays its sound; one let go over nothing goes home; one let go on a done scene goes home silently.
@@ -239,7 +239,7 @@ TEST_F(RainStory, TappedOrStrayPiecesOnlyGoHome) {
     const Ref<Node> placed = CluesInView(pupil).front();
     pupil.Drag(placed, Zone(pupil, SceneOf(placed)));
     AwaitDragging(pupil);
-    const int score = pupil.Activity()->Score();
+    const int score = pupil.Activity()->ScoreEncapsulation();
 
     const Ref<Node> clue = CluesInView(pupil).front();
     const Vec3 home = clue->Position();
@@ -259,7 +259,7 @@ TEST_F(RainStory, TappedOrStrayPiecesOnlyGoHome) {
         EXPECT_NEAR(glm::distance(clue->Position(), home), 0, 0.5) << stray.name;
         EXPECT_EQ(pupil.Heard().size(), heard) << stray.name;
     }
-    EXPECT_EQ(pupil.Activity()->Score(), score);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), score);
     for (int scene = 0; scene < W04R02A03Main::kScenes; ++scene) EXPECT_EQ(Rain(pupil)->ErrorsOf(scene), 0);
 }
 

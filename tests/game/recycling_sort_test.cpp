@@ -85,7 +85,7 @@ TEST_F(RecyclingSort, OnlyThePieceBeingJudgedIsOutOfReach) {
     EXPECT_TRUE(Reachable(judged));
     EXPECT_TRUE(Reachable(other));
     for (int n = 1; n <= 8; ++n) Sort(pupil, n, 0);
-    EXPECT_EQ(pupil.Activity()->Score(), 15);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 15);
 }
 
 // A piece lost after two wrong bins shows in its own bin for nothing. Exactly 10 is praised: the mascot comes, the
@@ -101,12 +101,12 @@ TEST_F(RecyclingSort, APieceLostGoesInByItselfAndTenEarnsTheWholeEnding) {
     EXPECT_FALSE(Shown(lost));
     EXPECT_FALSE(Reachable(lost));
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_bad"), 2);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 
     for (int n = 2; n <= 3; ++n) Sort(pupil, n, 2);
     for (int n = 4; n <= 8; ++n) Sort(pupil, n, 0);
     ASSERT_TRUE(pupil.WaitUntil([&] { return Shown(Arrow(pupil)); }, 30));
-    EXPECT_EQ(pupil.Activity()->Score(), 10);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 10);
     EXPECT_EQ(std::ssize(InTheBins(pupil)), 8);
     EXPECT_EQ(CountHeard(pupil.Heard(), "ordercongrats"), 1);
     EXPECT_EQ(CountHeard(pupil.Heard(), "outro1"), 1);
@@ -135,7 +135,7 @@ TEST_F(RecyclingSort, NineEndsQuietly) {
     Sort(pupil, 4, 1);
     for (int n = 5; n <= 8; ++n) Sort(pupil, n, 0);
     EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 6));
-    EXPECT_EQ(pupil.Activity()->Score(), 9);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 9);
     EXPECT_EQ(CountHeard(pupil.Heard(), "ordercongrats"), 0);
     EXPECT_EQ(CountHeard(pupil.Heard(), "greatwork"), 0);
     EXPECT_FALSE(Shown(Arrow(pupil)));

@@ -79,14 +79,14 @@ protected:
 TEST_F(SeasonsLandscapes, EachSeasonGivesFourLessItsMissesAndAFourthMissLosesIt) {
     Pupil pupil = Open(kSlot);
     PlaySeason(pupil, "Verano", 3);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
     PlaySeason(pupil, "Otoño", 4);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
     PlaySeason(pupil, "Invierno", 1);
-    EXPECT_EQ(pupil.Activity()->Score(), 4);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 4);
     EXPECT_FALSE(pupil.Done());
     PlaySeason(pupil, "Primavera", 0);
-    EXPECT_EQ(pupil.Activity()->Score(), 8);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 8);
     EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 5));
 
     // The lost season is marked once and fades; the others show that they are done.
@@ -109,7 +109,7 @@ TEST_F(SeasonsLandscapes, ASeasonLostLastEndsWithoutSendingTheChildToAnother) {
     for (const char* season : {"Verano", "Otoño", "Invierno"}) PlaySeason(pupil, season, 0);
     PlaySeason(pupil, "Primavera", 4);
     EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 5));
-    EXPECT_EQ(pupil.Activity()->Score(), 12);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 12);
     EXPECT_EQ(CountHeard(pupil.Heard(), "errornextseason"), 0);
 }
 
@@ -172,7 +172,7 @@ TEST_F(SeasonsLandscapes, AMissDuringTheLastHintTakesItsPlace) {
     Drop(pupil, false);
     AwaitMenu(pupil);
     EXPECT_EQ(Option(pupil, 0)->name, "F_COMPLETED");
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(CountHeard(pupil.Heard(), "errornextseason"), 1);
     pupil.Wait(5);
     EXPECT_FALSE(pupil.Done());
@@ -198,7 +198,7 @@ TEST_F(SeasonsLandscapes, APictureFlyingBackDoesNotReopenTheSeasonThatIsDone) {
         },
         20);
     EXPECT_FALSE(reopened);
-    EXPECT_EQ(pupil.Activity()->Score(), 4);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 4);
     EXPECT_EQ(Option(pupil, 1)->name, "COMPLETED");
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_good"), 4);
 }

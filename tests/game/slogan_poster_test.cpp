@@ -64,7 +64,7 @@ protected:
 TEST_F(SloganPosterTest, DoneWantsBothAPictureAndASlogan) {
     Pupil pupil = Board();
     PressDone(pupil);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(CountHeard(pupil.Heard(), "too_soon"), 1);
 
     // A slogan alone, and then a picture whose slogan was erased, are both refused.
@@ -84,7 +84,7 @@ TEST_F(SloganPosterTest, DoneWantsBothAPictureAndASlogan) {
     PressDone(pupil);
     EXPECT_EQ(CountHeard(pupil.Heard(), "genial_slogan"), 1);
     EXPECT_TRUE(pupil.At("Save")->Active());
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 TEST_F(SloganPosterTest, TheSloganTakesItsSizeAndColour) {
@@ -182,7 +182,7 @@ TEST_F(SloganPosterTest, APicturesFolderThatCannotHoldTheFolderIsReported) {
     // The screen stays, and Done still ends the activity.
     pupil.Tap(pupil.At("Save/Posters/SaveDone"));
     EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 10));
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 }  // namespace

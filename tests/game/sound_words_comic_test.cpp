@@ -14,7 +14,7 @@ class SoundWordsComicTest : public GameTest {
 protected:
     Pupil pupil = Open("W04R01A02");
 
-    int Score() const { return pupil.Activity()->Score(); }
+    int Score() const { return pupil.Activity()->ScoreEncapsulation(); }
     bool Dragging() const { return pupil.Activity()->node->Get<IDragDrop2dTK>()->enable; }
 
     // The panel that has slid in, and its number from 0.

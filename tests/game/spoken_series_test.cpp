@@ -31,7 +31,7 @@ TEST_F(SpokenSeriesTest, AnAnswerDuringTheSeriesKeepsTheRowsOffUntilTheSecondTry
 
     Pupil good(*driver, Pupil::Skill::Good);
     PlayerOf("W01R02A02").turn(good);
-    EXPECT_EQ(good.Activity()->Score(), 1);
+    EXPECT_EQ(good.Activity()->ScoreEncapsulation(), 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
     static bool Unmarked(Ref<Node> difference) {
         return !difference->Get<Renderer>()->visible && !difference->Child("SubCollider")->Get<Renderer>()->visible;
     }
-    int Score() const { return pupil.Activity()->Score(); }
+    int Score() const { return pupil.Activity()->ScoreEncapsulation(); }
 };
 
 // Pixels of a screenshot, by the world's coordinates.

@@ -89,7 +89,8 @@ TEST_F(StoryPictureOrderTest, EachWrongCheckCostsTwoPointsAndFillsOneSlotAsAHint
         pupil.Tap(pupil.At("Paw"));
         AnswerBothRight(pupil);
         pupil.PlayToTheEnd();
-        EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->Score(), row.score) << row.wrongChecks << " wrong checks";
+        EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->ScoreEncapsulation(), row.score)
+            << row.wrongChecks << " wrong checks";
     }
 }
 
@@ -135,7 +136,7 @@ TEST_F(StoryPictureOrderTest, TwoMissesShowTheRightPictureForNothingAndASecondTr
     Choose(pupil, "SecondQuestion", "Opt2");
     Choose(pupil, "SecondQuestion", "Opt3");
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->Score(), 12 + 0 + 1);
+    EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->ScoreEncapsulation(), 12 + 0 + 1);
 }
 
 }  // namespace

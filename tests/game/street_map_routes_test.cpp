@@ -29,7 +29,7 @@ protected:
         const Ref<Node> label = Street(name)->Child(0);
         return label->Get<Renderer>()->visible ? label->Child(0)->Get<RichText>()->text : "";
     }
-    int Score() const { return Routes()->Score(); }
+    int Score() const { return Routes()->ScoreEncapsulation(); }
 
     // Until the route takes the next tap, or is over.
     void Settle() {
@@ -74,7 +74,7 @@ TEST_F(StreetMapRoutesTest, TheStreetsOfEveryStepMeetOnTheMap) {
         if (street->name.find("Row") != 0 && street->name.find("Column") != 0) continue;
         const Rect area = street->Get<Collider>()->WorldBounds().Flat();
         EXPECT_GE(std::min(area.Size().x, area.Size().y), 80) << street->name;
-        EXPECT_LT(area.max.y, Routes()->MenuBar()->MenuSpace()) << street->name;
+        EXPECT_LT(area.max.y, Routes()->MenuBarGetter()->MenuSpace()) << street->name;
         EXPECT_TRUE(Camera::Main()->View().Contains(area.min) && Camera::Main()->View().Contains(area.max));
     }
     for (const W05R02A02::Route& route : W05R02A02::Routes()) {

@@ -231,7 +231,7 @@ TEST_F(SyllableSpinnerTest, AMissShowsTheFourFormsAndASecondFlashesTheAnswerAndS
     EXPECT_EQ(Shown(hint).size(), 4);
     EXPECT_TRUE(pupil.WaitUntil([&] { return !hint->Get<Sprite>()->visible; }, 5));
     Answer(Pupil::Skill::Good);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 
     Answer(Pupil::Skill::Bad);
     Answer(Pupil::Skill::Bad);
@@ -246,7 +246,7 @@ TEST_F(SyllableSpinnerTest, AMissShowsTheFourFormsAndASecondFlashesTheAnswerAndS
     EXPECT_EQ(flashing(), model);
     AwaitOpenTurn(pupil);
     EXPECT_EQ(flashing(), "");
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 }
 
 TEST_F(SyllableSpinnerTest, NoOptionCanBePressedBehindTheExitDialog) {
@@ -265,9 +265,9 @@ TEST_F(SyllableSpinnerTest, NoOptionCanBePressedBehindTheExitDialog) {
     pupil.Wait(1);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
     EXPECT_TRUE(option->Get<Button>()->Enabled()) << "the options are as they were";
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     Answer(Pupil::Skill::Good);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 TEST_F(SyllableSpinnerTest, AStrongRIsWrittenWithOneROnlyWhereTheFormSaysSo) {
@@ -338,7 +338,7 @@ TEST_F(SyllableSpinnerTest, TheSNAndTSpinnersAskOnlyWhatTheyCanSay) {
                 if (misses < 2) Answer(Pupil::Skill::Good);
             }
             ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
-            EXPECT_EQ(pupil.Activity()->Score(), 2 + 1 + 0 + 2 + 1 + 0 + 2 + 1);
+            EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2 + 1 + 0 + 2 + 1 + 0 + 2 + 1);
         }
     }
 }
@@ -353,7 +353,7 @@ TEST_F(SyllableSpinnerTest, TheMSpinnerAsksOnlyForM) {
         pupil.Wait(0.1);
     }
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 }  // namespace

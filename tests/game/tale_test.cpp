@@ -143,12 +143,12 @@ TEST_F(TaleTest, AStoryOfVignettesEarnsLessAfterAMiss) {
 
     // Each letter is a drop on the right frame or on a wrong one.
     for (const auto& [drops, points] : {std::pair<std::string, int>{"wrr", 2}, {"rwr", 2}, {"rrw", 0}}) {
-        const int before = pupil.Activity()->Score();
+        const int before = pupil.Activity()->ScoreEncapsulation();
         for (const char drop : drops) {
             PlayerOf("W02R01A03").turn(drop == 'r' ? pupil : careless);
             ASSERT_TRUE(awaitTurn());
         }
-        EXPECT_EQ(pupil.Activity()->Score() - before, points) << drops;
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation() - before, points) << drops;
         EXPECT_EQ(pupil.Touchable("Vignettes").size(), 3) << drops;
     }
 }

@@ -101,7 +101,7 @@ TEST_F(TellRFromRR, EachPairOnceSoftOnTheLeftAndAllRightBringsTheMascot) {
     ASSERT_TRUE(pupil.WaitUntil([&] { return TimesHeard("¡Genial! ¡Escuchaste muy bien cada erre!") == 1; }, 30));
     EXPECT_EQ(pupil.At("Quimbor")->Position().y, -240);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 // A wrong tap ends the turn: the word is said again while the right picture's outline blinks seven times and its r
@@ -135,7 +135,7 @@ TEST_F(TellRFromRR, AWrongTapPointsOutTheRightPictureAndItsRs) {
         EXPECT_EQ(HeardSince(heardBefore, shown.said), 1);
     }
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
-    EXPECT_EQ(pupil.Activity()->Score(), 12);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 12);
     EXPECT_EQ(TimesHeard("¡Genial! ¡Escuchaste muy bien cada erre!"), 0);
     EXPECT_LT(pupil.At("Quimbor")->Position().y, -900);
 }
@@ -152,14 +152,14 @@ TEST_F(TellRFromRR, TheExitDialogHoldsTheOptions) {
     pupil.TapAt(option);
     pupil.Wait(2);
     EXPECT_EQ(pupil.State(), PAUSE);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(CountHeard({pupil.Heard().begin() + heard, pupil.Heard().end()}, "sfx_"), 0);
     pupil.Tap(pupil.At("CancelBttn"));
     pupil.Wait(0.5);
     EXPECT_EQ(pupil.State(), GAME);
     EXPECT_TRUE(Game()->OptionsOpen());
     pupil.Tap(pupil.At(side));
-    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Activity()->Score() == 2; }, 5));
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Activity()->ScoreEncapsulation() == 2; }, 5));
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(DescribeTheGuestTest, OnlyTheGuestsAnswerBelowTheMenuBar) {
     std::set<std::string> found;
     for (const Ref<Collider2D>& shape : Physics2D::OverlapRect(Camera::Main()->View())) {
         found.insert(shape->node->name);
-        EXPECT_LT(shape->WorldBounds().Flat().max.y, pupil.Activity()->MenuBar()->MenuSpace()) << shape->node->name;
+        EXPECT_LT(shape->WorldBounds().Flat().max.y, pupil.Activity()->MenuBarGetter()->MenuSpace())
+            << shape->node->name;
     }
     EXPECT_EQ(found, guests);
 }
@@ -94,11 +95,11 @@ TEST_F(DescribeTheGuestTest, TheExitDialogTakesNoAnswer) {
     ASSERT_TRUE(Physics2D::OverlapPoint(cancel->Position())) << "the cancel button lies over a guest";
     pupil.Tap(cancel);
     pupil.Wait(3);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(DescribedGuest(pupil), guest);
 
     Answer(pupil, true);
-    EXPECT_EQ(pupil.Activity()->Score(), 2) << "still worth both points";
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2) << "still worth both points";
 }
 
 // A first miss costs a point and a second all of them; with 11 points or more Quimbor comes back to name them all.
@@ -118,7 +119,7 @@ TEST_F(DescribeTheGuestTest, MissesCostPointsAndElevenBringTheOutro) {
             if (misses < 2) Answer(pupil, true);
         }
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 120));
-        EXPECT_EQ(pupil.Activity()->Score(), row.score);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), row.score);
         EXPECT_EQ(CountHeard(pupil.Heard(), "/cutoutro6") > 0, row.outro);
     }
 }

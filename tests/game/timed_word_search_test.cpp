@@ -52,7 +52,7 @@ TEST_F(TimedWordSearch, AllEightWordsInTheFirstTryEndTheGameWithSixteenAndNoSeco
     EXPECT_EQ(std::ranges::count(ToUtf32(puzzle->_112Words), U' '), 0) << "every cell holds a letter";
     for (int found = 0; found < 8; ++found) FindOne(pupil);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 10));
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
     EXPECT_EQ(Lines(pupil), 8);
     EXPECT_EQ(CountHeard(pupil.Heard(), "timeout_first"), 0);
     for (const Ref<WordListenAndShow>& chip :
@@ -76,7 +76,7 @@ TEST_F(TimedWordSearch, WordsOfBothTriesCountAndTheMissingAreFilledInForNothing)
         const WordPuzzleTuple again = Puzzle(pupil)->_Found.front();
         Guess(pupil, again._One, again._Two);
         AwaitSearch(pupil);
-        EXPECT_EQ(pupil.Activity()->Score(), 2 * c.first);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2 * c.first);
         // A guess half made when the clock runs out is dropped, and its letter is no longer red.
         TapCell(pupil, Puzzle(pupil)->Letter(0));
         EXPECT_TRUE(AnyRed(pupil));
@@ -96,7 +96,7 @@ TEST_F(TimedWordSearch, WordsOfBothTriesCountAndTheMissingAreFilledInForNothing)
             ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 160));
             EXPECT_EQ(CountHeard(pupil.Heard(), "timeout_final"), 1);
         }
-        EXPECT_EQ(pupil.Activity()->Score(), 2 * (c.first + c.second));
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2 * (c.first + c.second));
         EXPECT_EQ(Lines(pupil), 8);
     }
 }
@@ -111,7 +111,7 @@ TEST_F(TimedWordSearch, TheLastWordFoundAsTheClockEndsEndsTheGame) {
     const WordPuzzleTuple last = *Puzzle(pupil)->Missing().front();
     Guess(pupil, last._One, last._Two);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 10));
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
     EXPECT_EQ(CountHeard(pupil.Heard(), "timeout_first"), 0);
 }
 
@@ -134,16 +134,16 @@ TEST_F(TimedWordSearch, AWordInsideAnotherIsCreditedWhereverItIsSpelled) {
         ASSERT_EQ(puzzle->_Found.size(), 1u);
         EXPECT_EQ(puzzle->_Found.front()._Linked->Word(), "año");
         EXPECT_FALSE(placed("año")->_Linked->node->ActiveSelf());
-        EXPECT_EQ(pupil.Activity()->Score(), 2);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
         // The placed año is now a word found before, and castaño still counts.
         Guess(pupil, placed("año")->_One, placed("año")->_Two);
         Guess(pupil, castano.front(), castano.back());
         AwaitSearch(pupil);
-        EXPECT_EQ(pupil.Activity()->Score(), 4);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 4);
         // Only the two end cells count, and only along the ways the words are written.
         Guess(pupil, castano.at(1), castano.back());
         AwaitSearch(pupil);
-        EXPECT_EQ(pupil.Activity()->Score(), 4);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 4);
         break;
     }
 }
@@ -163,10 +163,10 @@ TEST_F(TimedWordSearch, TheExitDialogTakesNoTapNotEvenTheOneThatClosesIt) {
     AwaitSearch(pupil);
     EXPECT_FALSE(AnyRed(pupil));
     EXPECT_EQ(CountHeard(pupil.Heard(), word._Linked->_Clip->Key()), 0) << "the chip under the dialog kept quiet";
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     Guess(pupil, word._One, word._Two);
     AwaitSearch(pupil);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 // A chip says its word and is no guess; once its word is found it is hidden and silent.
@@ -185,7 +185,7 @@ TEST_F(TimedWordSearch, AChipSaysItsWordUntilItIsFound) {
     pupil.TapAt(chip);
     pupil.Wait(0.3);
     EXPECT_EQ(CountHeard(pupil.Heard(), clip), 1);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 }  // namespace

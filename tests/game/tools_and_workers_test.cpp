@@ -59,7 +59,7 @@ TEST_F(ToolForTheJob, AFirstMissKeepsTheSameToolsAndTheRightOneThenGivesOnePoint
     EXPECT_EQ(Job(pupil), job);
     pupil.Tap(Tool(pupil, true));
     pupil.Wait(1);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 }
 
 TEST_F(ToolForTheJob, ASecondMissBlinksTheRightToolSevenTimesAndMovesOnForNothing) {
@@ -86,7 +86,7 @@ TEST_F(ToolForTheJob, ASecondMissBlinksTheRightToolSevenTimesAndMovesOnForNothin
     EXPECT_EQ(SpriteOf(highlight), "highlight" + tool.substr(4));
     EXPECT_EQ(shownAt, Vec2(right->Position()));
     EXPECT_FALSE(Shown(highlight));
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 }
 
 // Whole runs: eight different workers, each with different tools on the buttons and the right one never first.
@@ -108,7 +108,7 @@ TEST_F(ToolForTheJob, EachRunShowsEightWorkersWithDistinctToolsAndTheRightOneNev
             ASSERT_TRUE(AwaitNewPicture(pupil, picture));
         }
         EXPECT_EQ(jobs.size(), 8u) << "seed " << seed;
-        EXPECT_EQ(pupil.Activity()->Score(), 16) << "seed " << seed;
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16) << "seed " << seed;
     }
 }
 
@@ -120,12 +120,12 @@ TEST_F(ToolForTheJob, TheExitDialogTakesNoTap) {
     ASSERT_EQ(pupil.State(), IBaseGameLogic::PAUSE);
     driver->Tap(right);
     pupil.Wait(3);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     pupil.Tap(pupil.At("CancelBttn"));
     AwaitOpenTurn(pupil, 0.5);
     pupil.Tap(Tool(pupil, true));
     pupil.Wait(1);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 // The child taps the worker who meets the need in the picture.
@@ -160,7 +160,7 @@ TEST_F(WorkerForTheNeed, AFirstMissShowsTheHintThenTheNeedAgainAndTheRightWorker
     pupil.Tap(Worker(pupil, true));
     pupil.Wait(0.5);
     EXPECT_EQ(SpriteOf(pupil.At("Frame/Obj")), need + "C2");
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 }
 
 TEST_F(WorkerForTheNeed, ASecondMissLeavesOnlyTheRightWorkerAndShowsTheNeedMetForNothing) {
@@ -174,7 +174,7 @@ TEST_F(WorkerForTheNeed, ASecondMissLeavesOnlyTheRightWorkerAndShowsTheNeedMetFo
     for (const Ref<Node>& button : Buttons(pupil)) EXPECT_EQ(Shown(button), SpriteOf(button) == need);
     ASSERT_TRUE(AwaitNewPicture(pupil, need + "C2"));
     EXPECT_GE(CountHeard(pupil.Heard(), "activity03/job"), 1);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 }
 
 // A tap on a name reads it with its letters lit; no button takes a tap until half a second after it, and the paint
@@ -191,7 +191,7 @@ TEST_F(WorkerForTheNeed, ATapOnANameReadsItAndHoldsTheButtonsUntilAfterIt) {
     EXPECT_NE(name->Get<RichText>()->text, name->Get<ISimpleKaraokeTMP>()->Text());
     ASSERT_TRUE(pupil.WaitUntil([&] { return Enabled(Buttons(pupil).front()); }, 10));
     EXPECT_EQ(name->Get<RichText>()->text, name->Get<ISimpleKaraokeTMP>()->Text());
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 }
 
 // Whole runs: eight different needs, each offering its three workers in their listed order.
@@ -218,7 +218,7 @@ TEST_F(WorkerForTheNeed, EachRunAsksEightNeedsWithTheirWorkersInListedOrder) {
             ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done() || Need(pupil) != need; }, 30));
         }
         EXPECT_EQ(needs.size(), 8u) << "seed " << seed;
-        EXPECT_EQ(pupil.Activity()->Score(), 16) << "seed " << seed;
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16) << "seed " << seed;
     }
 }
 
@@ -232,13 +232,13 @@ TEST_F(WorkerForTheNeed, TheExitDialogTakesNoTapOnAWorkerOrAName) {
     driver->Tap(ScreenPointOf(right->Child("Text")));
     driver->Tap(ScreenPointOf(right));
     pupil.Wait(3);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity03/"), words);
     pupil.Tap(pupil.At("CancelBttn"));
     AwaitOpenTurn(pupil, 0.5);
     pupil.Tap(Worker(pupil, true));
     pupil.Wait(1);
-    EXPECT_EQ(pupil.Activity()->Score(), 2);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2);
 }
 
 }  // namespace

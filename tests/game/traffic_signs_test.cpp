@@ -12,7 +12,7 @@ protected:
 
     Ref<Node> Sign(const std::string& sign) const { return pupil.At("ActivityObject/Drag_" + sign); }
     Ref<Node> Place(const std::string& sign) const { return pupil.At("ActivityObject/Place_" + sign); }
-    int Score() const { return pupil.Activity()->Score(); }
+    int Score() const { return pupil.Activity()->ScoreEncapsulation(); }
     bool Filled(const std::string& place) const {
         return Place(place)->tag == "Untagged" && Place(place)->Get<Sprite>()->Name() == place + "Small";
     }

@@ -80,13 +80,13 @@ protected:
 TEST_F(TypedPoemTest, MissesCostAPointEachAndBringTheCluesInTurn) {
     Pupil pupil = Begin();
     Answer(pupil, "paraguas");
-    EXPECT_EQ(pupil.Activity()->Score(), 4);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 4);
 
     Answer(pupil, "tine");
     EXPECT_EQ(Circle()->_Circle->localScale.x, 1);
     EXPECT_EQ(Circle()->_InUse.size(), 5u);
     Answer(pupil, "tiene");
-    EXPECT_EQ(pupil.Activity()->Score(), 7);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 7);
     EXPECT_EQ(Circle()->_Circle->localScale.x, 0);
 
     Answer(pupil, "pipa");
@@ -94,12 +94,12 @@ TEST_F(TypedPoemTest, MissesCostAPointEachAndBringTheCluesInTurn) {
     EXPECT_EQ(Circle()->_OrderlyHint->text, "papá");
     EXPECT_EQ(Circle()->_InUse.at(0)->alpha, 1);
     Answer(pupil, "PAPA");
-    EXPECT_EQ(pupil.Activity()->Score(), 9);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 9);
 
     const Ref<InputTypingBoxWithSound> last = OpenBox();
     for (const std::string_view wrong : {"mojada", "mojo", "majado"}) Answer(pupil, wrong);
     EXPECT_EQ(last->_Text->text, "mojado");
-    EXPECT_EQ(pupil.Activity()->Score(), 9);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 9);
     EXPECT_THAT(pupil.At("PoemToFill/Text")->Get<RichText>()->text, testing::HasSubstr("<color=red>mojado</color>."));
 
     // It ends only on the next button.
@@ -107,7 +107,7 @@ TEST_F(TypedPoemTest, MissesCostAPointEachAndBringTheCluesInTurn) {
     EXPECT_FALSE(pupil.Activity()->Finished());
     pupil.Tap(pupil.At("NextButton"));
     EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.Activity()->Finished(); }, 10));
-    EXPECT_EQ(pupil.Activity()->Score(), 9);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 9);
 }
 
 TEST_F(TypedPoemTest, PapaInAnyCaseOrAlreadyAccentedIsRight) {
@@ -126,7 +126,7 @@ TEST_F(TypedPoemTest, PapaInAnyCaseOrAlreadyAccentedIsRight) {
         pupil.Tap(pupil.At("Paw"));
         pupil.Wait(0.5);
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 30));
-        EXPECT_EQ(pupil.Activity()->Score(), 12);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 12);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(TypedPoemTest, NoTapCountsWhileTheExitDialogIsOpen) {
     ASSERT_TRUE(pupil.WaitUntil([] { return Keyboard()->IsOpen(); }, 10));
     TypeOnTheKeyboard(pupil, Keyboard(), "tien");
 
-    pupil.Tap(pupil.Activity()->MenuBar()->node->Child("MapButton"));
+    pupil.Tap(pupil.Activity()->MenuBarGetter()->node->Child("MapButton"));
     pupil.Wait(1.5);
     ASSERT_TRUE(Scene::FindFirst<IExitMenu>()->Shown());
     for (const Ref<Node>& under : {pupil.At("Paw"), Keyboard()->Key("a"), box->_FocusBox->node}) {
@@ -149,7 +149,7 @@ TEST_F(TypedPoemTest, NoTapCountsWhileTheExitDialogIsOpen) {
     EXPECT_EQ(pupil.State(), GAME);
     EXPECT_EQ(box->_Text->text, "tien");
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_"), 0);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 }
 
 TEST_F(TypedPoemTest, ReplayReadsThePoemAgainUntilTheBoxFaceOrReplayStopsIt) {

@@ -89,7 +89,7 @@ TEST_F(TypedSongTest, EachBoxGivesFourLessItsMisses) {
             if (row.misses.at(box) < 3) Answer(pupil, words.at(box));
         }
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
-        EXPECT_EQ(pupil.Activity()->Score(), row.score);
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), row.score);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(TypedSongTest, TheSpeakerSingsTheGapsLinesAndThePawChecksAtOnce) {
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_good"), 1);
     EXPECT_LT(pupil.Heard().back().time - sung, 2);
     AwaitOpenTurn(pupil, 1, 30);
-    EXPECT_EQ(pupil.Activity()->Score(), 4);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 4);
 }
 
 // Replay/pause stops both halves and takes their colours off, in either half; the next press sings from the start.

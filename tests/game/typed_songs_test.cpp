@@ -89,7 +89,7 @@ TEST_F(SungOrToldTextTest, ThePointsOfEachBoxAddUpAndEveryGapEndsWithItsWord) {
             EXPECT_THAT(song, testing::HasSubstr("<color=red>" + word + "</color>")) << row.slot;
         }
         pupil.PlayToTheEnd();
-        EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->Score(), row.score) << row.slot;
+        EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->ScoreEncapsulation(), row.score) << row.slot;
     }
 }
 

@@ -41,8 +41,8 @@ TEST_F(VerseTest, ATapCutsTheReadingShortAndReadsOnlyWhatWasTapped) {
     EXPECT_THAT(LastHeardAfter(15), testing::EndsWith("/patear"));
     pupil.Tap(pupil.At("TextRectangle"));
     EXPECT_THAT(LastHeardAfter(15), testing::EndsWith("/0_patear"));
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
-    EXPECT_TRUE(pupil.Activity()->MenuBar()->QuibButtonState());
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
+    EXPECT_TRUE(pupil.Activity()->MenuBarGetter()->QuibButtonState());
 }
 
 TEST_F(VerseTest, OnlyAWrongCardInTheGapCostsAPoint) {
@@ -55,7 +55,7 @@ TEST_F(VerseTest, OnlyAWrongCardInTheGapCostsAPoint) {
     AwaitTurn();
     EXPECT_THAT(LastHeardAfter(0), testing::EndsWith("/nino_patear"));
     pupil.Drag(Card("patear"), Gap());
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 }
 
 }  // namespace

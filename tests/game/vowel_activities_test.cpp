@@ -59,7 +59,7 @@ TEST_F(VowelActivities, MissesCostWhatEachActivitySays) {
         Pupil pupil = Open(slot);
         for (int miss = 0; miss < misses; ++miss) Answer(Pupil::Skill::Bad);
         Answer(Pupil::Skill::Good);
-        EXPECT_EQ(pupil.Activity()->Score(), points) << slot << " after " << misses;
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), points) << slot << " after " << misses;
     }
 }
 

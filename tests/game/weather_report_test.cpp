@@ -20,7 +20,7 @@ protected:
     Ref<Node> Symbol(const std::string& weather) const { return pupil.At("Drags/" + weather); }
     Ref<Node> Report() const { return pupil.At("DragFrame/TextFrame"); }
     bool Dragging() const { return pupil.Activity()->node->Get<IDragDrop2dTK>()->enable; }
-    int Score() const { return pupil.Activity()->Score(); }
+    int Score() const { return pupil.Activity()->ScoreEncapsulation(); }
 
     // The city under the frame.
     int City() const {

@@ -48,7 +48,7 @@ protected:
     Ref<Node> RiddleText() const { return pupil.At("TextFrame/Riddle"); }
     std::vector<Ref<Node>> Options() const { return pupil.At("OptionFrame")->Children(); }
     static std::string WordOf(Ref<Node> option) { return option->Child("Text")->Get<RichText>()->text; }
-    int Score() const { return pupil.Activity()->Score(); }
+    int Score() const { return pupil.Activity()->ScoreEncapsulation(); }
     bool Reading() const { return pupil.State() == IBaseGameLogic::AUDIO_VO; }
 
     int Riddle() const {

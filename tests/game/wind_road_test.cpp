@@ -29,7 +29,7 @@ TEST_F(WindPoemTest, EachPictureAppearsWithItsClipAndAnyOfThemOpensThePoem) {
         EXPECT_EQ(pupil.Instruction(), "Presiona lo que te imaginas.");
         if (chosen == 0) {
             // A press on the mascot closes the bubble that is open, and the next opens it to ask again.
-            if (pupil.Activity()->MenuBar()->InstructionVisible()) {
+            if (pupil.Activity()->MenuBarGetter()->InstructionVisible()) {
                 pupil.Tap(pupil.At("QuibButton"));
                 pupil.Wait(1);
             }
@@ -96,14 +96,14 @@ TEST_F(TrueOrFalseTest, EachSentenceTakesOneAnswerAndAWrongOneIsExplained) {
         EXPECT_FALSE(ButtonsOn(pupil));
         // A second press is not heard.
         pupil.TapAt(pupil.At("OptionFrame/True")->Position());
-        EXPECT_EQ(pupil.Activity()->Score(), 2 * std::min(turn + 1, 5));
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 2 * std::min(turn + 1, 5));
         if (turn < 7) {
             ASSERT_TRUE(pupil.WaitUntil([&] { return Sentence(pupil) != sentence; }, 30));
             EXPECT_EQ(CountHeard(pupil.Heard(), "juegoerror"), explanations + (right ? 0 : 1));
         }
     }
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 30));
-    EXPECT_EQ(pupil.Activity()->Score(), 10);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 10);
 }
 
 // The exit dialog holds the reading still: cancelled, the buttons stay off until the sentence has been heard.
@@ -176,14 +176,14 @@ TEST_F(AntonymMachineTest, TheExampleComesFirstAndEachWordBringsItsOwnOppositeAn
     }
     EXPECT_EQ(asked.size(), 8u);
     EXPECT_EQ(firstDecoys.size(), 2u);
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
 // One miss costs a point and reads the three offers; two show the answer and earn nothing.
 TEST_F(AntonymMachineTest, OneMissHalvesAWordAndTwoLoseIt) {
     for (const int misses : {1, 2}) {
         SCOPED_TRACE(misses);
-        const int before = pupil.Activity()->Score();
+        const int before = pupil.Activity()->ScoreEncapsulation();
         AwaitTurn();
         const std::string word = TextOf("Word");
         for (int miss = 0; miss < misses; ++miss) {
@@ -195,7 +195,7 @@ TEST_F(AntonymMachineTest, OneMissHalvesAWordAndTwoLoseIt) {
             Choose(0);
             ASSERT_TRUE(pupil.WaitUntil([&] { return TextOf("Word") != word; }, 30));
         }
-        EXPECT_EQ(pupil.Activity()->Score(), before + (misses == 1 ? 1 : 0));
+        EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), before + (misses == 1 ? 1 : 0));
     }
 }
 

@@ -36,7 +36,7 @@ protected:
                !pupil.Done()) {
             Answer(Skill::Good);
         }
-        return pupil.Activity()->Score();
+        return pupil.Activity()->ScoreEncapsulation();
     }
 
     // Lets go of it a little way from where it rests, as a tap.

@@ -54,7 +54,7 @@ TEST_F(WordMachineTest, TheHintShowsFacesAndReadsTheDrumAndCostsAPoint) {
     EXPECT_TRUE(FaceShows());
     EXPECT_EQ(Choose(0), (Strings{word, "es lo mismo que", match}));
     EXPECT_FALSE(FaceShows());
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
 }
 
 TEST_F(WordMachineTest, EachWordComesOnceAndIsShownAndReadInTheGenderOfItsTurn) {

@@ -152,7 +152,7 @@ void Pupil::PlayToTheEnd() {
 // She takes in the screen, and hears the instruction out.
 void Pupil::AwaitTurn(const Player& player) {
     const auto stillSpeaking = [this] {
-        const Ref<IMenuBar> bar = _activity->MenuBar();
+        const Ref<IMenuBar> bar = _activity->MenuBarGetter();
         return Utils::LiveAudios() || (bar->InstructionVisible() && !bar->Open());
     };
     Wait(0.4);
@@ -163,7 +163,7 @@ void Pupil::PassAMoment() {
     Wait(kMoment);
     if (!_fidgets || Done() || (*_fidgets)() % 25 != 0) return;
 
-    const Ref<Node> button = _activity->MenuBar()->node->Child((*_fidgets)() % 2 ? "MapButton" : "QuibButton");
+    const Ref<Node> button = _activity->MenuBarGetter()->node->Child((*_fidgets)() % 2 ? "MapButton" : "QuibButton");
     if (Reaches(button->Position(), button)) TapAt(button->Position());
     CancelExitDialog();
 }
@@ -210,7 +210,7 @@ void Pupil::CheckScreen() const {
         Require(!text->Overflows(), text->node, "overflows its box: " + text->text);
         Require(text->DrawnSize() >= kSmallestText, text->node, "is too small to read: " + text->text);
     }
-    const Ref<IMenuBar> bar = _activity->MenuBar();
+    const Ref<IMenuBar> bar = _activity->MenuBarGetter();
     Require(!bar->instruction || bar->instruction->Length() <= kLongestInstruction, bar->node,
             "would cut its instruction short: " + bar->QuibText());
 }

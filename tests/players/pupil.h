@@ -31,7 +31,7 @@ public:
     // The first of them that is the right answer, for a good pupil, or that is not, for a bad one. None if there is
     // none.
     Ref<Node> Choose(const std::vector<Ref<Node>>& options, const std::function<bool(Ref<Node>)>& isRight) const;
-    const std::string& Instruction() const { return _activity->MenuBar()->QuibText(); }
+    const std::string& Instruction() const { return _activity->MenuBarGetter()->QuibText(); }
     // Every clip so far, the latest last.
     const std::vector<HeardClip>& Heard() const { return _driver.Heard(); }
 

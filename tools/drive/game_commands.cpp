@@ -58,7 +58,7 @@ void ReportState(Reply& reply) {
     reply["scene"] = Scene::Key();
     reply["slot"] = activity ? slot.Name() : "";
     reply["state"] = activity ? NameOf(activity->State()) : "";
-    reply["score"] = activity ? activity->Score() : 0;
+    reply["score"] = activity ? activity->ScoreEncapsulation() : 0;
     reply["finished"] = activity && activity->Finished();
     reply["stars"] = hasProgress ? std::max(0, Globals::save->GetStars(slot.world, slot.road, slot.activity)) : 0;
     reply["speaking"] = Audio::AnyPlaying();

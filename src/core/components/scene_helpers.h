@@ -42,6 +42,8 @@ class CanvasController : public Component {
     Rect _canvasRect;
 };
 
+namespace BaseKVTM {
+
 // Lets presses pass through the clear parts of its node's button.
 class AlphaThresholdSwitcher : public Component {
 public:
@@ -53,5 +55,9 @@ public:
 private:
     void Start() override;
 };
+
+}  // namespace BaseKVTM
+
+using BaseKVTM::AlphaThresholdSwitcher;
 
 }  // namespace quimbor

@@ -7,8 +7,8 @@ namespace quimbor {
 
 QUIMBOR_COMPONENT(LifeTimeObserver);
 
-void LifeTimeObserver::AddObserver(const void* owner, std::function<void()> trigger) {
-    _triggers.push_back({owner, std::move(trigger)});
+void LifeTimeObserver::AddObserver(const void* owner, std::function<void()> Trigger) {
+    _triggers.push_back({owner, std::move(Trigger)});
 }
 
 void LifeTimeObserver::RemoveTrigger(const void* owner) {

@@ -11,7 +11,7 @@ namespace quimbor {
 class LifeTimeObserver : public Component {
 public:
     // `owner` only names the registration, for RemoveTrigger.
-    void AddObserver(const void* owner, std::function<void()> trigger);
+    void AddObserver(const void* owner, std::function<void()> Trigger);
     // Removes the owner's first registration.
     void RemoveTrigger(const void* owner);
     // Runs every registration in order, and forgets them.

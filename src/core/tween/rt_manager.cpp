@@ -6,40 +6,45 @@ namespace quimbor {
 
 QUIMBOR_COMPONENT(RTManager);
 
-RueTweener RTManager::PlayAndReplace(int id, RueTweener tween) {
-    _tweens[id].Kill();
-    return _tweens[id] = tween;
+RueTweener RTManager::PlayAndReplace(int AnimationID, RueTweener tween) {
+    _tweens[AnimationID].Kill();
+    return _tweens[AnimationID] = tween;
 }
 
-RueTweener RTManagerHelper::UniqueGenericTween(Ref<Node> node, int id, RueTweener::FloatCallback callback,
+RueTweener RTManagerHelper::UniqueGenericTween(Ref<Node> node, int AnimationID, RueTweener::FloatCallback callback,
                                                float duration) {
-    return node->GetOrAdd<RTManager>()->PlayAndReplace(id, RueTween::Generic(duration, std::move(callback), node));
+    return GetOrAddComponent<RTManager>(node)->PlayAndReplace(AnimationID,
+                                                              RueTween::Generic(duration, std::move(callback), node));
 }
 
-RueTweener RTManagerHelper::UniqueGenericTween(Ref<Component> component, int id, RueTweener::FloatCallback callback,
-                                               float duration) {
-    return UniqueGenericTween(component->node, id, std::move(callback), duration);
+RueTweener RTManagerHelper::UniqueGenericTween(Ref<Component> component, int AnimationID,
+                                               RueTweener::FloatCallback callback, float duration) {
+    return UniqueGenericTween(component->node, AnimationID, std::move(callback), duration);
 }
 
-RueTweener RTManagerHelper::UniqueAnimatePosition(Ref<Node> node, int id, Vec3 to, Vec3 from, float duration) {
-    const auto place = [=](float fraction) { node->SetPosition(Utils::Lerp(from, to, fraction)); };
-    return UniqueGenericTween(node, id, place, duration);
+RueTweener RTManagerHelper::UniqueAnimatePosition(Ref<Node> node, int AnimationID, Vec3 FinalPosition, Vec3 from,
+                                                  float ElapsedTime) {
+    const auto place = [=](float fraction) { node->SetPosition(Utils::Lerp(from, FinalPosition, fraction)); };
+    return UniqueGenericTween(node, AnimationID, place, ElapsedTime);
 }
 
-RueTweener RTManagerHelper::UniqueAnimatePositionSpeedBased(Ref<Node> node, int id, Vec3 to, Vec3 from, float speed) {
-    if (speed == 0) {
+RueTweener RTManagerHelper::UniqueAnimatePositionSpeedBased(Ref<Node> node, int AnimationID, Vec3 FinalPosition,
+                                                            Vec3 from, float Speed) {
+    if (Speed == 0) {
         Log::Error("Cant have a speed of 0, adding a very tiny amount");
-        speed = 0.0001f;
+        Speed = 0.0001f;
     }
-    return UniqueAnimatePosition(node, id, to, from, glm::distance(from, to) / speed);
+    return UniqueAnimatePosition(node, AnimationID, FinalPosition, from, glm::distance(from, FinalPosition) / Speed);
 }
 
-RueTweener RTManagerHelper::UniqueAnimateRelativePosition(Ref<Node> node, int id, Vec3 to, float duration) {
-    return UniqueAnimatePosition(node, id, to, node->Position(), duration);
+RueTweener RTManagerHelper::UniqueAnimateRelativePosition(Ref<Node> node, int AnimationID, Vec3 FinalPosition,
+                                                          float ElapsedTime) {
+    return UniqueAnimatePosition(node, AnimationID, FinalPosition, node->Position(), ElapsedTime);
 }
 
-RueTweener RTManagerHelper::UniqueAnimateRelativePositionSpeedBased(Ref<Node> node, int id, Vec3 to, float speed) {
-    return UniqueAnimatePositionSpeedBased(node, id, to, node->Position(), speed);
+RueTweener RTManagerHelper::UniqueAnimateRelativePositionSpeedBased(Ref<Node> node, int AnimationID, Vec3 FinalPosition,
+                                                                    float Speed) {
+    return UniqueAnimatePositionSpeedBased(node, AnimationID, FinalPosition, node->Position(), Speed);
 }
 
 }  // namespace quimbor

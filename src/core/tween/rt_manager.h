@@ -11,7 +11,7 @@ namespace quimbor {
 class RTManager : public Component {
 public:
     // The tween that had this id ends without its callbacks.
-    RueTweener PlayAndReplace(int id, RueTweener tween);
+    RueTweener PlayAndReplace(int AnimationID, RueTweener tween);
 
 private:
     std::map<int, RueTweener> _tweens;
@@ -20,14 +20,23 @@ private:
 // Tweens that replace the node's earlier one of the same id. Moves are straight, even and in world space.
 class RTManagerHelper {
 public:
-    static RueTweener UniqueGenericTween(Ref<Node> node, int id, RueTweener::FloatCallback callback, float duration);
-    static RueTweener UniqueGenericTween(Ref<Component> component, int id, RueTweener::FloatCallback callback,
+    template <class T>
+    static Ref<T> GetOrAddComponent(Ref<Node> Holder) {
+        return Holder->GetOrAdd<T>();
+    }
+    static RueTweener UniqueGenericTween(Ref<Node> node, int AnimationID, RueTweener::FloatCallback callback,
                                          float duration);
-    static RueTweener UniqueAnimatePosition(Ref<Node> node, int id, Vec3 to, Vec3 from, float duration);
-    static RueTweener UniqueAnimatePositionSpeedBased(Ref<Node> node, int id, Vec3 to, Vec3 from, float speed);
+    static RueTweener UniqueGenericTween(Ref<Component> component, int AnimationID, RueTweener::FloatCallback callback,
+                                         float duration);
+    static RueTweener UniqueAnimatePosition(Ref<Node> node, int AnimationID, Vec3 FinalPosition, Vec3 from,
+                                            float ElapsedTime);
+    static RueTweener UniqueAnimatePositionSpeedBased(Ref<Node> node, int AnimationID, Vec3 FinalPosition, Vec3 from,
+                                                      float Speed);
     // From where the node is now.
-    static RueTweener UniqueAnimateRelativePosition(Ref<Node> node, int id, Vec3 to, float duration);
-    static RueTweener UniqueAnimateRelativePositionSpeedBased(Ref<Node> node, int id, Vec3 to, float speed);
+    static RueTweener UniqueAnimateRelativePosition(Ref<Node> node, int AnimationID, Vec3 FinalPosition,
+                                                    float ElapsedTime);
+    static RueTweener UniqueAnimateRelativePositionSpeedBased(Ref<Node> node, int AnimationID, Vec3 FinalPosition,
+                                                              float Speed);
 };
 
 }  // namespace quimbor

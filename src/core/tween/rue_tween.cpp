@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "core/tween/rue_tween_state.h"
 #include "engine/engine.h"
@@ -14,13 +15,13 @@ namespace {
 // outlives every scene.
 class RueTweens : public Service {
 public:
-    using State = std::shared_ptr<RueTweenState>;
+    using State = std::shared_ptr<BaseRueTween>;
 
     std::vector<State> tweens;
     // Value tweens are handed out again oldest first, timers newest first.
-    std::deque<State> floatPool;
-    std::vector<State> timerPool;
-    int everCreated = 0;
+    std::deque<std::shared_ptr<FloatTween>> floatPool;
+    std::shared_ptr<Timer> HeadItem;
+    int EverCreatedTweens = 0;
 
     Ref<Node> Home() {
         if (!_home) {
@@ -38,47 +39,58 @@ public:
         for (const State& tween : ended) {
             if (tween->lifeTime) tween->lifeTime->RemoveTrigger(tween.get());
             tween->Clear();
-            if (tween->timer) {
-                timerPool.push_back(tween);
+            if (auto timer = std::dynamic_pointer_cast<Timer>(tween)) {
+                timer->NextItem = std::exchange(HeadItem, timer);
             } else {
-                floatPool.push_back(tween);
+                floatPool.push_back(std::static_pointer_cast<FloatTween>(tween));
             }
         }
         tweens.erase(ended.begin(), ended.end());
     }
 
-    State Take(bool timer) {
+    std::shared_ptr<FloatTween> TakeFloat() {
         Recycle();
-        State tween;
-        if (timer && !timerPool.empty()) {
-            tween = std::move(timerPool.back());
-            timerPool.pop_back();
-        } else if (!timer && !floatPool.empty()) {
+        std::shared_ptr<FloatTween> tween;
+        if (!floatPool.empty()) {
             tween = std::move(floatPool.front());
             floatPool.pop_front();
         } else {
-            tween = std::make_shared<RueTweenState>();
-            ++everCreated;
+            tween = std::make_shared<FloatTween>();
+            ++EverCreatedTweens;
         }
-        tween->timer = timer;
         ++tween->generation;
         return tween;
+    }
+
+    std::shared_ptr<Timer> TakeTimer() {
+        Recycle();
+        std::shared_ptr<Timer> tween;
+        if (HeadItem) {
+            tween = std::exchange(HeadItem, std::move(HeadItem->NextItem));
+        } else {
+            tween = std::make_shared<Timer>();
+            ++EverCreatedTweens;
+        }
+        ++tween->generation;
+        return tween;
+    }
+
+    // One by one, so that a long list is not let go of by recursion.
+    void FreeMemory() {
+        while (HeadItem) HeadItem = std::move(HeadItem->NextItem);
     }
 
 private:
     Ref<Node> _home;
 };
 
-RueTweener Start(bool timer, float start, float end, float duration, RueTweener::FloatCallback observer,
+RueTweener Start(const std::shared_ptr<BaseRueTween>& tween, float duration, RueTweener::FloatCallback observer,
                  Ref<Node> target) {
     if (duration <= 0) Log::Error("Tweens cant have a duration of 0");
 
     RueTweens& all = TheService<RueTweens>();
-    const auto tween = all.Take(timer);
-    tween->from = start;
-    tween->to = end;
     tween->observer = std::move(observer);
-    const std::weak_ptr<RueTweenState> state = tween;
+    const std::weak_ptr<BaseRueTween> state = tween;
     const uint64_t generation = tween->generation;
     // The engine's tween of an earlier start may still be due a step; it must not reach this one.
     const auto live = [state, generation] {
@@ -92,7 +104,7 @@ RueTweener Start(bool timer, float start, float end, float duration, RueTweener:
         if (const auto tween = live()) tween->EndRun();
     };
     tween->tween = Tween::Value(target ? target : all.Home(), 0, 1, advance,
-                                {.time = std::max(duration, RueTweenState::kShortest),
+                                {.time = std::max(duration, BaseRueTween::kShortest),
                                  .ease = Ease::Linear,
                                  .loop = Loop::Repeat,
                                  .apart = true,
@@ -112,7 +124,10 @@ RueTweener Start(bool timer, float start, float end, float duration, RueTweener:
 
 RueTweener RueTween::Float(float start, float end, float duration, RueTweener::FloatCallback observer,
                            Ref<Node> target) {
-    return Start(false, start, end, duration, std::move(observer), target);
+    const auto tween = TheService<RueTweens>().TakeFloat();
+    tween->FStart = start;
+    tween->to = end;
+    return Start(tween, duration, std::move(observer), target);
 }
 
 RueTweener RueTween::FloatAdHoc(float start, float end, float duration, RueTweener::FloatCallback observer) {
@@ -123,11 +138,11 @@ RueTweener RueTween::Generic(float duration, RueTweener::FloatCallback observer,
     return Float(0, 1, duration, std::move(observer), target);
 }
 
-RueTweener RueTween::Time(float duration, Ref<Node> target) {
-    return Start(true, 0, 1, duration, nullptr, target);
+ITimer RueTween::Time(float duration, Ref<Node> target) {
+    return Start(TheService<RueTweens>().TakeTimer(), duration, nullptr, target);
 }
 
-RueTweener RueTween::TimeAdHoc(float duration) {
+ITimer RueTween::TimeAdHoc(float duration) {
     return Time(duration, nullptr);
 }
 
@@ -142,13 +157,13 @@ int RueTween::Alive() {
 }
 
 int RueTween::EverCreated() {
-    return TheService<RueTweens>().everCreated;
+    return TheService<RueTweens>().EverCreatedTweens;
 }
 
 void RueTween::FreeMemory() {
     RueTweens& all = TheService<RueTweens>();
     all.Recycle();
-    all.timerPool.clear();
+    all.FreeMemory();
 }
 
 }  // namespace quimbor

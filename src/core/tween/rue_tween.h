@@ -7,7 +7,7 @@
 
 namespace quimbor {
 
-struct RueTweenState;
+struct BaseRueTween;
 
 // A handle on a tween or a timer, or on none. Settings and callbacks are chained on it; once the tween has ended, every
 // call is harmless.
@@ -17,7 +17,7 @@ public:
     using FloatCallback = std::function<void(float)>;
 
     RueTweener() = default;
-    RueTweener(std::weak_ptr<RueTweenState> state, uint64_t generation)
+    RueTweener(std::weak_ptr<BaseRueTween> state, uint64_t generation)
         : _state(std::move(state)), _generation(generation) {}
 
     // Whether it is still to end.
@@ -55,12 +55,15 @@ public:
     float GetElapsedTime() const;
 
 private:
-    std::shared_ptr<RueTweenState> Live() const;
+    std::shared_ptr<BaseRueTween> Live() const;
     RueTweener Change(const auto& change) const;
 
-    std::weak_ptr<RueTweenState> _state;
+    std::weak_ptr<BaseRueTween> _state;
     uint64_t _generation = 0;
 };
+
+// A timer's handle answers all that a tween's does.
+using ITimer = RueTweener;
 
 // Values that change over time, and timers. One with a target ends silently when the target is switched off or
 // destroyed; one without goes on through scene changes. Those that have ended go back to a pool of their kind, value
@@ -74,8 +77,8 @@ public:
     static RueTweener FloatAdHoc(float start, float end, float duration, RueTweener::FloatCallback observer);
     // From 0 to 1.
     static RueTweener Generic(float duration, RueTweener::FloatCallback observer, Ref<Node> target);
-    static RueTweener Time(float duration, Ref<Node> target);
-    static RueTweener TimeAdHoc(float duration);
+    static ITimer Time(float duration, Ref<Node> target);
+    static ITimer TimeAdHoc(float duration);
 
     static void DisposeAllTweensFrom(Ref<Node> target);
     // How many have not ended.

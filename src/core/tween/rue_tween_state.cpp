@@ -16,14 +16,14 @@ void CallAll(const std::vector<Callback>& callbacks, auto... arguments) {
 
 }  // namespace
 
-void RueTweenState::Advance(float fraction) {
+void BaseRueTween::Advance(float fraction) {
     const double duration = Duration();
     CallAll(onUpdate, elapsed / duration);
     elapsed = std::min(tween.Elapsed(), duration);
     if (!ended) ActualStep(fraction);
 }
 
-void RueTweenState::EndRun() {
+void BaseRueTween::EndRun() {
     // A new run starts afresh, whatever the last step carried past the end.
     overshoot = tween.Elapsed();
     const bool again = loopsLeft > 0 || loopsLeft == -1;
@@ -36,33 +36,41 @@ void RueTweenState::EndRun() {
     if (!again) TriggerOnLoopsComplete();
 }
 
-void RueTweenState::Invert() {
+void BaseRueTween::Invert() {
     tween.Seek(elapsed = Duration() - elapsed);
-    std::swap(from, to);
 }
 
-void RueTweenState::ActualStep(float fraction) const {
-    if (observer) observer(Utils::Lerp(from, to, fraction));
+void FloatTween::Invert() {
+    BaseRueTween::Invert();
+    std::swap(FStart, to);
 }
 
-void RueTweenState::TriggerOnComplete() const {
+void FloatTween::ActualStep(float fraction) const {
+    if (observer) observer(Utils::Lerp(FStart, to, fraction));
+}
+
+void FloatTween::Clear() {
+    BaseRueTween::Clear();
+    FStart = 0;
+    to = 1;
+}
+
+void BaseRueTween::TriggerOnComplete() const {
     CallAll(onComplete);
     CallAll(onOvershoot, overshoot);
 }
 
-void RueTweenState::TriggerOnLoopsComplete() const {
+void BaseRueTween::TriggerOnLoopsComplete() const {
     CallAll(onLoopsComplete);
 }
 
-void RueTweenState::ObserverDestroyed() {
+void BaseRueTween::ObserverDestroyed() {
     if (Live()) End();
 }
 
-void RueTweenState::Clear() {
+void BaseRueTween::Clear() {
     tween.Stop();
     tween = {};
-    from = 0;
-    to = 1;
     observer = nullptr;
     elapsed = overshoot = 0;
     loopsLeft = 0;
@@ -74,7 +82,7 @@ void RueTweenState::Clear() {
     onLoopsComplete.clear();
 }
 
-void RueTweenState::End() {
+void BaseRueTween::End() {
     ended = true;
     tween.Stop();
     if (lifeTime) lifeTime->RemoveTrigger(this);

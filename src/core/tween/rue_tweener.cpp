@@ -2,7 +2,7 @@
 
 namespace quimbor {
 
-std::shared_ptr<RueTweenState> RueTweener::Live() const {
+std::shared_ptr<BaseRueTween> RueTweener::Live() const {
     const auto tween = _state.lock();
     return tween && tween->generation == _generation && tween->Live() ? tween : nullptr;
 }
@@ -13,68 +13,68 @@ RueTweener RueTweener::Change(const auto& change) const {
 }
 
 RueTweener RueTweener::OnUpdate(FloatCallback callback) const {
-    return Change([&](RueTweenState& tween) {
+    return Change([&](BaseRueTween& tween) {
         if (callback) tween.onUpdate.push_back(std::move(callback));
     });
 }
 
 RueTweener RueTweener::OnComplete(Action callback) const {
-    return Change([&](RueTweenState& tween) {
+    return Change([&](BaseRueTween& tween) {
         if (callback) tween.onComplete.push_back(std::move(callback));
     });
 }
 
 RueTweener RueTweener::OnCompleteOvershoot(FloatCallback callback) const {
-    return Change([&](RueTweenState& tween) {
+    return Change([&](BaseRueTween& tween) {
         if (callback) tween.onOvershoot.push_back(std::move(callback));
     });
 }
 
 RueTweener RueTweener::OnLoopsCompleted(Action callback) const {
-    return Change([&](RueTweenState& tween) {
+    return Change([&](BaseRueTween& tween) {
         if (callback) tween.onLoopsComplete.push_back(std::move(callback));
     });
 }
 
 RueTweener RueTweener::Delay(float seconds) const {
-    return Change([&](RueTweenState& tween) { tween.tween.Delay(seconds); });
+    return Change([&](BaseRueTween& tween) { tween.tween.Delay(seconds); });
 }
 
 RueTweener RueTweener::Loops(int amount) const {
-    return Change([&](RueTweenState& tween) { tween.loopsLeft = amount; });
+    return Change([&](BaseRueTween& tween) { tween.loopsLeft = amount; });
 }
 
 RueTweener RueTweener::PingPong(bool pingPong) const {
-    return Change([&](RueTweenState& tween) { tween.pingPong = pingPong; });
+    return Change([&](BaseRueTween& tween) { tween.pingPong = pingPong; });
 }
 
 RueTweener RueTweener::SetTimeMultiplier(float multiplier) const {
-    return Change([&](RueTweenState& tween) { tween.tween.Options()->speed = multiplier; });
+    return Change([&](BaseRueTween& tween) { tween.tween.Options()->speed = multiplier; });
 }
 
 RueTweener RueTweener::UseRealTime(bool use) const {
-    return Change([&](RueTweenState& tween) { tween.tween.Options()->unscaled = use; });
+    return Change([&](BaseRueTween& tween) { tween.tween.Options()->unscaled = use; });
 }
 
 RueTweener RueTweener::Pause(bool isPaused) const {
-    return Change([&](RueTweenState& tween) { tween.tween.Pause(isPaused); });
+    return Change([&](BaseRueTween& tween) { tween.tween.Pause(isPaused); });
 }
 
 RueTweener RueTweener::SetNewDuration(float seconds) const {
     return Change(
-        [&](RueTweenState& tween) { tween.tween.Options()->time = std::max(seconds, RueTweenState::kShortest); });
+        [&](BaseRueTween& tween) { tween.tween.Options()->time = std::max(seconds, BaseRueTween::kShortest); });
 }
 
 RueTweener RueTweener::GoTo(float elapsedSeconds) const {
-    return Change([&](RueTweenState& tween) { tween.tween.Seek(tween.elapsed = elapsedSeconds); });
+    return Change([&](BaseRueTween& tween) { tween.tween.Seek(tween.elapsed = elapsedSeconds); });
 }
 
 RueTweener RueTweener::Invert() const {
-    return Change([&](RueTweenState& tween) { tween.Invert(); });
+    return Change([&](BaseRueTween& tween) { tween.Invert(); });
 }
 
 void RueTweener::Kill(bool shouldCallOnComplete) const {
-    Change([&](RueTweenState& tween) {
+    Change([&](BaseRueTween& tween) {
         tween.End();
         if (!shouldCallOnComplete) return;
         tween.TriggerOnComplete();
@@ -83,7 +83,7 @@ void RueTweener::Kill(bool shouldCallOnComplete) const {
 }
 
 void RueTweener::Stop(bool completed) const {
-    Change([&](RueTweenState& tween) {
+    Change([&](BaseRueTween& tween) {
         tween.End();
         if (!completed) return;
         for (const Action& callback : tween.onComplete) callback();
@@ -91,7 +91,7 @@ void RueTweener::Stop(bool completed) const {
 }
 
 void RueTweener::ForceComplete() const {
-    Change([](RueTweenState& tween) {
+    Change([](BaseRueTween& tween) {
         tween.End();
         tween.ActualStep(1);
         tween.TriggerOnComplete();

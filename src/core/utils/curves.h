@@ -17,21 +17,21 @@ T MultiPointInterpolation(float tick, std::vector<T> points) {
     return points.at(0);
 }
 
-// Straight lines from point to point, each taking as long. `currentPoint` is set to the point last passed.
+// Straight lines from point to point, each taking as long. `CurrentPoint` is set to the point last passed.
 template <class T>
-T MultiPointInterpolationHard(float tick, const std::vector<T>& points, int& currentPoint) {
+T MultiPointInterpolationHard(float tick, const std::vector<T>& points, int& CurrentPoint) {
     const int last = static_cast<int>(points.size()) - 1;
     if (last < 1) throw std::invalid_argument("a line needs two points");
     const float along = Clamp01(tick) * last;
-    currentPoint = static_cast<int>(along);
-    if (currentPoint == last) return points.back();
-    return Utils::Lerp(points.at(currentPoint), points.at(currentPoint + 1), along - currentPoint);
+    CurrentPoint = static_cast<int>(along);
+    if (CurrentPoint == last) return points.back();
+    return Utils::Lerp(points.at(CurrentPoint), points.at(CurrentPoint + 1), along - CurrentPoint);
 }
 
 template <class T>
 T MultiPointInterpolationHard(float tick, const std::vector<T>& points) {
-    int currentPoint = 0;
-    return MultiPointInterpolationHard(tick, points, currentPoint);
+    int CurrentPoint = 0;
+    return MultiPointInterpolationHard(tick, points, CurrentPoint);
 }
 
 // The same line; the distance is not needed to walk it.
@@ -51,11 +51,11 @@ inline float MultiFloatHard(float tick, const std::vector<float>& points) {
     return MultiPointInterpolationHard(tick, points);
 }
 
-// The flat Bezier curve of that degree whose control points begin at `index`.
-inline Vec3 RecursionCasteljeu(const std::vector<Vec3>& points, int degree, int index, float time) {
-    if (degree <= 0) return points.at(index);
-    const Vec2 from = RecursionCasteljeu(points, degree - 1, index, time);
-    const Vec2 to = RecursionCasteljeu(points, degree - 1, index + 1, time);
+// The flat Bezier curve of degree `CountMinusOne` whose control points begin at `index`.
+inline Vec3 RecursionCasteljeu(const std::vector<Vec3>& points, int CountMinusOne, int index, float time) {
+    if (CountMinusOne <= 0) return points.at(index);
+    const Vec2 from = RecursionCasteljeu(points, CountMinusOne - 1, index, time);
+    const Vec2 to = RecursionCasteljeu(points, CountMinusOne - 1, index + 1, time);
     return {Utils::Lerp(from, to, time), 0};
 }
 

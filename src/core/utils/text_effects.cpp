@@ -7,7 +7,7 @@ void PaintText(Ref<RichText> subject, Color to) {
 }
 
 RueTweener InlinedKaraoke(Ref<RichText> subject, Color from, Color to, float duration, RueTweener::Action onFinish,
-                          float remainerDelay) {
+                          float RemainerDelay) {
     if (subject->WordCount() == 0) {
         Log::Error("{}: an empty text cannot be coloured", subject->node->Path());
         return {};
@@ -19,8 +19,8 @@ RueTweener InlinedKaraoke(Ref<RichText> subject, Color from, Color to, float dur
         for (int i = 0; i < passed; ++i) subject->Paint(i, to);
     };
     const RueTweener reading = RueTween::Generic(duration, paint, subject->node);
-    if (remainerDelay <= 0) return reading.OnComplete(onFinish);
-    return reading.OnComplete([=] { RueTween::Time(remainerDelay, subject->node).OnComplete(onFinish); });
+    if (RemainerDelay <= 0) return reading.OnComplete(onFinish);
+    return reading.OnComplete([=] { RueTween::Time(RemainerDelay, subject->node).OnComplete(onFinish); });
 }
 
 RueTweener ClockAux(Ref<SpriteAnimator> animator, RueTweener::Action onFinish, float duration) {

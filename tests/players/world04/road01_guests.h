@@ -29,7 +29,7 @@ inline std::string OtherGuest(const std::string& guest) {
 
 // The guests answer while the paw is on: from a second after a description has been read until the next tap.
 inline bool GuestsAnswer(const Pupil& pupil) {
-    return pupil.Activity()->MenuBar()->QuibButtonState();
+    return pupil.Activity()->MenuBarGetter()->QuibButtonState();
 }
 
 }  // namespace quimbor

@@ -22,7 +22,7 @@ void CompleteTheSentence(Pupil& pupil) {
 
 // She waits until the sentence and its three phrases have been read, when the paw comes back.
 bool AllIsRead(Pupil& pupil) {
-    return pupil.State() == IBaseGameLogic::GAME && pupil.Activity()->MenuBar()->QuibButtonState();
+    return pupil.State() == IBaseGameLogic::GAME && pupil.Activity()->MenuBarGetter()->QuibButtonState();
 }
 
 const bool added =

@@ -33,7 +33,7 @@ struct Statement {
     std::string sentence, answer;
 };
 
-const std::map<int, Statement> kTxtPreguntas = {
+const std::map<int, Statement> TxtPreguntas = {
     {1, {"Las plantas necesitan agua para crecer.", "verdadero"}},
     {2, {"Las plantas necesitan luz para crecer.", "verdadero"}},
     {3, {"En el establo vivían los caballos.", "verdadero"}},
@@ -69,7 +69,7 @@ private:
 
     Routine<> LoadGameObjectsScripts() override {
         activityCode = CodigoActividadKVT::MW03R01A03;
-        for (const auto& [n, statement] : kTxtPreguntas) {
+        for (const auto& [n, statement] : TxtPreguntas) {
             Juegos.push_back(n);
             respuestas[n] = statement.answer;
             listaSubs[n] = "Subtitulos/World03/Road01/Activity03/audioJuego" + std::to_string(n);
