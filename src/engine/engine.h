@@ -11,6 +11,8 @@ namespace quimbor {
 struct EngineOptions {
     std::filesystem::path catalogue;
     std::filesystem::path dataFolder;
+    // Where the pupil's pictures are saved for her to keep.
+    std::filesystem::path picturesFolder;
     unsigned seed = 1;
     // When set, the calendar starts here and follows the engine's clock instead of the system's.
     std::optional<std::chrono::system_clock::time_point> calendarStart;

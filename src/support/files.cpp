@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace quimbor {
@@ -51,6 +52,29 @@ void WritePrivateFile(const fs::path& file, std::string_view bytes) {
     const bool written = out >= 0 && write(out, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(out) == 0;
     if (out >= 0) close(out);
     PutInPlace(unfinished, file, written);
+}
+
+bool WriteNewFile(const fs::path& file, const std::function<void(const fs::path&)>& write) {
+    if (fs::exists(file)) return false;
+    const fs::path unfinished = file.parent_path() / ("." + file.filename().string() + ".part-" + UniqueSuffix());
+    std::error_code ignored;
+    try {
+        write(unfinished);
+    } catch (...) {
+        fs::remove(unfinished, ignored);
+        throw;
+    }
+    int moved = renameat2(AT_FDCWD, unfinished.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
+    // Where the file system cannot rename so, a hard link refuses to replace just as well.
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) moved = link(unfinished.c_str(), file.c_str());
+    const int error = moved == 0 ? 0 : errno;
+    // Gone after a rename, and still there after a link or a failure.
+    fs::remove(unfinished, ignored);
+    if (error == EEXIST) return false;
+    if (error != 0) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + std::generic_category().message(error));
+    }
+    return true;
 }
 
 TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / ("quimbor-" + UniqueSuffix())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 // As WriteFile, for a secret: only the owner can read the file, and it is on the disk when this returns.
 void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+// Writes a file that must not replace another: `write` fills a temporary file beside it, which is then renamed into
+// place by a rename that refuses to replace. False, with nothing changed, when the file is there already. Throws
+// std::runtime_error when it cannot be written, and then leaves no temporary file.
+bool WriteNewFile(const std::filesystem::path& file,
+                  const std::function<void(const std::filesystem::path& unfinished)>& write);
 
 // A fresh folder that is removed, with all in it, when this object goes.
 class TemporaryFolder {

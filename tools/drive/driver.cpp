@@ -30,6 +30,7 @@ bool AddDriverCommands(void (*add)(Driver&)) {
 Driver::Driver(const DriverOptions& options)
     : _engine({.catalogue = options.catalogue,
                .dataFolder = options.dataFolder.empty() ? _temporaryData.Path() : options.dataFolder,
+               .picturesFolder = options.picturesFolder,
                .seed = options.seed,
                .calendarStart = std::chrono::system_clock::now(),
                .decodePicturesAhead = options.decodePicturesAhead}) {

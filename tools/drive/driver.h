@@ -18,6 +18,8 @@ struct DriverOptions {
     std::filesystem::path catalogue;
     // When empty, a fresh temporary one.
     std::filesystem::path dataFolder;
+    // When empty, a fresh temporary one.
+    std::filesystem::path picturesFolder;
     unsigned seed = 1;
     glm::ivec2 screenSize = Screen::kDesignSize;
     bool decodePicturesAhead = false;

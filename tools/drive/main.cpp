@@ -15,6 +15,8 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", kVersion);
     app.add_option("--seed", options.seed, "The same seed and the same commands give the same run");
     app.add_option("--data", options.dataFolder, "The data folder (a fresh temporary one)")->type_name("DIR");
+    app.add_option("--pictures", options.picturesFolder, "Where posters are saved (a fresh temporary one)")
+        ->type_name("DIR");
     app.add_option("--size", size, "The screen, in pixels (1280x720)")
         ->delimiter('x')
         ->check(CLI::Range(1, 8192))

@@ -5,7 +5,9 @@
 namespace quimbor::Utils {
 
 std::vector<std::filesystem::path> GetPlatformFilesDirs() {
-    return {Device::DataFolder()};
+    std::filesystem::path pictures = Device::PicturesFolder();
+    if (pictures.empty()) return {};
+    return {std::move(pictures)};
 }
 
 std::filesystem::path GetPlatformFilesDir() {

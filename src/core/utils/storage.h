@@ -5,7 +5,8 @@
 
 namespace quimbor::Utils {
 
-// The folders under which the pupil's own pictures may be saved, the best first. On a computer that is the data folder.
+// The folders under which the pupil's own pictures may be saved, the best first. On a computer there is one: the
+// engine's pictures folder, which the game takes from the user's settings. None when the user has no home.
 std::vector<std::filesystem::path> GetPlatformFilesDirs();
 // The first of them.
 std::filesystem::path GetPlatformFilesDir();

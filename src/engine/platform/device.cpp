@@ -22,9 +22,38 @@ struct ScratchData : Service {
     TemporaryFolder folder;
 };
 
+struct ScratchPictures : Service {
+    TemporaryFolder folder;
+};
+
 fs::path FolderFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value && fs::path(value).is_absolute() ? fs::path(value) : fs::path();
+}
+
+fs::path Normal(const fs::path& folder) {
+    const fs::path normal = folder.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+// A line `XDG_PICTURES_DIR="$HOME/Imágenes"` of user-dirs.dirs, which names a folder from the home or the root. Set to
+// the home itself, the folder is turned off.
+fs::path UserPicturesDir(const fs::path& home) {
+    fs::path config = FolderFromEnvironment("XDG_CONFIG_HOME");
+    if (config.empty() && !home.empty()) config = home / ".config";
+    std::ifstream dirs(config / "user-dirs.dirs");
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(dirs, line);) {
+        if (!line.starts_with(kKey) || !line.ends_with('"') || line.size() < kKey.size() + 1) continue;
+        const std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+        fs::path folder;
+        if (value.starts_with("$HOME/") && !home.empty())
+            folder = home / value.substr(6);
+        else if (value.starts_with('/'))
+            folder = value;
+        if (!folder.empty() && Normal(folder) != Normal(home)) return folder;
+    }
+    return {};
 }
 
 }  // namespace
@@ -37,6 +66,18 @@ fs::path DefaultDataFolder() {
 fs::path DataFolder() {
     const fs::path& given = Engine::Current().Options().dataFolder;
     return given.empty() ? TheService<ScratchData>().folder.Path() : given;
+}
+
+fs::path DefaultPicturesFolder() {
+    const fs::path home = FolderFromEnvironment("HOME");
+    const fs::path configured = UserPicturesDir(home);
+    if (!configured.empty()) return configured;
+    return home.empty() ? fs::path() : home / "Pictures";
+}
+
+fs::path PicturesFolder() {
+    const fs::path& given = Engine::Current().Options().picturesFolder;
+    return given.empty() ? TheService<ScratchPictures>().folder.Path() : given;
 }
 
 std::string Identifier() {

@@ -12,6 +12,12 @@ std::filesystem::path DefaultDataFolder();
 // The running engine's data folder. An engine that was given none gets a temporary one.
 std::filesystem::path DataFolder();
 
+// The user's pictures folder: XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (~/.config), or else ~/Pictures.
+std::filesystem::path DefaultPicturesFolder();
+// The running engine's pictures folder. An engine that was given none gets a temporary one, so that a test or the
+// driver never writes among the user's own pictures.
+std::filesystem::path PicturesFolder();
+
 // Stable for this machine, and of no use to other programs. Empty when the system has none.
 std::string Identifier();
 

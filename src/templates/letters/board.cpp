@@ -310,6 +310,10 @@ void PlayWithCharacterBoard::SetKaraokeText(const std::string& text) {
     GetKaraoke()->SetText(text);
 }
 
+void PlayWithCharacterBoard::SetkaraokeTextRectangleSize(float width, float height) {
+    _karaoke->Child("Text")->Get<RichText>()->box = {width, height};
+}
+
 int PlayWithCharacterBoard::SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters) {
     return GetKaraokeCharacterSelector()->SetCharactersToMark(characters);
 }

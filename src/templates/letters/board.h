@@ -110,6 +110,8 @@ public:
     Ref<ISimpleKaraokeTMP> GetKaraoke() const;
     Ref<ITMPMarkCharacterSelector> GetKaraokeCharacterSelector() const;
     void SetKaraokeText(const std::string& text);
+    // The room the verse has; a long verse needs more than the board gives it.
+    void SetkaraokeTextRectangleSize(float width, float height);
     // Gives how many there are to find.
     int SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters);
     void CleanKaroakeMarkedCharacters() { GetKaraokeCharacterSelector()->CleanCharacters(); }
