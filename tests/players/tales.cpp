@@ -47,6 +47,9 @@ const bool windPoem = AddTale("W07R01A00");
 // The tale of the two ducks of Rododizor.
 const bool ducksTale = AddTale("W08R01A00");
 
+// The narratives of the Aymara, Rapa Nui and Mapuche children.
+const bool narratives = AddTale("W09R01A00") && AddTale("W09R02A00") && AddTale("W09R03A00");
+
 // The book about the pottery village opens with a guess that has one right picture, "option00"; each wrong one is
 // explained and she may choose again. A bad pupil first tries every wrong picture whose explanation she has not heard.
 void GuessThenListen(Pupil& pupil) {

@@ -63,8 +63,9 @@ void TaleSwipe::CalculateDeltaPosition() {
 void TaleSwipe::SetDestinationPositions() {
     _autoScroll = true;
     _atIn = false;
+    _tapped = _tap;
     if (_tap) {
-        _cRoutine = StartRoutine(PlayKaraoke());
+        _cRoutine = StartRoutine(PageTapped());
     } else {
         TurnPage(_pull > kTurnBackX ? -1 : 1);
     }
@@ -97,7 +98,8 @@ bool TaleSwipe::GlidePage(Ref<Node> page, float x) const {
 
 void TaleSwipe::OnPageInPlace() {
     _atIn = true;
-    if (!_cRoutine.Running()) _cRoutine = StartRoutine(PlayKaraoke());
+    // A tap has started what it does already, which may be short or silent.
+    if (!_tapped && !_cRoutine.Running()) _cRoutine = StartRoutine(PlayKaraoke());
     Utils::RenderGameObjectAndChilds(_nextButton->node, OnLastPage());
     EnableInteractions(true);
 }

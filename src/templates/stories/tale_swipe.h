@@ -59,6 +59,8 @@ protected:
     virtual void ScrollScreen();
     virtual void CaptureInitialPosition();
     virtual void SetDestinationPositions();
+    // What a tap on the page starts: by default the page is read again.
+    virtual Routine<> PageTapped() { return PlayKaraoke(); }
     Ref<Node> CurrentPage() const { return _talePages.at(_currentPageIndex); }
 
     // After the pages (tale_outro.cpp).
@@ -81,27 +83,30 @@ protected:
     Ref<KaraokeStation> _currentKaraoke;
     Ref<Button> _nextButton, _replayButton, _homeButton;
 
-private:
     // Something that slides sideways, and where to.
     struct Slide {
         Ref<Node> node;
         float x;
     };
-
-    Routine<> LoadPages();
-    void LoadQuib();
-    void PrepareOptions();
-    void LoadButtons();
-
     // Gathers speed, until each is within `arrival` of its place.
     static Routine<> SlideTogether(std::vector<Slide> slides, float arrival);
     // How far beyond the screen's edge each is out of sight.
     float QuibClearance() const;
     float BookClearance() const;
+    // The first page glides in, and the child may swipe.
+    void OpenFirstPage();
+    bool OnLastPage() const { return _currentPageIndex + 1 == std::ssize(_talePages); }
+    int _currentPageIndex = 0;
+
+private:
+    Routine<> LoadPages();
+    void LoadQuib();
+    void PrepareOptions();
+    void LoadButtons();
+
     Routine<> PlayIntroInstruction();
 
     static float OffScreenX();
-    void OpenFirstPage();
     void TrackPointer();
     void CalculateDeltaPosition();
     // Forward by 1 or back by -1.
@@ -109,7 +114,6 @@ private:
     // Whether it has arrived.
     bool GlidePage(Ref<Node> page, float x) const;
     void OnPageInPlace();
-    bool OnLastPage() const { return _currentPageIndex + 1 == std::ssize(_talePages); }
     void ScaleNextButton();
     void TendSwipeHint();
     void ShowQuibSwipeHint(bool show);
@@ -122,13 +126,15 @@ private:
     Ref<Animation> _quibSwipeAnim;
     float _quibSwipeTick = 0;
 
-    int _currentPageIndex = 0, _previousPageIndex = 0;
+    int _previousPageIndex = 0;
     // The page is held, or the pages are gliding.
     bool _down = false, _autoScroll = false;
     // The current page has come to the middle, and the previous one to `_outX`.
     bool _atIn = true, _atOut = true;
     float _outX = 0;
     bool _tap = false;
+    // The page glides back after a tap, not after a swipe.
+    bool _tapped = false;
     float _downTick = 0;
     // Where the finger came down, and how far it has since pulled the page.
     float _pressX = 0, _pull = 0;
