@@ -98,13 +98,13 @@ TEST_F(CultureGames, TheSecondWrongCheckOfTheClothesScoresWhatIsRightAndDressesT
     EXPECT_EQ(ShownDrops(pupil, 1), std::set<int>{2});
     EXPECT_TRUE(Draggable(Drag(pupil, 1, 5)));
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity01/hint1"), 1);
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 
     Check(pupil, 1);
     ASSERT_TRUE(pupil.WaitUntil([&] { return CountHeard(pupil.Heard(), "activity01/solution1") == 1; }, 10));
     EXPECT_EQ(ShownDrops(pupil, 1), (std::set<int>{2, 4, 6, 7, 8, 10, 12, 13}));
     AwaitOpenTurn(pupil);
-    EXPECT_EQ(pupil.Activity()->Score(), 1);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 1);
     EXPECT_TRUE(Shown(pupil.At("ArrowButton")));
 }
 
@@ -113,7 +113,7 @@ TEST_F(CultureGames, TheSecondWrongCheckOfTheClothesScoresWhatIsRightAndDressesT
 TEST_F(CultureGames, OneHouseStandsAtATimeAndATapSaysWhichItIs) {
     Pupil pupil = Open("W09R03A01");
     ReachSection(pupil, "W09R03A01", 2);
-    EXPECT_EQ(pupil.Activity()->Score(), 8);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 8);
     pupil.Tap(Drag(pupil, 2, 1));
     AwaitDragging(pupil);
     EXPECT_EQ(pupil.Heard().back().words, "Una carpa.");
@@ -131,7 +131,7 @@ TEST_F(CultureGames, OneHouseStandsAtATimeAndATapSaysWhichItIs) {
     Carry(pupil, 2, 2, "HouseZone");
     Check(pupil, 2);
     ASSERT_TRUE(pupil.WaitUntil([&] { return CountHeard(pupil.Heard(), "activity01/postcongrats2") == 1; }, 10));
-    EXPECT_EQ(pupil.Activity()->Score(), 9);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 9);
 }
 
 // An activity takes the place it is dropped on, 90 above it, and sends the one it displaces back to the tray.
@@ -151,7 +151,7 @@ TEST_F(CultureGames, AnActivityDisplacesTheOneOnItsPlaceAndTenOrMoreEndsWithTheP
     Carry(pupil, 3, 5, "RightAction");
     Check(pupil, 3);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 60));
-    EXPECT_EQ(pupil.Activity()->Score(), 16);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
     EXPECT_TRUE(Shown(pupil.At("KidPhoto")));
     for (const char* clip : {"quib_you_did_it", "activity01/outro1", "activity01/outro2"}) {
         EXPECT_EQ(CountHeard(pupil.Heard(), clip), 1) << clip;
@@ -162,7 +162,7 @@ TEST_F(CultureGames, AnActivityDisplacesTheOneOnItsPlaceAndTenOrMoreEndsWithTheP
 TEST_F(CultureGames, NineOrLessEndsWithoutThePhoto) {
     Pupil pupil = Open("W09R02A01", Pupil::Skill::Bad);
     pupil.PlayToTheEnd();
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
     EXPECT_EQ(CountHeard(pupil.Heard(), "activity01/outro"), 0);
     EXPECT_FALSE(Shown(pupil.At("KidPhoto")));
 }

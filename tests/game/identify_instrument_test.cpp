@@ -73,7 +73,7 @@ TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWith
 
     ExpectFairOptions(pupil);
     Answer(pupil, true);
-    EXPECT_EQ(Game(pupil)->Score(), 4);
+    EXPECT_EQ(Game(pupil)->ScoreEncapsulation(), 4);
     Next(pupil);
 
     ExpectFairOptions(pupil);
@@ -81,7 +81,7 @@ TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWith
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME) << "a first miss lets her try again";
     EXPECT_EQ(Vec2(AnswerPicture(pupil)->localScale), Vec2(0));
     Answer(pupil, true);
-    EXPECT_EQ(Game(pupil)->Score(), 6);
+    EXPECT_EQ(Game(pupil)->ScoreEncapsulation(), 6);
     Next(pupil);
 
     // The same wrong option twice is the second miss.
@@ -91,7 +91,7 @@ TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWith
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() != IBaseGameLogic::GAME; }, 5));
         ASSERT_TRUE(pupil.WaitUntil([&] { return PlayerOf("W09R01A02").isTurn(pupil); }, 60));
     }
-    EXPECT_EQ(Game(pupil)->Score(), 6);
+    EXPECT_EQ(Game(pupil)->ScoreEncapsulation(), 6);
     EXPECT_EQ(Vec2(AnswerPicture(pupil)->localScale), Vec2(1)) << "the answer grows in the centre";
     Next(pupil);
     EXPECT_EQ(Vec2(AnswerPicture(pupil)->localScale), Vec2(0)) << "and shrinks for the next turn";
@@ -102,7 +102,7 @@ TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWith
     pupil.TapAt({-200, -320});
     pupil.Wait(1);
     EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
-    EXPECT_EQ(Game(pupil)->Score(), 6);
+    EXPECT_EQ(Game(pupil)->ScoreEncapsulation(), 6);
     const Ref<Node> notes = pupil.At("CornerColorButtons/MusicNoteParticle0");
     EXPECT_FALSE(notes->Active());
     pupil.TapAt({0, 0});
@@ -111,10 +111,10 @@ TEST_F(IdentifyInstrumentTest, ATurnGivesFourTwoAfterAMissAndNothingAfterTwoWith
     EXPECT_EQ(ToLower(pupil.Heard().back().key), ToLower("Sounds/World09/Road01/Activity02/" + asked + "SFX"));
 
     Answer(pupil, true);
-    EXPECT_EQ(Game(pupil)->Score(), 10);
+    EXPECT_EQ(Game(pupil)->ScoreEncapsulation(), 10);
     Next(pupil);
     EXPECT_TRUE(pupil.Done());
-    EXPECT_EQ(Game(pupil)->Score(), 10);
+    EXPECT_EQ(Game(pupil)->ScoreEncapsulation(), 10);
 }
 
 // The guitar stands among the Mapuche instruments only as a wrong option: it is never asked, and the introduction
@@ -141,7 +141,7 @@ TEST_F(IdentifyInstrumentTest, TheMapucheGameNeverAsksNorShowsTheGuitar) {
             pupil.Wait(0.25);
         }
         EXPECT_FALSE(guitarShown) << "seed " << seed;
-        EXPECT_EQ(Game(pupil)->Score(), 16);
+        EXPECT_EQ(Game(pupil)->ScoreEncapsulation(), 16);
         for (const HeardClip& clip : pupil.Heard()) EXPECT_FALSE(ToLower(clip.key).ends_with("guitarrasfx")) << seed;
     }
 }

@@ -81,7 +81,7 @@ TEST_F(LetterDictionaries, TheYPagesShowTheirArrowsAndTheLastCompletesTheMode) {
 TEST_F(LetterDictionaries, TheFirstPageOpensWithoutAClipInTheBubble) {
     pupil.emplace(Open("W09R03A03"));
     AwaitOpenTurn(*pupil, 0.1, 90);
-    const Ref<IMenuBar> bar = Activity()->MenuBar();
+    const Ref<IMenuBar> bar = Activity()->MenuBarGetter();
     bar->OnInstructionCallback = [bar] { bar->instruction = nullptr; };
     ChooseMode(*pupil, DICTIONARY);
     ASSERT_TRUE(pupil->WaitUntil([&] { return Drawn(Board()->NextArrow()); }, 30));

@@ -22,8 +22,8 @@ protected:
     // The song or story heard out, and its first box open.
     Pupil Begin(const std::string& slot) {
         Pupil pupil = Open(slot);
-        EXPECT_TRUE(pupil.WaitUntil([&] { return !pupil.Activity()->MenuBar()->QuibText().empty(); }, 30));
-        listenedTo = pupil.Activity()->MenuBar()->QuibText();
+        EXPECT_TRUE(pupil.WaitUntil([&] { return !pupil.Activity()->MenuBarGetter()->QuibText().empty(); }, 30));
+        listenedTo = pupil.Activity()->MenuBarGetter()->QuibText();
         EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.At("NextButton")->Active(); }, 60));
         // The listening does not end by itself.
         pupil.Wait(45);
@@ -138,7 +138,7 @@ TEST_F(SungOrToldTextTest, EachStoryIsHeardThenTypedAndItsAccentsComeAsTheWordsA
             EXPECT_THAT(story, testing::HasSubstr("<color=red>" + word + "</color>")) << row.slot;
         }
         pupil.PlayToTheEnd();
-        EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->Score(), row.score) << row.slot;
+        EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->ScoreEncapsulation(), row.score) << row.slot;
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(SungOrToldTextTest, AnAccentComesOnlyWhenTheBoxHoldsItsBeginning) {
     pupil.Tap(pupil.At("Paw"));
     pupil.Wait(0.5);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 60));
-    EXPECT_EQ(pupil.Activity()->Score(), 0);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
 
     Answer(pupil, "kinder");
     Answer(pupil, "kermes");
@@ -187,7 +187,7 @@ TEST_F(SungOrToldTextTest, AnAccentComesOnlyWhenTheBoxHoldsItsBeginning) {
     pupil.Tap(pupil.At("Paw"));
     pupil.Wait(0.5);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 60));
-    EXPECT_EQ(pupil.Activity()->Score(), 3 + 4 + 4);
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 3 + 4 + 4);
 }
 
 // The rule itself: only the beginning, with the plain small vowel in its place, takes the accent. In play the box is

@@ -78,7 +78,7 @@ TEST_P(WholeWorld, TooFewStarsWinNoKey) {
     EXPECT_EQ(Globals::save->GetRoadKeys(world), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WholeWorld, testing::Values("01", "02", "03", "04", "05", "06", "07", "08"),
+INSTANTIATE_TEST_SUITE_P(Worlds, WholeWorld, testing::Values("01", "02", "03", "04", "05", "06", "07", "08", "09"),
                          [](const auto& row) { return "W" + row.param; });
 
 }  // namespace
