@@ -137,7 +137,7 @@ Routine<> IdentifyInstrument::IntroSequence() {
     Utils::EnableTk2dButtonGameObjectAndChilds(_introInstruments, true);
     Utils::RenderGameObjectAndChilds(_introNextButton->node, true);
     _introNextButton->SetEnabled(true);
-    _cRoutineIntroNextButton = StartRoutine(NextButtonScale(_introNextButton->node));
+    _cRoutineIntroNextButton = StartRoutine(IntroNextButtonScale());
     _state = WAIT_FOR_USER;
     co_await While([this] { return _state == WAIT_FOR_USER; });
     _cRoutineIntroNextButton.Stop();
@@ -172,7 +172,10 @@ Routine<> IdentifyInstrument::PresentInstrument(Ref<Node> instrumentsParent, std
 Routine<> IdentifyInstrument::NextInstrument() {
     if (_progress >= _progressLimit) co_return Finish();
     BeginTurn(kPointsPerTurn, kPointsPerMiss);
-    if (Vec2(_spriteAnswerGO->localScale) != Vec2(0)) co_await Tween::ScaleTo(_spriteAnswerGO, 0, {.time = 0.5f});
+    if (Vec2(_spriteAnswerGO->localScale) != Vec2(0)) {
+        const Vec3 from = _spriteAnswerGO->localScale;
+        co_await ScaleGameObject(_spriteAnswerGO, Vec3{0}, 2 * glm::distance(from, Vec3{0}));
+    }
     if (!_cornerColorButtons->ActiveSelf()) {
         _cornerColorButtons->SetActive(true);
         PlayMusicParticles(false);
@@ -242,7 +245,8 @@ Routine<> IdentifyInstrument::IncorrectSequence() {
         co_return OpenTurn();
     }
     Play("errorPart00");
-    Tween::ScaleTo(_spriteAnswerGO, 1, {.time = 0.98f});
+    StartRoutine(
+        ScaleGameObject(_spriteAnswerGO, Vec3{1}, glm::distance(_spriteAnswerGO->localScale, Vec3{1}) / 0.98f));
     co_await Silence();
     co_await Seconds(0.5f);
     co_await Say(CurrentInstrument(), 2);
@@ -326,6 +330,20 @@ Routine<> IdentifyInstrument::NextButtonScale(Ref<Node> arrow) {
         arrow->localScale = {s, s, 1};
         co_await NextFrame();
     }
+}
+
+Routine<> IdentifyInstrument::IntroNextButtonScale() {
+    return NextButtonScale(_introNextButton->node);
+}
+
+// Moves the scale towards the target at a steady speed, and sets it once within a tenth.
+Routine<> IdentifyInstrument::ScaleGameObject(Ref<Node> go, Vec3 targetScale, float speed) {
+    while (glm::distance(go->localScale, targetScale) > 0.1f) {
+        const Vec3 towards = targetScale - go->localScale;
+        go->localScale += towards * std::min(1.0f, speed * Time::Delta() / glm::length(towards));
+        co_await NextFrame();
+    }
+    go->localScale = targetScale;
 }
 
 // In CORRECT and ERROR the options and the centre stay off whatever is asked: only the Next arrow may wake.

@@ -52,6 +52,8 @@ private:
     Routine<> AlphaSprite(Ref<Sprite> sprite, float targetAlpha, float speed);
     void ShowNextButton(bool show);
     Routine<> NextButtonScale(Ref<Node> arrow);
+    Routine<> IntroNextButtonScale();
+    Routine<> ScaleGameObject(Ref<Node> go, Vec3 targetScale, float speed);
     Vec3 QuibPosition() const;
 
     Strings _instruments;
