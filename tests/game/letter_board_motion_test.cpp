@@ -8,7 +8,9 @@ class BoardMotion : public GameTest {
 protected:
     BoardMotion() { AwaitOpenTurn(pupil, 0.1, 90); }
 
-    Ref<Node> Forms(int group) const { return pupil.At(fmt::format("CharacterVariation0{}", group)); }
+    Ref<Node> Forms(int group) const {
+        return board->node->Child(fmt::format("LeftSquare/CharacterVariation0{}", group));
+    }
 
     Pupil pupil = Open("W02R02A00");
     Ref<PlayWithCharacterBoard> board = BoardOf(pupil);
@@ -23,6 +25,7 @@ TEST_F(BoardMotion, TheBoardRestsWhenItsMotionHasEnded) {
         {"both letters' forms",
          [this] { board->MoveScaleLeftSquareCharactersVariationsTo({Vec2{-150, 60}, Vec2{150, -60}}, {0.8f, 0.5f}); }},
     };
+    board->ShowLeftSquareCharacterVariation(true, true);
     for (const auto& [motion, start] : motions) {
         start();
         pupil.Wait(0.5);
@@ -35,7 +38,7 @@ TEST_F(BoardMotion, TheBoardRestsWhenItsMotionHasEnded) {
         EXPECT_EQ(Vec2(forms->localPosition), (group == 0 ? Vec2{-150, 60} : Vec2{150, -60}));
         EXPECT_FLOAT_EQ(forms->localScale.x, group == 0 ? 0.8f : 0.5f);
     }
-    EXPECT_FLOAT_EQ(pupil.At("LeftSquare/Character")->Get<RichText>()->alpha, 0);
+    EXPECT_FLOAT_EQ(board->node->Child("LeftSquare/Character")->Get<RichText>()->alpha, 0);
 }
 
 // Colours given to the second letter's forms leave the first letter's alone, and a new letter is chosen afresh.
