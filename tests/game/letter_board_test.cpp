@@ -96,6 +96,20 @@ TEST_P(Tracing, AStrokeMayBeginAtTheCursorsEdge) {
     EXPECT_EQ(Write(strokes), "done ");
 }
 
+// A stroke that the board stops is no error, and the letter waits for its start again.
+TEST_P(Tracing, AStoppedStrokeIsNoError) {
+    trace->ResetTrace();
+    trace->SetTraceInteractive(true);
+    const std::vector<Vec2> points = strokes.front().Points();
+    pupil.Press(points.front());
+    for (size_t index = 1; index < std::min<size_t>(points.size(), 4); ++index) pupil.Move(points.at(index));
+    trace->StopTrace();
+    pupil.Release();
+    pupil.Wait(0.1);
+    EXPECT_EQ(outcome, "");
+    EXPECT_EQ(Write(strokes), "done ");
+}
+
 // A stroke must start on the letter: its first target, the next of those that lie 30 apart, counts only within 10, and
 // the finger may fall back from it by 24.
 TEST_P(Tracing, AStrokeMustFindItsFirstTarget) {

@@ -140,9 +140,21 @@ void PlayWithCharacterBoard::SetModeButonsToNormal() {
     for (const MODE mode : _bModes) SetModeButtonOpacity(mode, 1);
 }
 
-void PlayWithCharacterBoard::ShowRow(Ref<ButtonRow> row, bool show) {
+void PlayWithCharacterBoard::ShowModeButtons(bool show) {
+    ShowRow(_modeButtons, show, [this, show] { show ? OnShowModeCompleted() : OnHideModeCompleted(); });
+}
+
+void PlayWithCharacterBoard::ShowPaintButtons(bool show) {
+    ShowRow(_paintButtons, show, [this, show] { show ? OnShowPaintsCompleted() : OnHidePaintsCompleted(); });
+}
+
+void PlayWithCharacterBoard::ShowKaraokeButtons(bool show) {
+    ShowRow(_karaokeButtons, show, [this, show] { show ? OnShowKaraokesCompleted() : OnHideKaraokesCompleted(); });
+}
+
+void PlayWithCharacterBoard::ShowRow(Ref<ButtonRow> row, bool show, std::function<void()> onCompleted) {
     KeepBusy();
-    row->Show(show);
+    row->Show(show, std::move(onCompleted));
 }
 
 void PlayWithCharacterBoard::EnableButtons(bool enable) {
@@ -165,9 +177,27 @@ void PlayWithCharacterBoard::EnableToNextActivityButton(bool enable, bool show) 
     Switch(_toNextActivityButton, enable, show);
 }
 
-void PlayWithCharacterBoard::SetTopBannerTexts(std::string text00, std::string text01) {
+void PlayWithCharacterBoard::SetTopBannerText00(std::string text00) {
     _topBanner->Child("Text00")->Get<RichText>()->text = std::move(text00);
+}
+
+void PlayWithCharacterBoard::SetTopBannerText01(std::string text01) {
     _topBanner->Child("Text01")->Get<RichText>()->text = std::move(text01);
+}
+
+void PlayWithCharacterBoard::SetTopBannerTexts(std::string text00, std::string text01) {
+    SetTopBannerText00(std::move(text00));
+    SetTopBannerText01(std::move(text01));
+}
+
+void PlayWithCharacterBoard::SetTopBannerTextsAutoSize(bool autoSize00, bool autoSize01) {
+    _topBanner->Child("Text00")->Get<RichText>()->autoSize = autoSize00;
+    _topBanner->Child("Text01")->Get<RichText>()->autoSize = autoSize01;
+}
+
+void PlayWithCharacterBoard::SetTopBannerTextsSizes(float size00, float size01) {
+    _topBanner->Child("Text00")->Get<RichText>()->size = size00;
+    _topBanner->Child("Text01")->Get<RichText>()->size = size01;
 }
 
 void PlayWithCharacterBoard::SetTopBannerTextsPositions(float x, float y) {
@@ -199,7 +229,7 @@ void PlayWithCharacterBoard::ShowLeftSquareCharacter(bool show) {
 
 void PlayWithCharacterBoard::ScaleLeftSquareCharacterTo(float scale) {
     KeepBusy();
-    Tween::ScaleTo(_character->node, scale);
+    Tween::ScaleTo(_character->node, scale, {.onComplete = [this] { ScaleLeftSquareCharacterCompleted(); }});
 }
 
 float PlayWithCharacterBoard::FitLeftSquareCharacter(float scale) {
@@ -221,7 +251,8 @@ float PlayWithCharacterBoard::FitLeftSquareCharacter(float scale) {
 
 void PlayWithCharacterBoard::FadeLeftSquareCharacterFromTo(float from, float to) {
     KeepBusy();
-    Tween::Value(_character->node, from, to, [this](float opacity) { SetLeftSquareCharacterOpacity(opacity); });
+    Tween::Value(_character->node, from, to, [this](float value) { FadeLeftSquareCharacterUpdate(value); },
+                 {.onComplete = [this] { FadeLeftSquareCharacterCompleted(); }});
 }
 
 void PlayWithCharacterBoard::SetLeftSquareCharacterVariations(const Strings& characters) {
@@ -250,8 +281,45 @@ void PlayWithCharacterBoard::SetLeftSquareCharacterVariationScale(int group, flo
 
 void PlayWithCharacterBoard::MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale) {
     KeepBusy();
-    Tween::MoveTo(_forms.at(group)->node, position, {.local = true});
+    Tween::MoveTo(_forms.at(group)->node, position,
+                  {.local = true, .onComplete = [this] { MoveLeftSquareCharacterVariationsCompleted(); }});
     Tween::ScaleTo(_forms.at(group)->node, scale);
+}
+
+void PlayWithCharacterBoard::SetLeftSquareCharactersVariationsPositions(std::array<Vec2, 2> positions) {
+    for (int group = 0; group < 2; ++group) SetLeftSquareCharacterVariationsPosition(group, positions.at(group));
+}
+
+void PlayWithCharacterBoard::SetLeftSquareCharactersVariationsScales(std::array<float, 2> scales) {
+    for (int group = 0; group < 2; ++group) SetLeftSquareCharacterVariationScale(group, scales.at(group));
+}
+
+void PlayWithCharacterBoard::MoveScaleLeftSquareCharactersVariationsTo(std::array<Vec2, 2> positions,
+                                                                       std::array<float, 2> scales) {
+    KeepBusy();
+    for (int group = 0; group < 2; ++group) {
+        const Ref<Node> forms = _forms.at(group)->node;
+        // The second group's move ends them both.
+        const auto onComplete = [this, group] {
+            if (group == 1) MoveLeftSquareCharactersVariationsCompleted();
+        };
+        Tween::MoveTo(forms, positions.at(group), {.local = true, .onComplete = onComplete});
+        Tween::ScaleTo(forms, scales.at(group));
+    }
+}
+
+void PlayWithCharacterBoard::SetLeftSquareChar00Colors(Color topLeft, Color topRight, Color bottomLeft,
+                                                       Color bottomRight) {
+    SetLeftSquareCharColors(0, {topLeft, topRight, bottomLeft, bottomRight});
+}
+
+void PlayWithCharacterBoard::SetLeftSquareChar01Colors(Color topLeft, Color topRight, Color bottomLeft,
+                                                       Color bottomRight) {
+    SetLeftSquareCharColors(1, {topLeft, topRight, bottomLeft, bottomRight});
+}
+
+void PlayWithCharacterBoard::SetLeftSquareCharColors(int group, std::array<Color, 4> colors) {
+    _forms.at(group)->SetColors(colors);
 }
 
 void PlayWithCharacterBoard::SetRightSquareSprite(const std::string& key, Vec2 position, float scale) {
@@ -269,6 +337,16 @@ void PlayWithCharacterBoard::SetRightSquareSpritePosition(Vec2 position) {
 
 void PlayWithCharacterBoard::SetRightSquareSpriteScale(float scale) {
     _rightSquare->Child("Sprite")->localScale = {scale, scale, 1};
+}
+
+void PlayWithCharacterBoard::SetRightSquareTextsActive(bool bottomTexts, bool topTexts) {
+    _bottomRow->node->SetActive(bottomTexts);
+    _topRow->node->SetActive(topTexts);
+}
+
+void PlayWithCharacterBoard::SetRightSquareTextAlignment(Align bottomAlignment, Align topAlignment) {
+    _bottomRow->node->Child("Text")->Get<RichText>()->align = bottomAlignment;
+    _topRow->node->Child("Text")->Get<RichText>()->align = topAlignment;
 }
 
 void PlayWithCharacterBoard::SetRightSquareTexts(const std::string& bottomText,
@@ -310,12 +388,36 @@ void PlayWithCharacterBoard::SetKaraokeText(const std::string& text) {
     GetKaraoke()->SetText(text);
 }
 
+void PlayWithCharacterBoard::SetKaraokeProgress(float progress) {
+    GetKaraoke()->SetProgress(progress);
+}
+
+void PlayWithCharacterBoard::ShowKaraokeText(bool show) {
+    _karaoke->Child("Text")->Get<RichText>()->SetEnabled(show);
+}
+
+void PlayWithCharacterBoard::ShowKaraokeSprite(bool show) {
+    KaraokeSprite()->SetEnabled(show);
+}
+
+void PlayWithCharacterBoard::SetKaraokeSpriteLocalPosition(Vec2 position) {
+    KaraokeSprite()->node->localPosition = {position, 0};
+}
+
+void PlayWithCharacterBoard::SetKaraokeSpriteScale(Vec2 scale) {
+    KaraokeSprite()->node->localScale = {scale, 1};
+}
+
 void PlayWithCharacterBoard::SetkaraokeTextRectangleSize(float width, float height) {
     _karaoke->Child("Text")->Get<RichText>()->box = {width, height};
 }
 
 int PlayWithCharacterBoard::SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters) {
     return GetKaraokeCharacterSelector()->SetCharactersToMark(characters);
+}
+
+void PlayWithCharacterBoard::SetKaraokeCharacterSelectorColor(Color color) {
+    GetKaraokeCharacterSelector()->markColor = color;
 }
 
 RoutineHandle PlayWithCharacterBoard::ShowKaraokeUnmarkedCharacters() {
@@ -344,6 +446,10 @@ void PlayWithCharacterBoard::SetTraceGameObjectActive(bool active) {
     _trace->SetTraceInteractive(false);
     _trace->ResetTrace();
     _trace->node->SetActive(active);
+}
+
+void PlayWithCharacterBoard::SetTraceGameObjectLocalPosition(Vec3 localPos) {
+    if (_trace) _trace->node->localPosition = localPos;
 }
 
 }  // namespace quimbor

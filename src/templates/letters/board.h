@@ -44,12 +44,12 @@ public:
     // Buttons.
     void SetModeButtons(std::vector<MODE> modes);
     const std::vector<MODE>& Modes() const { return _bModes; }
-    void ShowModeButtons(bool show) { ShowRow(_modeButtons, show); }
+    void ShowModeButtons(bool show);
     void HideModeButtonsAtOnce() { _modeButtons->HideAtOnce(); }
     void SetModeButtonOpacity(MODE mode, float opacity);
     void SetModeButonsToNormal();
-    void ShowPaintButtons(bool show) { ShowRow(_paintButtons, show); }
-    void ShowKaraokeButtons(bool show) { ShowRow(_karaokeButtons, show); }
+    void ShowPaintButtons(bool show);
+    void ShowKaraokeButtons(bool show);
     void EnableModeButtons(bool enable) { _modeButtons->Enable(enable); }
     void EnablePaintButtons(bool enable) { _paintButtons->Enable(enable); }
     void EnableKaraokeButtons(bool enable) { _karaokeButtons->Enable(enable); }
@@ -60,14 +60,20 @@ public:
     void SetActionButtonToPaw() { SetActionButton("btnActionPaw"); }
     void SetActionButtonToPlay() { SetActionButton("btnActionPlay"); }
     void SetActionButtonToReload() { SetActionButton("btnActionReload"); }
+    void SetActionButtonToNextArrow() { SetActionButton(""); }
     void EnableNextButton(bool enable, bool show);
     void SetToNextActivityButton(std::function<void()> onPress) { _toNextActivityButton->onClick = std::move(onPress); }
     void EnableToNextActivityButton(bool enable, bool show);
 
     // The banner. Its second text lies over the first, and has the selector.
     void ShowTopBanner(bool show) { _topBanner->SetActive(show); }
+    void EnableTopBanner(bool enable) { _topBanner->SetActive(enable); }
     void RenderTopBannerSprite(bool enable) { _topBanner->Child("Sprite")->SetActive(enable); }
+    void SetTopBannerText00(std::string text00);
+    void SetTopBannerText01(std::string text01);
     void SetTopBannerTexts(std::string text00, std::string text01);
+    void SetTopBannerTextsAutoSize(bool autoSize00, bool autoSize01);
+    void SetTopBannerTextsSizes(float size00, float size01);
     void ScaleTopBannerTexts(float scale);
     // Both texts, on the plate.
     void SetTopBannerTextsPositions(float x, float y);
@@ -90,11 +96,26 @@ public:
     void SetLeftSquareCharacterVariationsPosition(int group, Vec2 position);
     void SetLeftSquareCharacterVariationScale(int group, float scale);
     void MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale);
+    // The first letter's forms, then the second's.
+    void SetLeftSquareCharactersVariationsPositions(std::array<Vec2, 2> positions);
+    void SetLeftSquareCharactersVariationsScales(std::array<float, 2> scales);
+    void MoveScaleLeftSquareCharactersVariationsTo(std::array<Vec2, 2> positions, std::array<float, 2> scales);
+    // The text colours of a letter's forms: top left, top right, bottom left, bottom right.
+    void SetLeftSquareChar00Colors(Color topLeft, Color topRight, Color bottomLeft, Color bottomRight);
+    void SetLeftSquareChar01Colors(Color topLeft, Color topRight, Color bottomLeft, Color bottomRight);
 
     // The right square. Each word is written in the form chosen for the letter that is coloured in it.
     void SetRightSquareSprite(const std::string& key, Vec2 position = {0, 40}, float scale = 1);
     void SetRightSquareSpritePosition(Vec2 position);
     void SetRightSquareSpriteScale(float scale);
+    void ShowRightSquareWhiteBackground(bool visible) { _rightSquare->Get<Sprite>()->SetEnabled(visible); }
+    void SetRightSquareTextsActive(bool bottomTexts, bool topTexts);
+    void SetRightSquareTextAlignment(Align bottomAlignment, Align topAlignment);
+    void RenderRightSquareBottomTexts(bool render) { _bottomRow->RenderText(render); }
+    void RenderRightSquareTopTexts(bool render) { _topRow->RenderText(render); }
+    // The copybook lines under a word.
+    void RenderRightSquareBottomRectangle(bool render) { _bottomRow->RenderRectangle(render); }
+    void RenderRightSquareTopRectangle(bool render) { _topRow->RenderRectangle(render); }
     void SetRightSquareTexts(const std::string& bottomText, const std::string& charToColorInBottomText,
                              const std::string& topText = "", const std::string& charToColorInTopText = "");
     void ShowRightSquareShipAnimation(bool show) { _shipAnimation->SetActive(show); }
@@ -110,19 +131,30 @@ public:
     Ref<ISimpleKaraokeTMP> GetKaraoke() const;
     Ref<ITMPMarkCharacterSelector> GetKaraokeCharacterSelector() const;
     void SetKaraokeText(const std::string& text);
+    void SetKaraokeProgress(float progress);
+    void ShowKaraokeText(bool show);
     // The room the verse has; a long verse needs more than the board gives it.
     void SetkaraokeTextRectangleSize(float width, float height);
     // Gives how many there are to find.
     int SetKaraokeCharacterSelectorCharactersToMark(const Strings& characters);
+    void SetKaraokeCharacterSelectorColor(Color color);
     void CleanKaroakeMarkedCharacters() { GetKaraokeCharacterSelector()->CleanCharacters(); }
     // Blinks the letters not found yet, for six seconds.
     RoutineHandle ShowKaraokeUnmarkedCharacters();
     Ref<Sprite> KaraokeSprite() const { return _karaoke->Child("Sprite")->Get<Sprite>(); }
+    // A picture of the word collection, by name; none hides it.
+    void SetKaraokeSprite(const std::string& key) { KaraokeSprite()->SetImage(key); }
+    void ShowKaraokeSprite(bool show);
+    void SetKaraokeSpriteLocalPosition(Vec2 position);
+    void SetKaraokeSpriteScale(Vec2 scale);
 
     // Takes the letter's trace object in, hidden, in place of the one before, which it destroys unless the owner keeps
     // it to give again.
     void SetTraceGameObject(Ref<Node> trace, bool keepPrevious = false);
     void SetTraceGameObjectActive(bool active);
+    void SetTraceGameObjectLocalPosition(Vec3 localPos);
+    // How far the finger may fall back on this letter, in place of the usual 2.4 times a target's reach.
+    void OverrideTraceDistanceFactor(float factor) { _trace->distanceFactor = factor; }
     Ref<LetterTrace> Trace() const { return _trace; }
 
     void Declare(Schema& schema) override;
@@ -144,7 +176,21 @@ private:
         if (Available() && callback) callback(arguments...);
     }
     void KeepBusy();
-    void ShowRow(Ref<ButtonRow> row, bool show);
+    void ShowRow(Ref<ButtonRow> row, bool show, std::function<void()> onCompleted);
+    // Each motion ends by making the board available again.
+    void OnShowModeCompleted() { Rest(); }
+    void OnHideModeCompleted() { Rest(); }
+    void OnShowPaintsCompleted() { Rest(); }
+    void OnHidePaintsCompleted() { Rest(); }
+    void OnShowKaraokesCompleted() { Rest(); }
+    void OnHideKaraokesCompleted() { Rest(); }
+    void ScaleLeftSquareCharacterCompleted() { Rest(); }
+    void FadeLeftSquareCharacterUpdate(float value) { SetLeftSquareCharacterOpacity(value); }
+    void FadeLeftSquareCharacterCompleted() { Rest(); }
+    void MoveLeftSquareCharacterVariationsCompleted() { Rest(); }
+    void MoveLeftSquareCharactersVariationsCompleted() { Rest(); }
+    void Rest() { _busyUntil = std::min(_busyUntil, Time::Now()); }
+    void SetLeftSquareCharColors(int group, std::array<Color, 4> colors);
     void SetActionButton(std::string_view sprite) { _actionButton->node->Get<Sprite>()->SetSprite(sprite); }
     void PulseToNextActivityButton();
     // Writes each word in the form chosen for its letter.

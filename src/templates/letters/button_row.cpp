@@ -15,11 +15,15 @@ void ButtonRow::Keep(size_t count) {
     for (; _buttons.size() > count; _buttons.pop_back()) _buttons.back()->SetActive(false);
 }
 
-void ButtonRow::Show(bool show) {
+void ButtonRow::Show(bool show, std::function<void()> onCompleted) {
     if (!show) Enable(false);
     for (size_t index = 0; const Ref<Node>& button : _buttons) {
         const Vec2 place = _places.at(index++);
-        const auto settle = [button, show] { button->SetActive(show); };
+        const bool last = index == _buttons.size();
+        const auto settle = [button, show, last, onCompleted] {
+            button->SetActive(show);
+            if (last && onCompleted) onCompleted();
+        };
         if (show) button->SetActive(true);
         Tween::MoveTo(button, show ? place : Vec2(0),
                       {.time = kSeconds, .ease = Ease::Linear, .local = true, .onComplete = settle});

@@ -13,7 +13,8 @@ public:
     const std::vector<Ref<Node>>& Buttons() const { return _buttons; }
     void Keep(size_t count);
 
-    void Show(bool show);
+    // The last button's arrival is reported.
+    void Show(bool show, std::function<void()> onCompleted = {});
     void HideAtOnce();
     void Enable(bool enable);
     // The listener is given the button's index.

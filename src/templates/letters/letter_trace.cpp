@@ -116,6 +116,11 @@ void LetterTrace::ResetTrace() {
     Rewind();
 }
 
+void LetterTrace::StopTrace() {
+    _mouseDown = false;
+    ResetTrace();
+}
+
 void LetterTrace::Rewind() {
     Tween::Stop(node);
     _mouseDown = false;
@@ -200,19 +205,25 @@ float LetterTrace::Reach() const {
 
 void LetterTrace::NextPointInSection() {
     _firstTarget = false;
-    if (++_targetIndex == _targets.size()) return NextSection();
-    _lastDistance = DistanceToTarget();
+    if (++_targetIndex < _targets.size()) {
+        _lastDistance = DistanceToTarget();
+        return;
+    }
+    EndSection();
+    const bool endsStroke = _sections.at(_sectionIndex).endsStroke;
+    if (++_sectionIndex == _sections.size()) return TraceCompleted();
+    endsStroke ? NextPath() : NextSectionInPath();
 }
 
-void LetterTrace::NextSection() {
-    EndSection();
-    _mouseDown = !_sections.at(_sectionIndex).endsStroke;
-    if (++_sectionIndex == _sections.size()) return TraceCompleted();
-    if (_mouseDown) {
-        BeginSection();
-    } else {
-        Place(_cursor, _sections.at(_sectionIndex).curve.At(0));
-    }
+// The stroke goes on without lifting.
+void LetterTrace::NextSectionInPath() {
+    BeginSection();
+}
+
+// The stroke is over: she lifts, and presses again at the next one's start.
+void LetterTrace::NextPath() {
+    _mouseDown = false;
+    Place(_cursor, _sections.at(_sectionIndex).curve.At(0));
 }
 
 // The clean letter takes the place of the child's own line.

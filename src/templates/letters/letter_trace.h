@@ -35,6 +35,8 @@ public:
     Routine<> StartAutoTrace();
     // Wipes the ink, puts the cursor at the letter's start and drops the clips still to come.
     void ResetTrace();
+    // Ends a stroke in progress, and resets.
+    void StopTrace();
     // A section's clip is playing, or waits for the one before.
     bool Speaking() const;
     // Whether a press on the cursor starts a stroke.
@@ -61,7 +63,8 @@ private:
     void ContinueTrace(Vec2 finger);
     void Judge();
     void NextPointInSection();
-    void NextSection();
+    void NextSectionInPath();
+    void NextPath();
     void TraceCompleted();
     void TraceError();
 

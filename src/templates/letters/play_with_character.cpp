@@ -106,6 +106,10 @@ void PlayWithCharacter::EnableCurrentCharacterSelector(bool enable) {
     if (_currentCharacterSelector) _currentCharacterSelector->SetEnabled(enable);
 }
 
+void PlayWithCharacter::SetCurrentCharacterSelectorStringToSelectFrom(std::string selectFrom) {
+    if (_currentCharacterSelector) _currentCharacterSelector->selectFromString = std::move(selectFrom);
+}
+
 void PlayWithCharacter::Perform(Routine<> sequence) {
     _state = INSTRUCTION;
     _sequence.Stop();
@@ -145,7 +149,10 @@ Routine<> PlayWithCharacter::ShipIntroSequence() {
 }
 
 void PlayWithCharacter::OnInstructionButton() {
-    if (_state != GAME || !_characterBoard->ShipWaiting()) return;
+    if (_state == GAME && _characterBoard->ShipWaiting()) OnShipIntroInstruction();
+}
+
+void PlayWithCharacter::OnShipIntroInstruction() {
     _cRoutine.Stop();
     _cRoutine = StartRoutine(PressShipInstruction());
 }
@@ -216,6 +223,12 @@ Routine<> PlayWithCharacter::TraceIntroSequence() {
 void PlayWithCharacter::OnTraceErrorCallback() {
     Utils::StopLiveAudios();
     PlaySFXBad();
+}
+
+void PlayWithCharacter::OnTraceStartCallback() {
+    Utils::StopLiveAudios();
+    CancelInstruction();
+    EnableInteractions(false);
 }
 
 // The strokes' clips are heard out, so this does not silence the board as Perform does.

@@ -42,6 +42,9 @@ protected:
     virtual void OnNextButton();
     virtual void OnTraceCompleted();
     virtual void OnTraceErrorCallback();
+    // The board's tracing tells of no stroke's start and no change of path, so these wait for a trace that does.
+    virtual void OnTraceStartCallback();
+    virtual void OnTracePathChange() { EnableInteractions(true); }
     virtual void OnKaraokeSelected(const std::string& buttonSuffix);
     virtual void OnKaraokeCharacterClick(const std::string& /*character*/) {}
     void ToNextActivityPressed();
@@ -77,6 +80,8 @@ protected:
     Routine<> PressAnotherMode();
     virtual Routine<> AllModesCompleteSequence();
     void EnableCurrentCharacterSelector(bool enable);
+    // The letters that its taps answer with, by position.
+    void SetCurrentCharacterSelectorStringToSelectFrom(std::string selectFrom);
 
     RPPlayWithCharacter& Letters() const { return Table(); }
     const std::string& Letter() const { return _currentCharacter.at(0); }
@@ -98,6 +103,8 @@ protected:
 
 private:
     void WireBoard();
+    // The mascot's button while the ship waits to be touched.
+    void OnShipIntroInstruction();
     Routine<> PressShipInstruction();
     Strings& ShipWords() const { return Letters().wordsByCharacter.at(Letter()); }
 

@@ -61,17 +61,15 @@ void PlayWithConsonants::LoadCharacterSpritesAudiosPrefabs() {
 
 void PlayWithConsonants::ShowBothForms() {
     _characterBoard->SetLeftSquareCharacterVariations(_currentCharacter);
-    for (int group = 0; group < 2; ++group) {
-        _characterBoard->SetLeftSquareCharacterVariationsPosition(group, kFormsApart[group]);
-        _characterBoard->SetLeftSquareCharacterVariationScale(group, kFormsApartScale);
-    }
+    _characterBoard->SetLeftSquareCharactersVariationsPositions(kFormsApart);
+    _characterBoard->SetLeftSquareCharactersVariationsScales({kFormsApartScale, kFormsApartScale});
 }
 
 Routine<> PlayWithConsonants::CharacterIntro() {
     const RPPlayWithConsonants& table = Consonants();
     const std::string& first = _currentCharacter.at(0);
     const std::string& second = _currentCharacter.at(1);
-    _characterBoard->ShowTopBanner(false);
+    _characterBoard->EnableTopBanner(false);
     co_await NextFrame();
     _characterBoard->SetRightSquareSprite(table.spritesPath + table.introWord.at(Pair()), {0, 0}, 1);
     _characterBoard->SetRightSquareTexts(table.introWord.at(second), second, table.introWord.at(first), first);
@@ -86,9 +84,7 @@ Routine<> PlayWithConsonants::CharacterIntro() {
     }
 
     _characterBoard->FadeLeftSquareCharacterFromTo(1, 0);
-    for (int group = 0; group < 2; ++group) {
-        _characterBoard->MoveScaleLeftSquareCharacterVariationsTo(group, kFormsApart[group], kFormsApartScale);
-    }
+    _characterBoard->MoveScaleLeftSquareCharactersVariationsTo(kFormsApart, {kFormsApartScale, kFormsApartScale});
     co_await BoardAtRest();
     co_await Say("charIntroPart01");
     co_await OfferModes();

@@ -85,7 +85,7 @@ Routine<> PlayWithVowel::StartActivity() {
     LoadCharacterSpritesAudiosPrefabs();
     NameTheVowelInInstructions();
     PrepareCharacterBoard();
-    _characterBoard->ShowTopBanner(false);
+    _characterBoard->EnableTopBanner(false);
     co_await IBaseGameLogic::StartActivity();
     Perform(CharacterIntro());
 }

@@ -18,9 +18,9 @@ Routine<> PlayWithVowels::LoadGameObjectsScripts() {
 void PlayWithVowels::ListenTo(Ref<ITMPCharacterSelector> selector) {
     selector->targetGameObject = node;
     selector->callback = "OnCharacterSelected";
-    selector->selectFromString = Vowels().characterSelectorStrings.at("introBanner");
     selector->SetEnabled(false);
     _currentCharacterSelector = selector;
+    SetCurrentCharacterSelectorStringToSelectFrom(Vowels().characterSelectorStrings.at("introBanner"));
 }
 
 std::string PlayWithVowels::BannerText(const Strings& shown) const {
@@ -74,6 +74,11 @@ Routine<> PlayWithVowels::QuibTalkInstruction() {
 
 void PlayWithVowels::OnCharacterSelected(std::string vowel) {
     if (_phase == 0) ToLetterBoard();
+    ChangeLetterBoard(std::move(vowel));
+}
+
+// Lays the board out for the vowel, loads what it says and introduces it.
+void PlayWithVowels::ChangeLetterBoard(std::string vowel) {
     _currentCharacter = {vowel};
     _visited.push_back(vowel);
     _modesCompleted.clear();

@@ -24,6 +24,7 @@ private:
     Routine<> PresentVowels();
     Routine<> QuibTalkInstruction();
     void ToLetterBoard();
+    void ChangeLetterBoard(std::string vowel);
     void ListenTo(Ref<ITMPCharacterSelector> selector);
     // All five vowels, of which only those given can be seen.
     std::string BannerText(const Strings& shown) const;

@@ -58,7 +58,7 @@ void TimedLetterGame::LoadKaraokeGame(const std::string& letters, Vec3 clockPosi
 }
 
 Routine<> TimedLetterGame::CharacterIntro() {
-    _characterBoard->ShowTopBanner(false);
+    _characterBoard->EnableTopBanner(false);
     co_await PlayWithCharacter::CharacterIntro();
 }
 
@@ -73,9 +73,9 @@ void TimedLetterGame::OnModeSelected(MODE mode) {
     _characterBoard->SetLeftSquareActive(false);
     _characterBoard->SetRightSquareActive(false);
     _characterBoard->SetKaraokeActive(true);
-    _characterBoard->KaraokeSprite()->SetImage("");
+    _characterBoard->SetKaraokeSprite("");
     const Ref<ITMPMarkCharacterSelector> marker = _characterBoard->GetKaraokeCharacterSelector();
-    marker->markColor = Consonants().colortoMarkCharacter;
+    _characterBoard->SetKaraokeCharacterSelectorColor(Consonants().colortoMarkCharacter);
     _currentCharacterSelector = marker;
     EnableCurrentCharacterSelector(false);
     _characterBoard->SetActionButtonToPlay();

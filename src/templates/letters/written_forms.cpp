@@ -2,6 +2,7 @@
 
 #include "core/utils/text.h"
 #include "engine/collision/collider.h"
+#include "engine/render/sprite.h"
 #include "support/unicode.h"
 
 namespace quimbor {
@@ -80,6 +81,11 @@ void WrittenForms::Choose(WrittenForm form) {
     }
 }
 
+void WrittenForms::SetColors(const std::array<Color, 4>& colors) {
+    for (const Ref<RichText>& text : node->GetInEachChild<RichText>())
+        text->color = colors.at(text->node->SiblingIndex());
+}
+
 QUIMBOR_COMPONENT(WordRow);
 
 void WordRow::SetWord(std::string word, std::string character) {
@@ -92,6 +98,14 @@ void WordRow::Write(WrittenForm form) {
     text->font = IsCursive(form) ? Font::Cursive : Font::Print;
     text->text = WriteInForm(_word, form, _character);
     node->Child("Rectangle")->SetActive(IsCursive(form) && !_word.empty());
+}
+
+void WordRow::RenderText(bool render) {
+    node->Child("Text")->Get<RichText>()->SetEnabled(render);
+}
+
+void WordRow::RenderRectangle(bool render) {
+    node->Child("Rectangle")->Get<Sprite>()->SetEnabled(render);
 }
 
 }  // namespace quimbor

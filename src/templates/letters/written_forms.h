@@ -20,6 +20,8 @@ public:
     WrittenForm Chosen() const { return _chosen; }
     // Chooses the form at that point of the world, if there is one.
     void ChooseAt(Vec2 point);
+    // In the order of the forms; the choice is kept.
+    void SetColors(const std::array<Color, 4>& colors);
 
 private:
     void Choose(WrittenForm form);
@@ -38,6 +40,9 @@ public:
     void SetWord(std::string word, std::string character);
     const std::string& Character() const { return _character; }
     void Write(WrittenForm form);
+    // Whether the word and its copybook lines are drawn, whatever is written.
+    void RenderText(bool render);
+    void RenderRectangle(bool render);
 
 private:
     std::string _word, _character;

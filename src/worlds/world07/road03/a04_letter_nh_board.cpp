@@ -28,7 +28,7 @@ public:
 protected:
     Routine<> StartActivity() override {
         co_await PlayWithConsonant::StartActivity();
-        Board()->Trace()->distanceFactor = kTraceDistanceFactor;
+        Board()->OverrideTraceDistanceFactor(kTraceDistanceFactor);
     }
 };
 
