@@ -3,8 +3,13 @@
 namespace quimbor {
 
 Routine<> ActivityMovie::LoadMedia() {
-    _moviePlayer = LoadVideo("Plane", Table().introMovie);
+    _moviePlayer = node->Child("Plane")->Get<VideoPlayer>();
+    MovieClip(Assets::Load<VideoClip>(Table().introMovie));
     co_await VideoActivity::LoadMedia();
+}
+
+void ActivityMovie::MovieClip(VideoClipRef clip) {
+    _moviePlayer->clip = std::move(clip);
 }
 
 Routine<> ActivityMovie::WaitForLoad() {

@@ -11,6 +11,8 @@ protected:
     Routine<> LoadMedia() override;
     Routine<> WaitForLoad() override;
     Routine<> StartActivity() override;
+    // The video to show: by default the table's.
+    void MovieClip(VideoClipRef clip);
 };
 
 }  // namespace quimbor

@@ -128,10 +128,17 @@ void TaleSwipe::TendSwipeHint() {
     if (_quibSwipeTick >= _quibSwipeTimeLimit) ShowQuibSwipeHint(true);
 }
 
+// The hint hides itself once it has played through.
 void TaleSwipe::ShowQuibSwipeHint(bool show) {
     _quibSwipeTick = 0;
+    _stopSwipeHintCoroutine.Stop();
     _quibSwipeAnim->node->SetActive(show);
-    if (show) _quibSwipeAnim->Play();
+    if (show) _stopSwipeHintCoroutine = StartRoutine(StopQuibSwipeHint(_quibSwipeAnim->Play()));
+}
+
+Routine<> TaleSwipe::StopQuibSwipeHint(float seconds) {
+    co_await Seconds(seconds);
+    ShowQuibSwipeHint(false);
 }
 
 }  // namespace quimbor

@@ -117,6 +117,7 @@ private:
     void ScaleNextButton();
     void TendSwipeHint();
     void ShowQuibSwipeHint(bool show);
+    Routine<> StopQuibSwipeHint(float seconds);
 
     void OnNextButtonPressed();
     Routine<> TaleOtro();
@@ -125,6 +126,7 @@ private:
     Ref<Node> _swipeRect;
     Ref<Animation> _quibSwipeAnim;
     float _quibSwipeTick = 0;
+    RoutineHandle _stopSwipeHintCoroutine;
 
     int _previousPageIndex = 0;
     // The page is held, or the pages are gliding.

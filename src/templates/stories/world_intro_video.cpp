@@ -20,8 +20,12 @@ void WorldIntroVideo::OnAcceptExitButton() {
     StartRoutine(ToActivitySelection());
 }
 
-Routine<> WorldIntroVideo::ToActivitySelection() {
+void WorldIntroVideo::SetCompletedWorldIntro() {
     Globals::save->SetIntroStars(Globals::currentWorld);
+}
+
+Routine<> WorldIntroVideo::ToActivitySelection() {
+    SetCompletedWorldIntro();
     co_await Seconds(1);
     SetReturnRoad("01");
     Globals::LoadMenu(Globals::Menus::ActivitySelection);

@@ -15,6 +15,8 @@ protected:
 
 private:
     Routine<> ToActivitySelection();
+    // Marks the world as started in the progress save.
+    void SetCompletedWorldIntro();
 };
 
 }  // namespace quimbor
