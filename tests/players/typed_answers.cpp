@@ -1,6 +1,7 @@
 #include "players/typed_answers.h"
 
 #include "drive/scene_report.h"
+#include "players/player.h"
 #include "support/unicode.h"
 #include "templates/typed/typed_answer_kit.h"
 
@@ -52,6 +53,15 @@ bool MayTypeOrGoOn(Pupil& pupil) {
     using enum Globals::ACTIVITY_STATES;
     const auto state = pupil.State();
     return state == GAME || ((state == AUDIO_VO || state == WAIT_FOR_USER) && pupil.At("NextButton")->Active());
+}
+
+bool AddTypedTextPlayer(std::string slot) {
+    return AddPlayer({.slot = std::move(slot),
+                      .turn = CompleteThePoem,
+                      .best = 16,
+                      .worst = 0,
+                      .isTurn = MayTypeOrGoOn,
+                      .patience = 30});
 }
 
 }  // namespace quimbor

@@ -24,4 +24,7 @@ void CompleteThePoem(Pupil& pupil);
 // Whether a typed poem waits for her: a box is open, or the next button is there to be tapped.
 bool MayTypeOrGoOn(Pupil& pupil);
 
+// The player of a typed poem, song or story: the best pupil makes 16, the worst 0.
+bool AddTypedTextPlayer(std::string slot);
+
 }  // namespace quimbor

@@ -1,24 +1,10 @@
-#include "players/player.h"
 #include "players/typed_answers.h"
 
 namespace quimbor {
 namespace {
 
 // She hears each poem out, then types the word of each of its boxes.
-const bool added[] = {
-    AddPlayer({.slot = "W07R03A11",
-               .turn = CompleteThePoem,
-               .best = 16,
-               .worst = 0,
-               .isTurn = MayTypeOrGoOn,
-               .patience = 30}),
-    AddPlayer({.slot = "W07R03A03P",
-               .turn = CompleteThePoem,
-               .best = 16,
-               .worst = 0,
-               .isTurn = MayTypeOrGoOn,
-               .patience = 30}),
-};
+const bool added[] = {AddTypedTextPlayer("W07R03A11"), AddTypedTextPlayer("W07R03A03P")};
 
 }  // namespace
 }  // namespace quimbor
