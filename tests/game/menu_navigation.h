@@ -1,8 +1,10 @@
 #pragma once
 
+#include "activity_frame/activity_registry.h"
 #include "activity_frame/slot.h"
 #include "core/globals.h"
 #include "drive/driver.h"
+#include "engine/input/button.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "shell/road_scroller.h"
@@ -96,6 +98,26 @@ public:
     }
 
     static Vec2 OnScreen(Ref<Node> node) { return Camera::Main()->WorldToScreen(node->Position()); }
+
+    // The button back to the road that a score screen or a tale's last page shows, once it is in reach; else none.
+    static Ref<Node> HomeButton() {
+        for (const Ref<Button>& button : Scene::FindAll<Button>()) {
+            const bool inReach = Button::At(OnScreen(button->node)) == button &&
+                                 Camera::Main()->View().Contains(button->node->Position());
+            if (inReach && (button->message == "Home" || button->message == "ToWorldMap")) return button->node;
+        }
+        return {};
+    }
+
+    // The activities that a road's button opens, in their order: not its key, nor what no button leads to.
+    static std::vector<Slot> ActivitiesOf(const std::string& world, const std::string& road) {
+        std::vector<Slot> slots = ActivityRegistry::Slots();
+        std::erase_if(slots, [&](const Slot& slot) {
+            return slot.world != world || slot.road != road || slot.activity == "Key" || slot.IsRecap() ||
+                   slot.OffRoad();
+        });
+        return slots;
+    }
 
 private:
     static constexpr float kKeyRestY = -320;

@@ -21,28 +21,12 @@ protected:
         Pupil pupil(*driver, skill);
         pupil.PlayToTheEnd();
 
-        // The score screen and a tale's last page each have a button back to the road.
-        const auto homeButton = [] {
-            for (const Ref<Button>& button : Scene::FindAll<Button>()) {
-                const bool inReach = Button::At(MenuNavigation::OnScreen(button->node)) == button &&
-                                     Camera::Main()->View().Contains(button->node->Position());
-                if (inReach && (button->message == "Home" || button->message == "ToWorldMap")) return button->node;
-            }
-            return Ref<Node>();
-        };
         pupil.Wait(5);
-        ASSERT_TRUE(pupil.WaitUntil([&] { return bool(homeButton()); }, 30)) << slot.Name();
-        pupil.Tap(homeButton());
+        ASSERT_TRUE(pupil.WaitUntil([] { return bool(MenuNavigation::HomeButton()); }, 30)) << slot.Name();
+        pupil.Tap(MenuNavigation::HomeButton());
     }
 
-    std::vector<Slot> ActivitiesOf(const std::string& road) const {
-        std::vector<Slot> slots = ActivityRegistry::Slots();
-        std::erase_if(slots, [&](const Slot& slot) {
-            return slot.world != world || slot.road != road || slot.activity == "Key" || slot.IsRecap() ||
-                   slot.OffRoad();
-        });
-        return slots;
-    }
+    std::vector<Slot> ActivitiesOf(const std::string& road) const { return MenuNavigation::ActivitiesOf(world, road); }
 
     // Such as "tomasgood1".
     Strings KeyVideosSeen() {
