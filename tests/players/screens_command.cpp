@@ -1,4 +1,5 @@
 #include <fstream>
+#include <optional>
 
 #include "activity_frame/activity_registry.h"
 #include "engine/render/bitmap.h"
@@ -65,9 +66,16 @@ void Screens(Driver& driver, Arguments& arguments, Reply& reply) {
         std::vector<Bitmap>& thumbnails = worlds["W" + slot.world];
         index << "W" << slot.world << " " << thumbnails.size() / 2 + 1 << " " << slot.Name() << "\n";
         driver.Run("open " + slot.Name());
-        driver.Wait(2);
-        thumbnails.push_back(Shrunk(Screen::Capture()));
-        if (!Guarded(nullptr, [&] { Pupil(driver, Pupil::Skill::Good).PlayToTheEnd(); })) failed.push_back(slot.Name());
+        std::optional<Bitmap> start;
+        const bool played = Guarded(nullptr, [&] {
+            Pupil pupil(driver, Pupil::Skill::Good);
+            // Once it has loaded, and its first words have begun.
+            pupil.Wait(1.5);
+            start = Shrunk(Screen::Capture());
+            pupil.PlayToTheEnd();
+        });
+        if (!played) failed.push_back(slot.Name());
+        thumbnails.push_back(start ? *start : Shrunk(Screen::Capture()));
         thumbnails.push_back(Shrunk(Screen::Capture()));
     }
     for (const auto& [world, thumbnails] : worlds) WriteSheet(thumbnails, folder / (world + ".png"));
