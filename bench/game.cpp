@@ -59,9 +59,19 @@ void FirstFrame() {
     fmt::print("{}\n", std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
 }
 
+// The slots whose names begin with what was asked for (a world, a road, a slot), so that a long run can be shared among
+// processes. All of them if nothing was.
+std::string onlySlots;
+
+std::vector<Slot> Wanted() {
+    std::vector<Slot> slots = ActivityRegistry::Slots();
+    std::erase_if(slots, [](const Slot& slot) { return !slot.Name().starts_with(onlySlots); });
+    return slots;
+}
+
 void PeakMemory(Driver& driver) {
     DrawAndHearNowAndThen(driver);
-    for (const Slot& slot : ActivityRegistry::Slots()) {
+    for (const Slot& slot : Wanted()) {
         for (const std::string& screen : {std::string("map"), "W" + slot.world}) {
             driver.Run("open " + screen);
             driver.Wait(1);
@@ -82,7 +92,8 @@ void PrintHeap(std::string_view after) {
                Megabytes("VmRSS:"), heap.uordblks / kMegabyte, heap.arena / kMegabyte, heap.hblkhd / kMegabyte);
 }
 
-// Both readings are taken on the map, since activities differ in size.
+// Every slot is opened once, in order. The readings are taken on the map, since activities differ in size: after the
+// 10th, the 100th and the last.
 void MemoryGrowth(Driver& driver) {
     DrawAndHearNowAndThen(driver);
     const std::vector<Slot> slots = ActivityRegistry::Slots();
@@ -97,13 +108,12 @@ void MemoryGrowth(Driver& driver) {
         return Megabytes("VmRSS:");
     };
     const double early = afterOpening(0, 10);
-    PrintFigure("rss_growth_mb", afterOpening(10, 100) - early);
+    const double hundredth = afterOpening(10, 100);
+    PrintFigure("rss_growth_mb", hundredth - early);
+    PrintFigure("rss_growth_all_mb", afterOpening(100, std::max<size_t>(100, slots.size())) - early);
 }
 
-// Every step is drawn, but the script tells the software rasteriser to skip its own work. One slot may be named, to
-// look at it alone.
-std::string onlySlot;
-
+// Every step is drawn, but the script tells the software rasteriser to skip its own work.
 void FrameTimes(Driver& driver) {
     std::vector<double> frames;
     driver.stepper = [&](Engine& engine) {
@@ -118,8 +128,7 @@ void FrameTimes(Driver& driver) {
     driver.Step();
 
     double worstFrame = 0, longestLoad = 0;
-    for (const Slot& slot : ActivityRegistry::Slots()) {
-        if (!onlySlot.empty() && slot.Name() != onlySlot) continue;
+    for (const Slot& slot : Wanted()) {
         frames.clear();
         Pupil pupil = Open(driver, slot);
         const double load = std::reduce(frames.begin(), frames.end());
@@ -150,14 +159,14 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(Driver&)> driven = {
         {"peak", PeakMemory}, {"growth", MemoryGrowth}, {"frames", FrameTimes}, {"headless", HeadlessSpeed}};
     const std::string wanted = argc >= 2 ? argv[1] : "";
-    if (wanted == "frames" && argc == 3) onlySlot = argv[2];
+    if ((wanted == "frames" || wanted == "peak") && argc == 3) onlySlots = argv[2];
     if (wanted == "first-frame") {
         FirstFrame();
     } else if (driven.contains(wanted)) {
         Driver driver({.catalogue = FindCatalogue(), .decodePicturesAhead = true});
         driven.at(wanted)(driver);
     } else {
-        fmt::print(stderr, "Usage: quimbor-bench-game first-frame|peak|growth|frames [SLOT]|headless\n");
+        fmt::print(stderr, "Usage: quimbor-bench-game first-frame|peak [SLOTS]|growth|frames [SLOTS]|headless\n");
         return 2;
     }
 }
