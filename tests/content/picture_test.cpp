@@ -1,4 +1,5 @@
 #include "content/checkout.h"
+#include "content/picture/word_forms.h"
 
 namespace quimbor::content {
 namespace {
@@ -113,6 +114,53 @@ TEST(Pictures, APaintingReplacesAWordEverywhereAtItsSize) {
     checkout.Remove("words/Gato.png");
     checkout.Update();
     EXPECT_NE(PixelAt(checkout.Picture("words/gato"), 0, 0), kRed);
+}
+
+TEST(Pictures, AWrittenWordTakesItsFormAndMarksItsLetter) {
+    struct Case {
+        std::string word;
+        WordForm form;
+        std::string mark;
+        std::u32string written;
+        std::vector<std::pair<size_t, size_t>> marks;
+    };
+    const std::vector<Case> cases = {
+        {"último", WordForm::PrintCapital, "u", U"ÚLTIMO", {{0, 1}}},
+        {"niño", WordForm::PrintSmall, "ñ", U"niño", {{2, 1}}},
+        {"niño", WordForm::CursiveSmall, "n", U"niño", {{0, 1}}},
+        {"chancho", WordForm::CursiveCapital, "ch", U"Chancho", {{0, 2}, {4, 2}}},
+        {"ají", WordForm::CursiveSmall, "i", U"ají", {{2, 1}}},
+    };
+    for (const Case& c : cases) {
+        const std::u32string written = InForm(c.word, c.form);
+        EXPECT_EQ(written, c.written) << c.word;
+        EXPECT_EQ(Marks(written, c.mark), c.marks) << c.word;
+    }
+}
+
+// The letter stands on the picture's middle line, so that words of any letters stand on one line.
+TEST(Pictures, AWrittenWordIsBlueWhereItsLetterIsAndStandsOnTheMiddle) {
+    Checkout checkout;
+    checkout.Write("pictures.yaml", "pictures: {oso: {written: oso, form: BR, mark: s}}");
+    checkout.Update();
+    const Surface word = checkout.Picture("oso");
+    const auto [width, height] = PixelSize(word);
+    double lowest = height;
+    int blueOutside = 0, blue = 0, ink = 0;
+    for (double x = -width / 3.0 + 0.1; x < width / 3.0; x += 0.5) {
+        for (double y = -height / 3.0 + 0.1; y < height / 3.0; y += 0.5) {
+            const uint32_t pixel = PixelAt(word, x, y);
+            if (pixel == kClear) continue;
+            lowest = std::min(lowest, y);
+            blue += pixel == kBlue;
+            ink += pixel == kInk;
+            blueOutside += pixel == kBlue && std::abs(x) > width / 9.0;
+        }
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_GT(ink, blue);
+    EXPECT_EQ(blueOutside, 0) << "only the s in the middle";
+    EXPECT_NEAR(lowest, 0, 1.5);
 }
 
 }  // namespace

@@ -61,6 +61,26 @@ TEST_F(ConsonantPairBoard, BothLettersAreIntroducedAndTheirPapersWaitHidden) {
     EXPECT_EQ(pupil.At("Timer")->Position(), (Vec3{0, -268, 5})) << "lower, for a pair that starts with c";
 }
 
+// Each row shows its letter's word of the introduction, from its own collection; a form of the second letter changes
+// only the bottom word, which is that letter's.
+TEST_F(ConsonantPairBoard, EachRowShowsItsLettersWordInTheFormTappedForIt) {
+    const Ref<PlayWithCharacterBoard> board = Board()->Board();
+    const Ref<Sprite> top = board->RightSquareTopSpriteText();
+    const Ref<Sprite> bottom = board->RightSquareBottomSpriteText();
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->Collection(), "Sprites/Characters/C/Words");
+    EXPECT_EQ(bottom->Collection(), "Sprites/Characters/CQ/Words");
+    EXPECT_EQ(top->Name(), "carpintero_TL");
+    EXPECT_EQ(bottom->Name(), "queso_TL");
+
+    pupil.TapAt(pupil.At("CharacterVariation01/BottomRightCharacter")->Position());
+    EXPECT_EQ(bottom->Name(), "queso_BR");
+    EXPECT_EQ(top->Name(), "carpintero_TL");
+    pupil.TapAt(pupil.At("CharacterVariation00/TopRightCharacter")->Position());
+    EXPECT_EQ(top->Name(), "carpintero_TR");
+    EXPECT_EQ(bottom->Name(), "queso_BR");
+}
+
 // Every word of both letters comes once, the two lists mixed, and only then is the ship done.
 TEST_F(ConsonantPairBoard, TheShipBringsEveryWordOfBothLettersOnce) {
     const Strings c = {"camarote", "camisa", "casa", "comida", "copa", "corral", "culebra", "cuncuna"};

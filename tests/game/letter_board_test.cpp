@@ -232,16 +232,22 @@ TEST_F(VowelBoard, ATapJustOffASmallRegionPaintsIt) {
     EXPECT_EQ(sting->Get<Sprite>()->color.ToHex(), "FDD517");
 }
 
-TEST_F(VowelBoard, TheWordIsWrittenInTheFormThatSheTaps) {
-    const Ref<RichText> word = pupil.At("BottomTexts/Text")->Get<RichText>();
-    EXPECT_EQ(word->PlainText(), "Abeja");
-    for (const auto& [form, written] :
-         {std::pair("TopRight", "_abeja"), {"BottomLeft", "ABEJA"}, {"BottomRight", "abeja"}}) {
+TEST_F(VowelBoard, TheWordIsShownInTheFormThatSheTaps) {
+    const Ref<Sprite> word = pupil.Activity<PlayWithCharacter>()->Board()->RightSquareBottomSpriteText();
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->Collection(), "Sprites/Characters/A/Words");
+    EXPECT_EQ(word->Name(), "abeja_TL");
+    EXPECT_TRUE(word->Enabled());
+    for (const auto& [form, shown, lined] : {std::tuple("TopRight", "abeja_TR", true),
+                                             {"BottomLeft", "abeja_BL", false},
+                                             {"BottomRight", "abeja_BR", false}}) {
         pupil.TapAt(pupil.At(fmt::format("CharacterVariation00/{}Character", form))->Position());
-        EXPECT_EQ(word->PlainText(), written);
+        EXPECT_EQ(word->Name(), shown);
+        EXPECT_EQ(pupil.At("BottomTexts")->Child("Rectangle")->ActiveSelf(), lined)
+            << "cursive stands on copybook lines";
     }
-    EXPECT_EQ(WriteInForm("último", WrittenForm::PrintCapital, "u", colors::kBlack), "<#000000>Ú</color>LTIMO");
-    EXPECT_EQ(WriteInForm("niño", WrittenForm::PrintSmall, "ñ", colors::kBlack), "ni<#000000>ñ</color>o");
+    EXPECT_EQ(WriteInForm("ll", WrittenForm::CursiveCapital), "Ll");
+    EXPECT_EQ(WriteInForm("ñ", WrittenForm::PrintCapital), "Ñ");
 }
 
 class FiveVowels : public GameTest {

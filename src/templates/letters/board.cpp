@@ -345,8 +345,18 @@ void PlayWithCharacterBoard::SetRightSquareTextsActive(bool bottomTexts, bool to
 }
 
 void PlayWithCharacterBoard::SetRightSquareTextAlignment(Align bottomAlignment, Align topAlignment) {
-    _bottomRow->node->Child("Text")->Get<RichText>()->align = bottomAlignment;
-    _topRow->node->Child("Text")->Get<RichText>()->align = topAlignment;
+    _bottomRow->SetAlignment(bottomAlignment);
+    _topRow->SetAlignment(topAlignment);
+}
+
+void PlayWithCharacterBoard::RenderRightSquareBottomTexts(bool render) {
+    _bottomRow->RenderWords(render);
+    _bottomRow->RenderRectangle(render);
+}
+
+void PlayWithCharacterBoard::RenderRightSquareTopTexts(bool render) {
+    _topRow->RenderWords(render);
+    _topRow->RenderRectangle(render);
 }
 
 void PlayWithCharacterBoard::SetRightSquareTexts(const std::string& bottomText,

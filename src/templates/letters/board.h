@@ -111,8 +111,20 @@ public:
     void ShowRightSquareWhiteBackground(bool visible) { _rightSquare->Get<Sprite>()->SetEnabled(visible); }
     void SetRightSquareTextsActive(bool bottomTexts, bool topTexts);
     void SetRightSquareTextAlignment(Align bottomAlignment, Align topAlignment);
-    void RenderRightSquareBottomTexts(bool render) { _bottomRow->RenderText(render); }
-    void RenderRightSquareTopTexts(bool render) { _topRow->RenderText(render); }
+    // A row's word and its lines.
+    void RenderRightSquareBottomTexts(bool render);
+    void RenderRightSquareTopTexts(bool render);
+    // Each row shows its word as a picture, from the collection of an object that the letter activity loads. These
+    // take one in, hidden, in place of the row's earlier one; none only takes that away.
+    void SetRightSquareBottomSpriteTextGameObject(Ref<Node> words) { _bottomRow->SetWords(words); }
+    void SetRightSquareTopSpriteTextGameObject(Ref<Node> words) { _topRow->SetWords(words); }
+    void DestroyBottonSpriteText() { _bottomRow->DestroyWords(); }
+    void DestroyTopSpriteText() { _topRow->DestroyWords(); }
+    void RenderRightSquareBottomSpriteText(bool render) { _bottomRow->RenderWords(render); }
+    void RenderRightSquareTopSpriteText(bool render) { _topRow->RenderWords(render); }
+    // The picture that a row shows, if it has a collection.
+    Ref<Sprite> RightSquareBottomSpriteText() const { return _bottomRow->Words(); }
+    Ref<Sprite> RightSquareTopSpriteText() const { return _topRow->Words(); }
     // The copybook lines under a word.
     void RenderRightSquareBottomRectangle(bool render) { _bottomRow->RenderRectangle(render); }
     void RenderRightSquareTopRectangle(bool render) { _topRow->RenderRectangle(render); }
@@ -193,7 +205,7 @@ private:
     void SetLeftSquareCharColors(int group, std::array<Color, 4> colors);
     void SetActionButton(std::string_view sprite) { _actionButton->node->Get<Sprite>()->SetSprite(sprite); }
     void PulseToNextActivityButton();
-    // Writes each word in the form chosen for its letter.
+    // Shows each word in the form chosen for its letter.
     void SetRightSquareSpriteTexts();
 
     MODE _mode = MODE::MODE_SELECTION;

@@ -52,11 +52,16 @@ void PlayWithCharacter::LoadCharacterSpritesAudiosPrefabs() {
     LoadClip("traceIntroFinal", table.LetterClip(Letter(), "traceintrofinal"));
     for (const std::string& word : ShipWords()) LoadClip(word, table.audiosWordsPath + word);
     Random::Shuffle(ShipWords());
+    LoadSpriteWords();
 
     const Strings& strokeClips = table.traceIntros.at(Letter());
     for (const std::string& name : strokeClips) LoadClip(name, table.LetterClip(Letter(), name));
     _characterBoard->SetTraceGameObject(Instantiate(table.LetterPrefab(Letter(), "trace")));
     _characterBoard->Trace()->SetTraceAudios(Clips(strokeClips));
+}
+
+void PlayWithCharacter::LoadSpriteWords() {
+    _characterBoard->SetRightSquareBottomSpriteTextGameObject(Instantiate(Letters().LetterPrefab(Letter(), "words")));
 }
 
 void PlayWithCharacter::PrepareCharacterBoard() {

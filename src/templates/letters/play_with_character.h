@@ -29,6 +29,8 @@ protected:
 
     // Loads the current letter's clips and trace object, and shuffles its words.
     virtual void LoadCharacterSpritesAudiosPrefabs();
+    // The pictures of the letter's words, written in each form, for the row that shows them.
+    virtual void LoadSpriteWords();
     virtual void PrepareCharacterBoard();
     virtual Routine<> CharacterIntro();
     // The end of an introduction: the mode buttons fan out, and she may choose.

@@ -55,8 +55,18 @@ void PlayWithConsonants::LoadCharacterSpritesAudiosPrefabs() {
         trace->SetActive(false);
         _traceGameObjects[letter] = trace;
     }
+    LoadSpriteWords();
     LoadClip("shipIntro", table.LetterClip(Pair(), "shipintro"));
     LoadKaraokeGame(Pair(), _currentCharacter.front() == "c" ? kLowTimerPosition : kTimerPosition);
+}
+
+// The top row shows only the first letter's word of the introduction; the bottom row shows every other word, of
+// either letter, from the pair's collection.
+void PlayWithConsonants::LoadSpriteWords() {
+    const RPPlayWithConsonants& table = Consonants();
+    _characterBoard->SetRightSquareTopSpriteTextGameObject(
+        Instantiate(table.LetterPrefab(_currentCharacter.front(), "words")));
+    _characterBoard->SetRightSquareBottomSpriteTextGameObject(Instantiate(table.LetterPrefab(Pair(), "words")));
 }
 
 void PlayWithConsonants::ShowBothForms() {

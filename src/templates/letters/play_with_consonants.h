@@ -9,6 +9,7 @@ namespace quimbor {
 class PlayWithConsonants : public TimedLetterGame {
 protected:
     void LoadCharacterSpritesAudiosPrefabs() override;
+    void LoadSpriteWords() override;
     Routine<> CharacterIntro() override;
     void OnModeSelected(MODE mode) override;
     void OnActionButton() override;

@@ -3,6 +3,7 @@
 #include "core/utils/text.h"
 #include "engine/collision/collider.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "support/unicode.h"
 
 namespace quimbor {
@@ -23,22 +24,8 @@ std::u32string InCase(const std::string& word, WrittenForm form) {
 
 }  // namespace
 
-std::string WriteInForm(const std::string& word, WrittenForm form, const std::string& marked, Color markColor) {
-    if (word.empty()) return "";
-    const std::u32string letters = InCase(word, form);
-    const size_t markLength = ToUtf32(marked).size();
-
-    std::string text;
-    for (size_t index = 0; index < letters.size();) {
-        const std::string ahead = ToUtf8(letters.substr(index, markLength));
-        if (markLength > 0 && Utils::Convert2Ascii(ToLower(ahead)) == marked) {
-            text += fmt::format("<#{}>{}</color>", markColor.ToHex(), ahead);
-            index += markLength;
-        } else {
-            text += ToUtf8(letters.at(index++));
-        }
-    }
-    return text;
+std::string WriteInForm(const std::string& letters, WrittenForm form) {
+    return letters.empty() ? "" : ToUtf8(InCase(letters, form));
 }
 
 QUIMBOR_COMPONENT(WrittenForms);
@@ -86,6 +73,11 @@ void WrittenForms::SetColors(const std::array<Color, 4>& colors) {
         text->color = colors.at(text->node->SiblingIndex());
 }
 
+std::string_view SuffixOf(WrittenForm form) {
+    constexpr std::array<std::string_view, 4> kSuffixes = {"_TL", "_TR", "_BL", "_BR"};
+    return kSuffixes.at(static_cast<size_t>(form));
+}
+
 QUIMBOR_COMPONENT(WordRow);
 
 void WordRow::SetWord(std::string word, std::string character) {
@@ -94,14 +86,39 @@ void WordRow::SetWord(std::string word, std::string character) {
 }
 
 void WordRow::Write(WrittenForm form) {
-    const Ref<RichText> text = node->Child("Text")->Get<RichText>();
-    text->font = IsCursive(form) ? Font::Cursive : Font::Print;
-    text->text = WriteInForm(_word, form, _character);
     node->Child("Rectangle")->SetActive(IsCursive(form) && !_word.empty());
+    if (!_words) return;
+    if (!_word.empty()) _words->SetSprite(Utils::NormalizeString(_word) + std::string(SuffixOf(form)));
+    _words->SetEnabled(!_word.empty());
 }
 
-void WordRow::RenderText(bool render) {
-    node->Child("Text")->Get<RichText>()->SetEnabled(render);
+void WordRow::SetWords(Ref<Node> words) {
+    DestroyWords();
+    if (!words) return;
+    words->name = "Words";
+    words->SetParent(node, false);
+    words->localPosition = {0, 0, 0};
+    _words = words->Get<Sprite>();
+    _words->SetEnabled(false);
+    SetAlignment(_alignment);
+}
+
+void WordRow::DestroyWords() {
+    if (!_words) return;
+    _words->node->SetParent(nullptr);
+    Destroy(_words->node);
+    _words = nullptr;
+}
+
+void WordRow::SetAlignment(Align alignment) {
+    _alignment = alignment;
+    if (!_words) return;
+    const std::map<Align, float> pivots = {{Align::Left, 0.0f}, {Align::Right, 1.0f}};
+    _words->pivot.x = pivots.contains(alignment) ? pivots.at(alignment) : 0.5f;
+}
+
+void WordRow::RenderWords(bool render) {
+    if (_words) _words->SetEnabled(render);
 }
 
 void WordRow::RenderRectangle(bool render) {

@@ -6,6 +6,7 @@
 #include "content/picture/placement.h"
 #include "content/picture/svg.h"
 #include "content/picture/typeface.h"
+#include "content/picture/word_forms.h"
 #include "support/asset_key.h"
 #include "support/files.h"
 
@@ -24,9 +25,9 @@ struct Setting {
 };
 
 void CheckFields(const Value& layer) {
-    layer.AllowOnly({"emoji", "use",       "word",   "svg",    "draw",   "text",      "layers",  "with",
-                     "font",  "font_size", "colour", "at",     "size",   "crop",      "round",   "jigsaw",
-                     "piece", "scale",     "flip",   "rotate", "filter", "thickness", "opacity", "recolour"});
+    layer.AllowOnly({"emoji",  "use",   "word",  "svg",  "draw",      "text",   "written",   "layers",  "with",
+                     "form",   "mark",  "font",  "size", "font_size", "colour", "at",        "crop",    "round",
+                     "jigsaw", "piece", "scale", "flip", "rotate",    "filter", "thickness", "opacity", "recolour"});
 }
 
 // The layer as an expanded map. Its `layers` stay as written, since each is expanded in a scope of its own.
@@ -128,12 +129,13 @@ private:
     Drawing Source(const Value& layer, const Setting& setting) const {
         const auto has = [&](const char* source) { return static_cast<bool>(layer[source]); };
         if (std::ranges::count_if(kLayerSources, has) != 1) {
-            layer.Fail("a layer has exactly one of emoji, use, word, svg, draw, text and layers");
+            layer.Fail("a layer has exactly one of emoji, use, word, svg, draw, text, written and layers");
         }
         if (has("layers")) return Group(layer, setting);
         if (has("svg")) return InlineSvg(layer, setting);
         if (has("draw")) return CentredSvg(layer, setting);
         if (has("text")) return Text(layer);
+        if (has("written")) return Written(layer);
         if (has("emoji")) {
             const std::string markup = Coloured(_emoji.Svg(layer["emoji"]), setting);
             return Sized(SvgDocument(markup, layer.Where()), layer["size"]);
@@ -197,6 +199,19 @@ private:
         const Drawing text = typeface.Write(layer["text"], layer["font_size"].Number(box.height), colour);
         const bool fits = text.width <= box.width && text.height <= box.height;
         return Stacked({{fits ? text : Fitted(text, box)}}, box);
+    }
+
+    // A word in one of the four forms of the letter board, with every `mark` in it blue, accented or not.
+    Drawing Written(const Value& layer) const {
+        const std::optional<WordForm> form = ParseWordForm(layer["form"].Text("TL"));
+        if (!form) layer["form"].Fail("the forms are TL, TR, BL and BR");
+        const std::u32string letters = InForm(layer["written"].Text(), *form);
+        std::vector<Colour> colours(letters.size(), layer["colour"] ? ColourOf(layer["colour"]) : *ParseColour("ink"));
+        for (const auto& [first, length] : Marks(letters, layer["mark"].Text(""))) {
+            std::fill_n(colours.begin() + static_cast<long>(first), length, *ParseColour("blue"));
+        }
+        const Typeface& typeface = IsCursive(*form) ? _cursive : _print;
+        return typeface.WriteOnBaseline(layer["written"], letters, colours, layer["size"].Number(64));
     }
 
     // An SVG file sees the variables of the place that uses it.

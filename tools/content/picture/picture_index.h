@@ -8,7 +8,7 @@
 namespace quimbor::content {
 
 // A layer has exactly one of these fields.
-inline constexpr std::array kLayerSources = {"emoji", "use", "word", "svg", "draw", "text", "layers"};
+inline constexpr std::array kLayerSources = {"emoji", "use", "word", "svg", "draw", "text", "written", "layers"};
 
 // A picture's key, whether it comes from `pictures`, from `words` or from a file.
 std::string PictureKey(const Entry& entry);

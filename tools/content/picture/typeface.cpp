@@ -133,4 +133,56 @@ Drawing Typeface::Write(const Value& text, double size, Colour colour) const {
     return Scaled(inFontUnits, size / em, size / em);
 }
 
+Drawing Typeface::WriteOnBaseline(const Value& where, std::u32string_view line, const std::vector<Colour>& colours,
+                                  double size) const {
+    CheckGlyphs({ToUtf8(line), where.Where()});
+    const std::shared_ptr<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
+    const std::vector<uint32_t> codes(line.begin(), line.end());
+    hb_buffer_add_utf32(buffer.get(), codes.data(), static_cast<int>(codes.size()), 0, -1);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+    hb_buffer_set_language(buffer.get(), hb_language_from_string("es", -1));
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(_font->shaper.get(), buffer.get(), &noLigatures, 1);
+    const unsigned count = hb_buffer_get_length(buffer.get());
+    const std::span glyphs(hb_buffer_get_glyph_infos(buffer.get(), nullptr), count);
+    const std::span places(hb_buffer_get_glyph_positions(buffer.get(), nullptr), count);
+
+    double pen = 0;
+    for (const hb_glyph_position_t& place : places) pen -= place.x_advance / 2.0;
+    // One path for each glyph, filled in the colour of the character that it shows.
+    const Canvas scratch = MakeCanvas(MakeSurface(1, 1));
+    std::vector<std::pair<Path, Colour>> inks;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    std::string colourHashes;
+    for (unsigned index = 0; index < count; ++index) {
+        cairo_new_path(scratch.get());
+        cairo_save(scratch.get());
+        cairo_translate(scratch.get(), pen + places[index].x_offset, -places[index].y_offset);
+        cairo_scale(scratch.get(), 1, -1);
+        hb_font_get_glyph_shape(_font->shaper.get(), glyphs[index].codepoint, _font->tracer.get(), scratch.get());
+        cairo_restore(scratch.get());
+        pen += places[index].x_advance;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_path_extents(scratch.get(), &x0, &y0, &x1, &y1);
+        left = std::min(left, x0), top = std::min(top, y0), right = std::max(right, x1), bottom = std::max(bottom, y1);
+        const Colour colour = colours.at(std::min<size_t>(glyphs[index].cluster, colours.size() - 1));
+        inks.emplace_back(Path(cairo_copy_path(scratch.get()), cairo_path_destroy), colour);
+        colourHashes += ToHex(colour);
+    }
+
+    const double em = _font->UnitsPerEm();
+    const double margin = 0.1 * em;
+    const Drawing inFontUnits{2 * std::max(-left, right) + margin, 2 * std::max(-top, bottom) + margin,
+                              Hash({"written", _font->hash, ToUtf8(line), colourHashes}), [=](cairo_t* canvas) {
+                                  for (const auto& [path, colour] : inks) {
+                                      cairo_new_path(canvas);
+                                      cairo_append_path(canvas, path.get());
+                                      SetColour(canvas, colour);
+                                      cairo_fill(canvas);
+                                  }
+                              }};
+    return Scaled(inFontUnits, size / em, size / em);
+}
+
 }  // namespace quimbor::content

@@ -9,6 +9,13 @@
 namespace quimbor::content {
 namespace {
 
+// A word as the game names its files: lower case, without accents or tildes.
+std::string Plain(std::string_view text) {
+    std::u32string letters = ToUtf32(Normalize(ToLower(text), NormalForm::CompatibilityDecomposed));
+    std::erase_if(letters, IsCombiningMark);
+    return ToUtf8(letters);
+}
+
 std::optional<double> AsNumber(const Value& value) {
     if (!value.IsText()) return std::nullopt;
     const std::string& text = value.Text();
@@ -162,6 +169,7 @@ private:
         if (arguments.size() == 1) {
             if (name == "upper") return {ToUpper(a.Text()), _where};
             if (name == "lower") return {ToLower(a.Text()), _where};
+            if (name == "plain") return {Plain(a.Text()), _where};
             if (name == "len") return FromNumber(a.IsText() ? ToUtf32(a.Text()).size() : a.Items().size());
             if (name == "abs") return FromNumber(std::abs(a.Number()));
             if (name == "floor") return FromNumber(std::floor(a.Number()));
