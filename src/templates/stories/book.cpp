@@ -196,9 +196,13 @@ void Book::DragRightPageToPoint(Vec3 point) {
     NextPageClip.pivot = {0, 0.12f};
     NextPageClip.drawn = _shadeToLeft.get();
     ClippingPlane.pivot = {1, 0.35f};
-    Left = {.sprite = PageOrBackground(currentPage), .pivot = {0, 0}, .position = RightNext.position,
+    Left = {.sprite = PageOrBackground(currentPage),
+            .pivot = {0, 0},
+            .position = RightNext.position,
             .size = RightNext.size};
-    Right = {.sprite = PageOrBackground(currentPage + 1), .pivot = {0, 0}, .position = RightNext.position,
+    Right = {.sprite = PageOrBackground(currentPage + 1),
+             .pivot = {0, 0},
+             .position = RightNext.position,
              .size = RightNext.size};
     RightNext.sprite = PageOrBackground(currentPage + 2);
     Shadow.active = enableShadowEffect;
@@ -216,9 +220,13 @@ void Book::DragLeftPageToPoint(Vec3 point) {
     NextPageClip.pivot = {1, 0.12f};
     NextPageClip.drawn = _shadeToRight.get();
     ClippingPlane.pivot = {0, 0.35f};
-    Right = {.sprite = PageOrBackground(currentPage - 1), .pivot = {1, 0}, .position = LeftNext.position,
+    Right = {.sprite = PageOrBackground(currentPage - 1),
+             .pivot = {1, 0},
+             .position = LeftNext.position,
              .size = LeftNext.size};
-    Left = {.sprite = PageOrBackground(currentPage - 2), .pivot = {1, 0}, .position = LeftNext.position,
+    Left = {.sprite = PageOrBackground(currentPage - 2),
+            .pivot = {1, 0},
+            .position = LeftNext.position,
             .size = LeftNext.size};
     LeftNext.sprite = PageOrBackground(currentPage - 3);
     ShadowLTR.active = enableShadowEffect;
