@@ -138,7 +138,10 @@ void Book::Start() {
     radius2 = std::sqrt(pw * pw + ph * ph);
     LeftNext.size = RightNext.size = Left.size = Right.size = {W / 2, H};
     ClippingPlane.size = {2 * pw, 2 * pw + ph};
-    Shadow.size = ShadowLTR.size = NextPageClip.size = {pw, ph + 0.6f * pw};
+    Shadow.size = ShadowLTR.size = {pw, ph + 0.6f * pw};
+    // As long along the fold as the clipping plane: when the corner is held up by the spine the fold runs across the
+    // page, and a shorter clip would leave the far corner of the page beneath unshown.
+    NextPageClip.size = {pw, 2 * pw + ph};
     _shadeToRight = Shade([](float u) { return u; });
     _shadeToLeft = Shade([](float u) { return 1 - u; });
     // Each shade lies along the fold on the side of the back of the page, as the clip of the page beneath lies on the
