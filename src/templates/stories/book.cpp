@@ -142,12 +142,13 @@ void Book::Start() {
     // As long along the fold as the clipping plane: when the corner is held up by the spine the fold runs across the
     // page, and a shorter clip would leave the far corner of the page beneath unshown.
     NextPageClip.size = {pw, 2 * pw + ph};
-    _shadeToRight = Shade([](float u) { return u; });
-    _shadeToLeft = Shade([](float u) { return 1 - u; });
+    const Ref<PageSpread> spread = BookPanel->Get<PageSpread>();
+    if (!spread->shadeToRight) spread->shadeToRight = Shade([](float u) { return u; });
+    if (!spread->shadeToLeft) spread->shadeToLeft = Shade([](float u) { return 1 - u; });
     // Each shade lies along the fold on the side of the back of the page, as the clip of the page beneath lies on the
     // other; their darkest edge is on the fold.
-    Shadow = {.active = false, .pivot = {1, 0.12f}, .size = Shadow.size, .drawn = _shadeToRight.get()};
-    ShadowLTR = {.active = false, .pivot = {0, 0.12f}, .size = ShadowLTR.size, .drawn = _shadeToLeft.get()};
+    Shadow = {.active = false, .pivot = {1, 0.12f}, .size = Shadow.size, .drawn = spread->shadeToRight.get()};
+    ShadowLTR = {.active = false, .pivot = {0, 0.12f}, .size = ShadowLTR.size, .drawn = spread->shadeToLeft.get()};
     UpdateSprites();
 
     const Ref<Book> self = this;
@@ -197,7 +198,7 @@ void Book::DragRightPageToPoint(Vec3 point) {
     f = point;
 
     NextPageClip.pivot = {0, 0.12f};
-    NextPageClip.drawn = _shadeToLeft.get();
+    NextPageClip.drawn = BookPanel->Get<PageSpread>()->shadeToLeft.get();
     ClippingPlane.pivot = {1, 0.35f};
     Left = {.sprite = PageOrBackground(currentPage),
             .pivot = {0, 0},
@@ -221,7 +222,7 @@ void Book::DragLeftPageToPoint(Vec3 point) {
     f = point;
 
     NextPageClip.pivot = {1, 0.12f};
-    NextPageClip.drawn = _shadeToRight.get();
+    NextPageClip.drawn = BookPanel->Get<PageSpread>()->shadeToRight.get();
     ClippingPlane.pivot = {0, 0.35f};
     Right = {.sprite = PageOrBackground(currentPage - 1),
              .pivot = {1, 0},

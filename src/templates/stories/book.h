@@ -22,6 +22,9 @@ public:
     void Clear() { _pieces.clear(); }
     void Add(Piece piece) { _pieces.push_back(std::move(piece)); }
     const std::vector<Piece>& Pieces() const { return _pieces; }
+    // The shades of a fold, darkest on their right and on their left edge. They are kept here, with the pieces that
+    // are drawn with them.
+    std::unique_ptr<Texture> shadeToRight, shadeToLeft;
 
     void Declare(Schema& schema) override;
     Rect LocalRect() override { return Rect::Around({0, 0}, size); }
@@ -147,8 +150,6 @@ private:
     // on the other, shaded where the lifted page casts its shadow; Shadow and ShadowLTR darken the back of the page
     // along its fold in a forward and in a backward turn.
     Image ClippingPlane, NextPageClip, Shadow, ShadowLTR;
-    // Shades that are darkest on their right edge and on their left edge.
-    std::unique_ptr<Texture> _shadeToRight, _shadeToLeft;
 };
 
 // An activity that is only the frame around whatever its scene holds, such as a book that runs by itself.
