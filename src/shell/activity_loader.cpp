@@ -47,8 +47,11 @@ void IActivityLoader::TestActivity() {
     Slot slot{_testWorld.substr(5), _testRoad.substr(4), _testActivity.substr(8)};
     if (slot.road == "00" && !slot.IsRecap()) slot.activity = "00";
     if (slot.activity != "Key" && !slot.IsRecap() && !slot.OffRoad()) {
-        slot.activity =
-            fmt::format("{:02}", std::min(std::stoi(slot.activity), ActivityCount(slot.world, slot.road) - 1));
+        const int number = std::stoi(slot.activity);
+        if (number < 0 || number > static_cast<int>(Activity::Activity11)) {
+            throw std::invalid_argument("test mode has no activity " + _testActivity);
+        }
+        slot.activity = fmt::format("{:02}", std::min(number, ActivityCount(slot.world, slot.road) - 1));
     }
     slot.MakeCurrent();
 }

@@ -12,6 +12,24 @@ public:
     // ("Road02") and testActivity ("Activity04", "ActivityKey", "Activity02M" or "ActivityOutro").
     void Declare(Schema& schema) override;
 
+    // What test mode can choose on a road: its numbered activities, its key and the world's recap.
+    enum class Activity {
+        Activity00,
+        Activity01,
+        Activity02,
+        Activity03,
+        Activity04,
+        Activity05,
+        Activity06,
+        Activity07,
+        Activity08,
+        Activity09,
+        Activity10,
+        Activity11,
+        ActivityKey,
+        ActivityOutro,
+    };
+
 private:
     void Start() override;
     Routine<> LoadActivity();

@@ -25,8 +25,9 @@ bool DragPiece::NearHome() const {
     return glm::distance(Vec2(node->Position()), Vec2(home)) <= kTapRange;
 }
 
-Tween DragPiece::GlideHome(float seconds, Ease ease) {
-    return _glide = Tween::MoveTo(node, home, {.time = seconds, .ease = ease, .onComplete = [this] { Lower(); }});
+Tween DragPiece::GlideHome(float seconds, Ease ease, std::function<void()> arrived) {
+    if (!arrived) arrived = [this] { Lower(); };
+    return _glide = Tween::MoveTo(node, home, {.time = seconds, .ease = ease, .onComplete = std::move(arrived)});
 }
 
 void DragPiece::SnapHome() {

@@ -30,10 +30,12 @@ public:
     // One that is caught on its way back keeps its home.
     void Lift();
     void Lower();
+    bool Gliding() const { return _glide.Running(); }
     // Whether it has hardly left its home: dropping it there is a tap on it.
     bool NearHome() const;
-    // It is lowered as it arrives. The glide may be awaited.
-    Tween GlideHome(float seconds = 0.5f, Ease ease = Ease::OutExpo);
+    // It is lowered as it arrives, unless `arrived` is given: then that runs instead, and lowers it when it will. The
+    // glide may be awaited.
+    Tween GlideHome(float seconds = 0.5f, Ease ease = Ease::OutExpo, std::function<void()> arrived = nullptr);
     // Lowers it at home at once.
     void SnapHome();
     // Lowers it at that place of the world, where it can no longer be picked up.
@@ -50,15 +52,20 @@ private:
     Tween _glide;
 };
 
+// Who lifts a piece that is picked up: the kit, before the activity's own pick-up, or that pick-up itself.
+enum class PickUp { Lift, Own };
+
 // Takes an activity's drags: a pick-up stops the instruction and lifts the piece, then calls `onPickUp` if there is
-// one; a drop calls `onDrop`.
+// one, or with PickUp::Own only calls `onPickUp`; a drop calls `onDrop`.
 template <std::derived_from<IBaseGameLogic> Activity>
 void AcceptDrops(Activity& activity, Ref<IDragDrop2dTK> drag, void (Activity::*onDrop)(Ref<Node>, const DropList&),
-                 void (Activity::*onPickUp)(Ref<Node>) = nullptr) {
+                 void (Activity::*onPickUp)(Ref<Node>) = nullptr, PickUp pickUp = PickUp::Lift) {
     const Ref<Activity> self = &activity;
-    drag->OnDragStartCallback = [self, onPickUp](Ref<Node> piece) {
-        self->StopInstructionCoroutinesKaraokes();
-        DragPiece::Of(piece)->Lift();
+    drag->OnDragStartCallback = [self, onPickUp, pickUp](Ref<Node> piece) {
+        if (pickUp == PickUp::Lift || !onPickUp) {
+            self->StopInstructionCoroutinesKaraokes();
+            DragPiece::Of(piece)->Lift();
+        }
         if (onPickUp) (*self.*onPickUp)(piece);
     };
     drag->OnDropCallback = [self, onDrop](Ref<Node> piece, const DropList& hits) { (*self.*onDrop)(piece, hits); };

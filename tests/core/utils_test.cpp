@@ -70,6 +70,22 @@ TEST(Curves, BezierCutsTheCornerThatThePolylineTouches) {
     EXPECT_FLOAT_EQ(Utils::MultiFloatHard(0.5f, {0, 1, 0}), 1);
     EXPECT_FLOAT_EQ(Utils::MultiFloatHard(1.2f, {0, 10, 40}), 40);
     EXPECT_EQ(Utils::Lerp(Utils::Color32(10), Utils::Color32(250), 2).r, 234);
+    // A curve whose points are themselves taken from curves.
+    const auto inner = [](float tick) { return Utils::MultiFloat(tick, {0, 2}); };
+    EXPECT_FLOAT_EQ(Utils::MultiFloat(0.5f, {inner(0), inner(0.5f), inner(1)}), 1);
+    EXPECT_EQ(Utils::MultiPointInterpolation(0.5f, {colors::kBlack, colors::kWhite}).g, 0.5f);
+    EXPECT_EQ(Utils::SetY(Utils::SetX({1, 2, 3}, 5), 6), Vec3(5, 6, 3));
+}
+
+TEST(Numbers, RandomValuesRepeatWithTheEnginesSeed) {
+    Random::Seed(7);
+    const float first = Utils::RandomRange(2.0f, 4.0f);
+    const Vec3 point = Utils::RandomRange(Vec3(0), Vec3(1));
+    Random::Seed(7);
+    EXPECT_EQ(Utils::RandomRange(2.0f, 4.0f), first);
+    EXPECT_EQ(Utils::RandomRange(Vec3(0), Vec3(1)), point);
+    EXPECT_GE(first, 2);
+    EXPECT_LT(first, 4);
 }
 
 class Objects : public EngineTest {

@@ -56,12 +56,20 @@ TEST_F(AnimalsRoad, OnlyAPlateLetGoNearItsHomeIsReadAloud) {
     const Ref<Node> plate = pupil.Touchable("Draggables").front();
     const Vec2 home = plate->Position();
     const std::string name = plate->Child("Text")->Get<ISimpleKaraokeTMP>()->Text();
+    const auto orders = [&] {
+        std::vector<int> orders;
+        for (const Ref<Renderer>& renderer : plate->GetAllInTree<Renderer>()) orders.push_back(renderer->order);
+        return orders;
+    };
+    const std::vector<int> atRest = orders();
     for (const auto& [offset, read] : {std::pair{8.0f, true}, {20.0f, false}}) {
         Do("heard");
         pupil.Drag(plate, home + Vec2(0, -offset));
+        EXPECT_NE(orders(), atRest) << "it is still over the others on its way home";
         pupil.Wait(1.5);
         EXPECT_EQ(Do("heard").dump().find(name) != std::string::npos, read) << offset;
         EXPECT_EQ(Vec2(plate->Position()), home);
+        EXPECT_EQ(orders(), atRest);
         EXPECT_EQ(pupil.State(), IBaseGameLogic::GAME);
     }
 }

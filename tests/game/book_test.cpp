@@ -114,6 +114,44 @@ TEST_F(BookTest, WithoutItsSwitchesItNeitherTurnsNorReads) {
     EXPECT_THAT(Narrated(), ElementsAre("0"));
 }
 
+// Wherever the finger takes the corner, the clips leave no hole in the book: each point of it shows some page.
+TEST_F(BookTest, TheClipsOfTheCurlLeaveNoHoleInTheBook) {
+    AwaitSilence();
+    const Ref<PageSpread> spread = book->BookPanel->Get<PageSpread>();
+    const auto covered = [&](Vec2 point) {
+        for (const PageSpread::Piece& piece : spread->Pieces()) {
+            if (!piece.texture || piece.corners.size() < 3 || piece.corners[0].color.a < 1) continue;
+            bool inside = true;
+            for (size_t i = 0; i < piece.corners.size() && inside; ++i) {
+                const Vec2 a(piece.corners[i].position), b(piece.corners[(i + 1) % piece.corners.size()].position);
+                inside = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) >= -0.5f;
+            }
+            if (inside) return true;
+        }
+        return false;
+    };
+    const Vec2 half = spread->size / 2.0f - Vec2(1);
+    for (const bool forward : {true, false}) {
+        if (!forward) book->currentPage = 2;
+        const Vec3 corner = forward ? book->EndBottomRight() : book->EndBottomLeft();
+        forward ? book->DragRightPageToPoint(corner) : book->DragLeftPageToPoint(corner);
+        for (float fx = -1; fx <= 1; fx += 0.125f) {
+            for (float fy = -0.5f; fy <= 0.5f; fy += 0.125f) {
+                const Vec3 finger(fx * half.x * 1.2f, fy * half.y * 3, 0);
+                forward ? book->UpdateBookRTLToPoint(finger) : book->UpdateBookLTRToPoint(finger);
+                for (float x = -half.x; x <= half.x; x += half.x / 16) {
+                    for (float y = -half.y; y <= half.y; y += half.y / 8) {
+                        EXPECT_TRUE(covered({x, y}))
+                            << forward << " finger " << finger.x << " " << finger.y << " point " << x << " " << y;
+                    }
+                }
+            }
+        }
+        book->ReleasePage();
+        pupil.Wait(0.5);
+    }
+}
+
 // The fold is laid out and drawn at every frame of a drag: it must cost little of a frame's 16.7 ms.
 TEST_F(BookTest, LayingTheFoldOutAndDrawingItTakesAFractionOfAFrame) {
     AwaitSilence();

@@ -160,6 +160,18 @@ TEST_F(FillTheTale, TwoWrongCardsLightTheRightOneAndPutItsWordInTheGap) {
     EXPECT_EQ(right->Child(0)->Get<RichText>()->color, colors::kRed);
 }
 
+// The word of a card put in its gap is over the tale while it flies there, and lies down on it half a second after.
+TEST_F(FillTheTale, AWordInItsGapLiesDownHalfASecondAfterTheDrop) {
+    Pupil pupil = Open("W03R01A02");
+    AwaitOpenTurn(pupil);
+    const Ref<RichText> word = Card(pupil, true)->Child(0)->Get<RichText>();
+    const int atRest = word->order;
+    DropOnGap(pupil, true);
+    EXPECT_GT(word->order, atRest);
+    pupil.Wait(0.4);
+    EXPECT_EQ(word->order, atRest);
+}
+
 // A card let go near where it was picked up says its word; one let go off every zone only goes home.
 TEST_F(FillTheTale, ATappedCardSaysItsWordAndAStrayOneGoesHome) {
     Pupil pupil = Open("W03R01A02");

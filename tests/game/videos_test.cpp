@@ -171,6 +171,38 @@ TEST_F(VideosTest, AKeyVideoThatStallsCountsAsWatched) {
     EXPECT_EQ(Globals::save->GetRoadKeys("02"), 1);
 }
 
+// The final video of the world's third key, each kind of key watching it in its own way.
+TEST_F(VideosTest, AFinalVideoEndsByItsTimerOrWhenItStopsByItself) {
+    const auto finalPlaying = [] {
+        return Playing() && (Playing()->node->name == "FinalMovieObject" || Playing()->node->name == "SubVid");
+    };
+    {
+        const Slot slot{"01", "03", "Key"};
+        GiveProgress(slot, 10, 2);
+        Pupil pupil = OpenWithClass(slot, "W01R03AKeyMovie");
+        ASSERT_TRUE(pupil.WaitUntil(finalPlaying, 120));
+        const Ref<VideoPlayer> player = Playing();
+        player->Pause();
+        // However still it stands, it counts as finished only half a second after its length.
+        pupil.Wait(player->Length());
+        EXPECT_FALSE(pupil.Done());
+        EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 1));
+        EXPECT_EQ(Globals::save->GetRoadKeys("01"), 3);
+        EXPECT_EQ(Globals::currentMenu, Menus::WorldSelection);
+    }
+    Restart();
+    {
+        const Slot slot{"02", "01", "Key"};
+        GiveProgress(slot, 10, 2);
+        Pupil pupil = OpenWithClass(slot, "W02R01AKey");
+        ASSERT_TRUE(pupil.WaitUntil(finalPlaying, 120));
+        Playing()->Stop();
+        EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 1));
+        EXPECT_EQ(Globals::save->GetRoadKeys("02"), 3);
+        EXPECT_EQ(Globals::currentMenu, Menus::ActivitySelection);
+    }
+}
+
 TEST_F(VideosTest, AnIntroductionStartsItsWorldWhetherWatchedOrSkipped) {
     Open("W01R00A00").PlayToTheEnd();
     EXPECT_EQ(Globals::save->GetWorldStars("01"), 0);

@@ -43,19 +43,23 @@ inline Vec2 MultiPointInterpolationHardParams(float tick, std::same_as<Vec3> aut
     return MultiPointInterpolationHard<Vec3>(tick, {points...});
 }
 
-inline float MultiFloat(float tick, std::vector<float> points) {
-    return MultiPointInterpolation(tick, std::move(points));
+// Each call reduces a list of its own, so that curves may be taken inside one another.
+inline float MultiFloat(float tick, std::vector<float> TransferFloats) {
+    return MultiPointInterpolation(tick, std::move(TransferFloats));
+}
+inline Color MultiPointInterpolation(float tick, std::vector<Color> TransferColors) {
+    return MultiPointInterpolation<Color>(tick, std::move(TransferColors));
 }
 
 inline float MultiFloatHard(float tick, const std::vector<float>& points) {
     return MultiPointInterpolationHard(tick, points);
 }
 
-// The flat Bezier curve of degree `CountMinusOne` whose control points begin at `index`.
-inline Vec3 RecursionCasteljeu(const std::vector<Vec3>& points, int CountMinusOne, int index, float time) {
-    if (CountMinusOne <= 0) return points.at(index);
-    const Vec2 from = RecursionCasteljeu(points, CountMinusOne - 1, index, time);
-    const Vec2 to = RecursionCasteljeu(points, CountMinusOne - 1, index + 1, time);
+// The flat Bezier curve of degree `CountMinusOne` whose control points begin at `index`. The caller owns the points.
+inline Vec3 RecursionCasteljeu(const std::vector<Vec3>& CachedVecs3, int CountMinusOne, int index, float time) {
+    if (CountMinusOne <= 0) return CachedVecs3.at(index);
+    const Vec2 from = RecursionCasteljeu(CachedVecs3, CountMinusOne - 1, index, time);
+    const Vec2 to = RecursionCasteljeu(CachedVecs3, CountMinusOne - 1, index + 1, time);
     return {Utils::Lerp(from, to, time), 0};
 }
 

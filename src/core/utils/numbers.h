@@ -37,8 +37,13 @@ inline Color32 Lerp(Color32 a, Color32 b, float f) {
 inline int RandomRange(int min, int max) {
     return Random::Range(min, max);
 }
+// The next value from 0 to 1 of the float form's generator, which is the engine's seeded one, so that a seeded run
+// repeats.
+inline float Rand() {
+    return Random::Value();
+}
 inline float RandomRange(float min, float max) {
-    return Random::Range(min, max);
+    return min + (max - min) * Rand();
 }
 inline Vec3 RandomRange(Vec3 min, Vec3 max) {
     return {RandomRange(min.x, max.x), RandomRange(min.y, max.y), RandomRange(min.z, max.z)};

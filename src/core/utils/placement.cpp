@@ -64,11 +64,11 @@ void ArrangeAround(Vec3 point, Vec3 aroundAxis, float radius, float startRadians
 }
 
 void X(Ref<Node> node, float x) {
-    SetCoordinate(node, 0, x);
+    node->SetPosition(SetX(node->Position(), x));
 }
 
 void Y(Ref<Node> node, float y) {
-    SetCoordinate(node, 1, y);
+    node->SetPosition(SetY(node->Position(), y));
 }
 
 void Z(Ref<Node> node, float z) {

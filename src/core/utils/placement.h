@@ -23,6 +23,16 @@ void SetGameObjectAround(Vec3 point, Vec3 aroundAxis, float radius, float atDegr
 void ArrangeAround(Vec3 point, Vec3 aroundAxis, float radius, float startRadians,
                    const std::vector<Ref<Node>>& objects);
 
+// The vector with one coordinate changed.
+inline Vec3 SetX(Vec3 obj, float NewX) {
+    obj.x = NewX;
+    return obj;
+}
+inline Vec3 SetY(Vec3 obj, float NewY) {
+    obj.y = NewY;
+    return obj;
+}
+
 // Set one coordinate of the world position, or add to it.
 void X(Ref<Node> node, float x);
 void Y(Ref<Node> node, float y);

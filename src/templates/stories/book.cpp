@@ -16,9 +16,10 @@ namespace {
 constexpr float kDegrees = 57.29578f;
 // The turn animation moves the page in steps of this many seconds.
 constexpr float kTweenStep = 0.025f;
-// The shadow that the lifted page casts on the page beneath, and the shade in its fold.
-constexpr float kShadowWidth = 70, kShadowAlpha = 0.32f;
-constexpr float kCreaseWidth = 60, kCreaseAlpha = 0.2f;
+// The shadow that the lifted page casts on the page beneath, at its darkest once the corner is this far from its place,
+// and the shade in its fold.
+constexpr float kShadowAlpha = 0.32f, kShadowFullAt = 140;
+constexpr float kCreaseAlpha = 0.24f;
 constexpr float kSpineWidth = 28, kSpineAlpha = 0.14f;
 
 using Polygon = std::vector<Vec2>;
@@ -44,11 +45,26 @@ Polygon Cut(const Polygon& polygon, const std::function<float(Vec2)>& side) {
     return kept;
 }
 
-Polygon CutToRect(Polygon polygon, const Rect& rect) {
-    polygon = Cut(polygon, [&](Vec2 p) { return p.x - rect.min.x; });
-    polygon = Cut(polygon, [&](Vec2 p) { return rect.max.x - p.x; });
-    polygon = Cut(polygon, [&](Vec2 p) { return p.y - rect.min.y; });
-    return Cut(polygon, [&](Vec2 p) { return rect.max.y - p.y; });
+// What of the polygon lies within a convex one whose corners run counterclockwise.
+Polygon CutTo(Polygon polygon, const Polygon& clip) {
+    for (size_t i = 0; i < clip.size() && !polygon.empty(); ++i) {
+        const Vec2 a = clip[i], edge = clip[(i + 1) % clip.size()] - a;
+        polygon = Cut(polygon, [&](Vec2 p) { return edge.x * (p.y - a.y) - edge.y * (p.x - a.x); });
+    }
+    return polygon;
+}
+
+// A shade across its width, of the darkness `darkness`(u) at u from 0 on the left to 1 on the right. It falls off
+// steeply, so that it reads as the dark of a fold rather than as a grey page.
+std::unique_ptr<Texture> Shade(const std::function<float(float)>& darkness) {
+    constexpr int kWidth = 128;
+    Bitmap bitmap(kWidth, 2);
+    for (int x = 0; x < kWidth; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / kWidth;
+        const auto alpha = static_cast<uint8_t>(std::lround(255 * std::pow(darkness(u), 8.0f)));
+        bitmap.At(x, 0) = bitmap.At(x, 1) = {0, 0, 0, alpha};
+    }
+    return std::make_unique<Texture>(std::move(bitmap));
 }
 
 }  // namespace
@@ -120,6 +136,19 @@ void Book::Start() {
     const float ph = H;
     pw /= s;
     radius2 = std::sqrt(pw * pw + ph * ph);
+    LeftNext.size = RightNext.size = Left.size = Right.size = {W / 2, H};
+    ClippingPlane.size = {2 * pw, 2 * pw + ph};
+    Shadow.size = ShadowLTR.size = {pw, ph + 0.6f * pw};
+    // As long along the fold as the clipping plane: when the corner is held up by the spine the fold runs across the
+    // page, and a shorter clip would leave the far corner of the page beneath unshown.
+    NextPageClip.size = {pw, 2 * pw + ph};
+    const Ref<PageSpread> spread = BookPanel->Get<PageSpread>();
+    if (!spread->shadeToRight) spread->shadeToRight = Shade([](float u) { return u; });
+    if (!spread->shadeToLeft) spread->shadeToLeft = Shade([](float u) { return 1 - u; });
+    // Each shade lies along the fold on the side of the back of the page, as the clip of the page beneath lies on the
+    // other; their darkest edge is on the fold.
+    Shadow = {.active = false, .pivot = {1, 0.12f}, .size = Shadow.size, .drawn = spread->shadeToRight.get()};
+    ShadowLTR = {.active = false, .pivot = {0, 0.12f}, .size = ShadowLTR.size, .drawn = spread->shadeToLeft.get()};
     UpdateSprites();
 
     const Ref<Book> self = this;
@@ -168,10 +197,19 @@ void Book::DragRightPageToPoint(Vec3 point) {
     pageDragging = true;
     f = point;
 
-    Left = {.sprite = PageOrBackground(currentPage), .pivot = {0, 0}, .position = RightNext.position};
-    Right = {.sprite = PageOrBackground(currentPage + 1), .pivot = {0, 0}, .position = RightNext.position};
+    NextPageClip.pivot = {0, 0.12f};
+    NextPageClip.drawn = BookPanel->Get<PageSpread>()->shadeToLeft.get();
+    ClippingPlane.pivot = {1, 0.35f};
+    Left = {.sprite = PageOrBackground(currentPage),
+            .pivot = {0, 0},
+            .position = RightNext.position,
+            .size = RightNext.size};
+    Right = {.sprite = PageOrBackground(currentPage + 1),
+             .pivot = {0, 0},
+             .position = RightNext.position,
+             .size = RightNext.size};
     RightNext.sprite = PageOrBackground(currentPage + 2);
-    _shadow = enableShadowEffect;
+    Shadow.active = enableShadowEffect;
     UpdateBookRTLToPoint(f);
 }
 
@@ -183,10 +221,19 @@ void Book::DragLeftPageToPoint(Vec3 point) {
     pageDragging = true;
     f = point;
 
-    Right = {.sprite = PageOrBackground(currentPage - 1), .pivot = {1, 0}, .position = LeftNext.position};
-    Left = {.sprite = PageOrBackground(currentPage - 2), .pivot = {1, 0}, .position = LeftNext.position};
+    NextPageClip.pivot = {1, 0.12f};
+    NextPageClip.drawn = BookPanel->Get<PageSpread>()->shadeToRight.get();
+    ClippingPlane.pivot = {0, 0.35f};
+    Right = {.sprite = PageOrBackground(currentPage - 1),
+             .pivot = {1, 0},
+             .position = LeftNext.position,
+             .size = LeftNext.size};
+    Left = {.sprite = PageOrBackground(currentPage - 2),
+            .pivot = {1, 0},
+            .position = LeftNext.position,
+            .size = LeftNext.size};
     LeftNext.sprite = PageOrBackground(currentPage - 3);
-    _shadowLTR = enableShadowEffect;
+    ShadowLTR.active = enableShadowEffect;
     UpdateBookLTRToPoint(f);
 }
 
@@ -204,9 +251,13 @@ void Book::UpdateBookRTLToPoint(Vec3 followLocation) {
     mode = FlipMode::RightToLeft;
     f = followLocation;
     c = Calc_C_Position(followLocation);
-    _foldAngle = Calc_T0_T1_Angle(c, ebr, _t1);
+    const float T = Calc_T0_T1_Angle(c, ebr, _t1);
+    ClippingPlane.rotation = (T >= -90 ? T - 180 : T) + 90;
+    ClippingPlane.position = _t1;
     Right.position = c;
     Right.rotation = std::atan2(_t1.y - c.y, _t1.x - c.x) * kDegrees;
+    NextPageClip.rotation = Shadow.rotation = ClippingPlane.rotation;
+    NextPageClip.position = Shadow.position = _t1;
     Redraw();
 }
 
@@ -214,9 +265,13 @@ void Book::UpdateBookLTRToPoint(Vec3 followLocation) {
     mode = FlipMode::LeftToRight;
     f = followLocation;
     c = Calc_C_Position(followLocation);
-    _foldAngle = Calc_T0_T1_Angle(c, ebl, _t1);
+    const float T = Calc_T0_T1_Angle(c, ebl, _t1);
+    ClippingPlane.rotation = (T < 0 ? T + 180 : T) - 90;
+    ClippingPlane.position = _t1;
     Left.position = c;
     Left.rotation = std::atan2(_t1.y - c.y, _t1.x - c.x) * kDegrees - 180;
+    NextPageClip.rotation = ShadowLTR.rotation = ClippingPlane.rotation;
+    NextPageClip.position = ShadowLTR.position = _t1;
     Redraw();
 }
 
@@ -286,7 +341,7 @@ void Book::FinishBack() {
     UpdateSprites();
     UpdateTexts();
     Left.active = Right.active = false;
-    _shadow = _shadowLTR = false;
+    Shadow.active = ShadowLTR.active = false;
     pageDragging = false;
     Redraw();
 }
@@ -296,7 +351,7 @@ void Book::Flip() {
     Left.active = Right.active = false;
     UpdateSprites();
     UpdateTexts();
-    _shadow = _shadowLTR = false;
+    Shadow.active = ShadowLTR.active = false;
     pageDragging = false;
     Redraw();
     if (autoKaraoke) playParagraphs = StartRoutine(PlayParagraphsAudioClips());
@@ -386,88 +441,79 @@ Routine<> Book::WaitReadyToUpdate() {
     if (autoKaraoke) playParagraphs = StartRoutine(PlayParagraphsAudioClips());
 }
 
+// Draws the book as its images stand, each cut by the clips that hold it: from the bottom, the pages of the spread,
+// then in a turn the page beneath in its clip and the lifted page in its own.
 void Book::Redraw() {
     const Ref<PageSpread> spread = BookPanel->Get<PageSpread>();
-    const Vec2 page(spread->size.x / 2, spread->size.y);
-    const Rect leftRect{{-page.x, -page.y / 2}, {0, page.y / 2}}, rightRect{{0, -page.y / 2}, {page.x, page.y / 2}};
+    const float pageHeight = spread->size.y;
     spread->Clear();
 
-    // The picture of an image, over what of it lies where `keep` is not negative.
-    const auto image = [&](const Image& shown, const std::function<float(Vec2)>& keep, const Rect* within,
-                           const std::function<float(Vec2)>& shade) {
-        if (!shown.sprite) return;
-        const Vec2 origin = Vec2(shown.position) - Turned(shown.pivot * page, shown.rotation);
-        Polygon polygon;
-        for (Vec2 corner : {Vec2(0, 0), Vec2(page.x, 0), page, Vec2(0, page.y)}) {
-            polygon.push_back(origin + Turned(corner, shown.rotation));
+    const auto origin = [](const Image& shown) {
+        return Vec2(shown.position) - Turned(shown.pivot * shown.size, shown.rotation);
+    };
+    const auto outline = [&](const Image& shown) {
+        Polygon corners;
+        for (Vec2 corner : {Vec2(0, 0), Vec2(shown.size.x, 0), shown.size, Vec2(0, shown.size.y)}) {
+            corners.push_back(origin(shown) + Turned(corner, shown.rotation));
         }
-        if (keep) polygon = Cut(polygon, keep);
-        if (within) polygon = CutToRect(polygon, *within);
-        PageSpread::Piece piece{.texture = &shown.sprite->texture};
+        return corners;
+    };
+    // How far a point lies from the fold, which runs along the edge of a clip at its pivot.
+    const auto fromFold = [&](const Image& clip, Vec2 point) {
+        return std::abs(Turned(point - origin(clip), -clip.rotation).x - clip.pivot.x * clip.size.x);
+    };
+    // `tone` darkens a page where it is below 1; a shade is laid at `alpha`.
+    const auto draw = [&](const Image& shown, std::initializer_list<const Image*> clips,
+                          const std::function<float(Vec2)>& tone = nullptr, float alpha = 1) {
+        if (!shown.active || !shown.Picture()) return;
+        Polygon polygon = outline(shown);
+        for (const Image* clip : clips) polygon = CutTo(polygon, outline(*clip));
+        PageSpread::Piece piece{.texture = shown.Picture()};
         for (Vec2 point : polygon) {
-            const Vec2 q = Turned(point - origin, -shown.rotation);
-            const float tone = shade ? shade(point) : 1;
-            piece.corners.push_back({Vec3(point, 0), {q.x / page.x, 1 - q.y / page.y}, {tone, tone, tone, 1}});
+            const Vec2 q = Turned(point - origin(shown), -shown.rotation);
+            const float t = tone ? tone(point) : 1;
+            piece.corners.push_back({Vec3(point, 0), {q.x / shown.size.x, 1 - q.y / shown.size.y}, {t, t, t, alpha}});
         }
         spread->Add(std::move(piece));
     };
-    // A dark band whose darkness falls off with `depth` from 1 to 0.
-    const auto band = [&](Polygon polygon, const std::function<float(Vec2)>& depth, float alpha) {
-        polygon = Cut(polygon, depth);
-        polygon = Cut(polygon, [&](Vec2 p) { return 1 - depth(p); });
-        PageSpread::Piece piece;
-        for (Vec2 point : polygon) {
-            piece.corners.push_back({Vec3(point, 0), {0, 0}, Color{0, 0, 0, 1}.WithAlpha(alpha * depth(point))});
-        }
-        spread->Add(std::move(piece));
-    };
-    const auto rect = [](const Rect& r) { return Polygon{r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}}; };
+    // A dark band along the spine, on both pages.
     const auto spine = [&] {
-        const auto depth = [](Vec2 p) { return 1 - std::abs(p.x) / kSpineWidth; };
-        band(rect(Rect{{-kSpineWidth, -page.y / 2}, {0, page.y / 2}}), depth, kSpineAlpha);
-        band(rect(Rect{{0, -page.y / 2}, {kSpineWidth, page.y / 2}}), depth, kSpineAlpha);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 a(0, -pageHeight / 2), b(side * kSpineWidth, pageHeight / 2);
+            const Color dark = Color{0, 0, 0, 1}.WithAlpha(kSpineAlpha), clear = Color{0, 0, 0, 1}.WithAlpha(0);
+            spread->Add({.corners = {{Vec3(a, 0), {0, 0}, dark},
+                                     {Vec3(b.x, a.y, 0), {0, 0}, clear},
+                                     {Vec3(b, 0), {0, 0}, clear},
+                                     {Vec3(a.x, b.y, 0), {0, 0}, dark}}});
+        }
     };
 
     const bool forward = mode == FlipMode::RightToLeft;
-    const Vec2 bookCorner = forward ? ebr : ebl;
-    const Vec2 along(std::cos(_foldAngle / kDegrees), std::sin(_foldAngle / kDegrees));
-    Vec2 normal(-along.y, along.x);
-    const float lifted = glm::dot(normal, bookCorner - Vec2(_t1));
-    if (lifted < 0) normal = -normal;
+    const Vec3 bookCorner = forward ? ebr : ebl;
+    const float lifted = Distance2D(c, bookCorner);
     // Until the corner has left its place, nothing is lifted.
-    if (!Left.active || !Right.active || std::abs(lifted) < 0.5f) {
-        image(LeftNext, nullptr, nullptr, nullptr);
-        image(RightNext, nullptr, nullptr, nullptr);
-        if (Left.active && Right.active) image(forward ? Left : Right, nullptr, nullptr, nullptr);
+    if (!Left.active || !Right.active || lifted < 0.5f) {
+        draw(LeftNext, {});
+        draw(RightNext, {});
+        if (Left.active && Right.active) draw(forward ? Left : Right, {});
         return spine();
     }
 
-    // Positive on the side of the fold where the page beneath shows.
-    const auto beneath = [&](Vec2 p) { return glm::dot(p - Vec2(_t1), normal); };
-    const auto above = [&](Vec2 p) { return -beneath(p); };
     const Image& front = forward ? Left : Right;
     const Image& back = forward ? Right : Left;
-    const Rect& turning = forward ? rightRect : leftRect;
-
-    image(forward ? LeftNext : RightNext, nullptr, nullptr, nullptr);
-    image(forward ? RightNext : LeftNext, beneath, &turning, nullptr);
-    image(front, above, &turning, nullptr);
-    if (forward ? _shadow : _shadowLTR) {
-        const float width = std::min(kShadowWidth, 0.5f * glm::length(Vec2(c) - bookCorner));
-        band(rect(turning), [&](Vec2 p) { return 1 - beneath(p) / width; }, kShadowAlpha);
+    const Image& beneath = forward ? RightNext : LeftNext;
+    draw(forward ? LeftNext : RightNext, {});
+    draw(beneath, {&NextPageClip});
+    if (forward ? Shadow.active : ShadowLTR.active) {
+        draw(NextPageClip, {&beneath}, nullptr, kShadowAlpha * std::min(1.0f, lifted / kShadowFullAt));
     }
+    draw(front, {&ClippingPlane});
     spine();
     // The back of the page is lit less near its fold.
-    const float pageWidth = page.x;
-    image(back, above, nullptr, [&](Vec2 p) { return 0.86f + 0.14f * std::min(1.0f, above(p) / pageWidth); });
-    if (forward ? _shadow : _shadowLTR) {
-        Polygon backFace;
-        const Vec2 origin = Vec2(back.position) - Turned(back.pivot * page, back.rotation);
-        for (Vec2 corner : {Vec2(0, 0), Vec2(page.x, 0), page, Vec2(0, page.y)}) {
-            backFace.push_back(origin + Turned(corner, back.rotation));
-        }
-        band(backFace, [&](Vec2 p) { return 1 - above(p) / kCreaseWidth; }, kCreaseAlpha);
-    }
+    const float pageWidth = back.size.x;
+    draw(back, {&ClippingPlane},
+         [&](Vec2 p) { return 0.86f + 0.14f * std::min(1.0f, fromFold(ClippingPlane, p) / pageWidth); });
+    draw(forward ? Shadow : ShadowLTR, {&ClippingPlane, &back}, nullptr, kCreaseAlpha);
 }
 
 }  // namespace quimbor

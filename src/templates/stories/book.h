@@ -22,6 +22,9 @@ public:
     void Clear() { _pieces.clear(); }
     void Add(Piece piece) { _pieces.push_back(std::move(piece)); }
     const std::vector<Piece>& Pieces() const { return _pieces; }
+    // The shades of a fold, darkest on their right and on their left edge. They are kept here, with the pieces that
+    // are drawn with them.
+    std::unique_ptr<Texture> shadeToRight, shadeToLeft;
 
     void Declare(Schema& schema) override;
     Rect LocalRect() override { return Rect::Around({0, 0}, size); }
@@ -91,14 +94,19 @@ protected:
     void Update() override;
 
 private:
-    // A picture of the book laid on it: a page of the spread or a face of the turning page.
+    // A picture laid on the book, or a clip that keeps of what is drawn in it only what lies within it: a rectangle
+    // turned about its pivot, which is the point at its position ((0, 0) is its bottom left corner).
     struct Image {
         PictureRef sprite;
         bool active = true;
-        // Which of its corners lies at its position: (0, 0) is the bottom left.
         Vec2 pivot{0};
         Vec3 position{0};
         float rotation = 0;
+        Vec2 size{0};
+        // A picture drawn here rather than taken from the catalogue.
+        const Texture* drawn = nullptr;
+
+        const Texture* Picture() const { return sprite ? &sprite->texture : drawn; }
     };
 
     void UpdateBook();
@@ -128,7 +136,6 @@ private:
     float radius1 = 0, radius2 = 0;
     Vec3 sb{0}, st{0}, c{0}, ebr{0}, ebl{0}, f{0};
     Vec3 _t1{0};
-    float _foldAngle = 0;
     bool _ready = false;
     bool pageDragging = false;
     bool playingParagraphAudioClip = false;
@@ -137,8 +144,12 @@ private:
     RoutineHandle currentCoroutine;
     bool _turning = false;
 
+    // The two faces of the turning page, and the two pages of the spread.
     Image Left, Right, LeftNext, RightNext;
-    bool _shadow = false, _shadowLTR = false;
+    // The curl's images. ClippingPlane keeps the lifted page on its own side of the fold, NextPageClip the page beneath
+    // on the other, shaded where the lifted page casts its shadow; Shadow and ShadowLTR darken the back of the page
+    // along its fold in a forward and in a backward turn.
+    Image ClippingPlane, NextPageClip, Shadow, ShadowLTR;
 };
 
 // An activity that is only the frame around whatever its scene holds, such as a book that runs by itself.

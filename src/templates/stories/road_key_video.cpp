@@ -23,8 +23,7 @@ Routine<> RoadKeyVideo::StartActivity() {
     co_await Show(_moviePlayer);
     co_await Seconds(_pauses.afterVideo);
 
-    if (_finalMoviePlayer) {
-        co_await Show(_finalMoviePlayer);
+    if (_finalMoviePlayer && co_await WatchFinalVideo(_finalMoviePlayer)) {
         GrantKey();
         co_return Globals::LoadMenu(Globals::Menus::WorldSelection);
     }
@@ -59,15 +58,52 @@ Ref<VideoPlayer> ActivityKeyMovie::LoadPlayer(Video video, const std::string& pa
     return LoadVideo(video == Video::Final ? "SubVid" : "Plane", path);
 }
 
-// A video that stands still counts as finished too, so that the child is never left waiting.
 Routine<> ActivityKeyMovie::MovieState(Ref<VideoPlayer> player) {
-    constexpr double kWatchedShare = 0.997;
+    co_await WatchUntilSeen(player, &ActivityKeyMovie::isMovieComplete);
+}
+
+// The road's video stays in view under the final one, but silent and still.
+Routine<bool> ActivityKeyMovie::WatchFinalVideo(Ref<VideoPlayer> player) {
+    player->audioSource = _audSour;
+    player->Prepare();
+    _moviePlayer->SetEnabled(false);
+    player->Play();
+    co_await SubMovieState(player);
+    // A final video that stopped by itself leaves the child on her road, with the key her stars earn.
+    if (!player->IsPlaying()) co_return false;
+    player->Stop();
+    co_return true;
+}
+
+Routine<> ActivityKeyMovie::SubMovieState(Ref<VideoPlayer> player) {
+    co_await WatchUntilSeen(player, &ActivityKeyMovie::isSubMovieComplete);
+}
+
+// A video that stands still counts as finished too, so that the child is never left waiting. Scaled time stands
+// still behind the exit dialog, so a video paused there never does.
+Routine<> ActivityKeyMovie::WatchUntilSeen(Ref<VideoPlayer> player, bool ActivityKeyMovie::* complete) {
+    constexpr double kWatchedShare = 0.997f;
     constexpr float kLockTimer = 0.3f;
-    float currentLockTime = 0;
-    while (player->Position() < kWatchedShare * player->Length() && currentLockTime < kLockTimer) {
-        const double previousVidTime = player->Position();
+    this->*complete = false;
+    while (!(this->*complete)) {
+        const double seen = player->Length() > 0 ? player->Position() / player->Length() : 1;
+        if (seen >= kWatchedShare) {
+            this->*complete = true;
+            break;
+        }
+        const auto share = static_cast<float>(seen);
+        if (share == previousVidTime) {
+            currentLockTime += Time::Delta();
+        } else {
+            currentLockTime = 0;
+            previousVidTime = share;
+        }
+        if (currentLockTime >= kLockTimer) {
+            currentLockTime = 0;
+            this->*complete = true;
+            break;
+        }
         co_await NextFrame();
-        currentLockTime = player->Position() == previousVidTime ? currentLockTime + Time::Delta() : 0;
     }
 }
 
@@ -75,6 +111,21 @@ Ref<VideoPlayer> ActivityKeyMovieAlt::LoadPlayer(Video video, const std::string&
     const Ref<Node> movieObject = Instantiate(path, node);
     movieObject->name = video == Video::Final ? "FinalMovieObject" : "MovieObject";
     return movieObject->Get<VideoPlayer>();
+}
+
+Routine<bool> ActivityKeyMovieAlt::WatchFinalVideo(Ref<VideoPlayer> player) {
+    StartRoutine(FinalMovieState(player));
+    player->audioSource = _audSour;
+    player->Play();
+    co_await Until([this] { return _isFinalMovieComplete; });
+    player->Stop();
+    co_return true;
+}
+
+Routine<> ActivityKeyMovieAlt::FinalMovieState(Ref<VideoPlayer> player) {
+    _isFinalMovieComplete = false;
+    co_await Seconds(static_cast<float>(player->Length()) + 0.5f);
+    _isFinalMovieComplete = true;
 }
 
 }  // namespace quimbor

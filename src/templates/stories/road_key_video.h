@@ -27,6 +27,9 @@ protected:
 
     // A player that holds the video at that path. The final one must lie in front of the road's.
     virtual Ref<VideoPlayer> LoadPlayer(Video video, const std::string& path) = 0;
+    // Plays the final video until it counts as finished. True when the child is then taken to the map with her key;
+    // false for the road's own ending.
+    virtual Routine<bool> WatchFinalVideo(Ref<VideoPlayer> player) = 0;
 
     Routine<> LoadMedia() override;
     Routine<> StartActivity() override;
@@ -53,6 +56,17 @@ protected:
 private:
     Ref<VideoPlayer> LoadPlayer(Video video, const std::string& path) override;
     Routine<> MovieState(Ref<VideoPlayer> player) override;
+    Routine<bool> WatchFinalVideo(Ref<VideoPlayer> player) override;
+    // The final video's watch, by the same rule as the road's.
+    Routine<> SubMovieState(Ref<VideoPlayer> player);
+    // Until the video is nearly all seen, or has stood still for a moment; then the flag `complete` is set.
+    Routine<> WatchUntilSeen(Ref<VideoPlayer> player, bool ActivityKeyMovie::* complete);
+
+    bool isMovieComplete = false;
+    bool isSubMovieComplete = false;
+    // Shared by both watches: the share of its video last seen, and for how long it has not moved.
+    float previousVidTime = 0;
+    float currentLockTime = 0;
 };
 
 // A road key whose videos are objects, each with its own player and clip.
@@ -62,6 +76,11 @@ protected:
 
 private:
     Ref<VideoPlayer> LoadPlayer(Video video, const std::string& path) override;
+    Routine<bool> WatchFinalVideo(Ref<VideoPlayer> player) override;
+    // A timer beside the final video: it counts as finished half a second after its length, whatever its player says.
+    Routine<> FinalMovieState(Ref<VideoPlayer> player);
+
+    bool _isFinalMovieComplete = false;
 };
 
 }  // namespace quimbor

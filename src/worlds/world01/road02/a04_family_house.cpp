@@ -110,7 +110,7 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
 
     Routine<> LoadGameObjectsScripts() override {
         _dragDrop = node->Get<IDragDrop2dTK>();
-        AcceptDrops(*this, _dragDrop, &W01R02A04::OnDropDraggables);
+        AcceptDrops(*this, _dragDrop, &W01R02A04::OnDropDraggables, &W01R02A04::OnDraggingStart, PickUp::Own);
         co_await IBaseGameLogic::LoadGameObjectsScripts();
     }
 
@@ -197,6 +197,13 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         zone->Get<BoxCollider>()->size = size;
         zone->SetActive(true);
         _zones.push_back(zone);
+    }
+
+    // A figure that is picked up quiets the instruction, and is held over the house; it remembers where it was taken
+    // from.
+    void OnDraggingStart(Ref<Node> drag) {
+        StopInstructionCoroutinesKaraokes();
+        DragPiece::Of(drag)->Lift();
     }
 
     // Only the zone that the figure covers most is judged. A figure let go over nothing goes back without a sound.

@@ -37,7 +37,7 @@ private:
         _kidSelection = node->Child("SeleccionNinho");
         _game = node->Child("Juego");
         _DDScript = node->Get<IDragDrop2dTK>();
-        AcceptDrops(*this, _DDScript, &W01R03A05::OnDropDraggables);
+        AcceptDrops(*this, _DDScript, &W01R03A05::OnDropDraggables, &W01R03A05::OnDraggingStart, PickUp::Own);
         for (const Ref<Node>& box : _game->Child("Recuadros")->Children()) {
             box->Child("Texto")->Get<Collider>()->onPress = [this, box] { OnLabelPressed(box); };
         }
@@ -98,6 +98,12 @@ private:
     }
 
     void BodyPartAudioClip(const std::string& word) { Play(word); }
+
+    // A card that is picked up quiets the instruction, and is held over the other cards, its word with it.
+    void OnDraggingStart(Ref<Node> card) {
+        StopInstructionCoroutinesKaraokes();
+        DragPiece::Of(card)->Lift();
+    }
 
     // A word keeps what it can still earn, so each drop takes up its own turn.
     void OnDropDraggables(Ref<Node> card, const DropList& hits) {

@@ -104,7 +104,7 @@ private:
         _state = INTRO;
         EnableInteractions(false);
         const Ref<IDragDrop2dTK> dragDrop = node->Get<IDragDrop2dTK>();
-        AcceptDrops(*this, dragDrop, &W02R03A02::OnDrop);
+        AcceptDrops(*this, dragDrop, &W02R03A02::OnDrop, &W02R03A02::OnDragstart, PickUp::Own);
         const Rhyme& example = Rhymes().at(_progressLimit);
         ShowDraggables(false);
         SetAnimalSprite(example);
@@ -161,9 +161,24 @@ private:
         ResetDraggable(plate);
     }
 
+    // A plate that is picked up stops what is being read, and rises over the others while it is held and on its way
+    // home.
+    void OnDragstart(Ref<Node> plate) {
+        StopInstructionCoroutinesKaraokes();
+        DragPiece::Of(plate)->Lift();
+    }
+
     // Home it flies, and lies down there among the others.
-    static void ResetDraggable(Ref<Node> plate) { DragPiece::Of(plate)->GlideHome(1); }
-    void ResetDraggables() const {
+    void ResetDraggable(Ref<Node> plate) {
+        const Ref<W02R03A02> self = this;
+        DragPiece::Of(plate)->GlideHome(1, Ease::OutExpo, [self, name = plate->name] {
+            if (self) self->OnResetDraggableComplete(name);
+        });
+    }
+    void OnResetDraggableComplete(const std::string& name) {
+        DragPiece::Of(node->Child("Draggables/" + name))->Lower();
+    }
+    void ResetDraggables() {
         for (const Ref<Node>& plate : Plates()) ResetDraggable(plate);
     }
 

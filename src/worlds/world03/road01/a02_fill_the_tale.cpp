@@ -242,6 +242,7 @@ void W03R01A02::OnStartDrag(Ref<Node> card) {
 }
 
 void W03R01A02::OnDropDraggables(Ref<Node> card, const DropList& hits) {
+    StartRoutine(OrdenInicial(card));
     if (DragPiece::Of(card)->NearHome()) {
         VolverPosicionOriginal(card);
         StartRoutine(SonidoPalabra(card));
@@ -261,8 +262,14 @@ bool W03R01A02::DropZoneHit(const DropList& hits) {
     return _objDropzone != nullptr;
 }
 
+// The drop's OrdenInicial lowers it.
 void W03R01A02::VolverPosicionOriginal(Ref<Node> card) {
-    DragPiece::Of(card)->GlideHome(0.5f, Ease::InOutQuad);
+    DragPiece::Of(card)->GlideHome(0.5f, Ease::InOutQuad, [] {});
+}
+
+Routine<> W03R01A02::OrdenInicial(Ref<Node> drag) {
+    co_await Seconds(0.5f);
+    if (_dragDrop->target() != drag) DragPiece::Of(drag)->Lower();
 }
 
 void W03R01A02::OnSentencePressed(Ref<Node> text) {

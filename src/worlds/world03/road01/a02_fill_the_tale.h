@@ -143,6 +143,8 @@ private:
     bool DropZoneHit(const DropList& hits);
 
     void OnStartDrag(Ref<Node> card);
+    // Half a second after a drop, the card lies down among the others again, wherever it went.
+    Routine<> OrdenInicial(Ref<Node> drag);
     void OnDropDraggables(Ref<Node> card, const DropList& hits);
     void OnSentencePressed(Ref<Node> text);
     Routine<> SonidoPalabra(Ref<Node> obj);

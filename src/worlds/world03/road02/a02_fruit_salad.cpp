@@ -83,7 +83,7 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
 
     Routine<> LoadGameObjectsScripts() override {
         dragScript = node->Get<IDragDrop2dTK>();
-        AcceptDrops(*this, dragScript, &W03R02A02Script::OnDropDraggables, &W03R02A02Script::OnStartDrag);
+        AcceptDrops(*this, dragScript, &W03R02A02Script::OnDropDraggables, &W03R02A02Script::OnStartDrag, PickUp::Own);
         _listado = node->Child("sceneGroupintro/listado");
         _escenaIntro = node->Child("sceneGroupintro");
         _progressLimit = std::ssize(Table().pasos);
@@ -228,7 +228,16 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
     // A fruit pulled out of the stall: the instruction stops and it rises over the kitchen.
     void OnStartDrag(Ref<Node> drag) {
         CancelInstruction();
+        PosicionOrigen();
         DragPiece::Of(drag)->Lift();
+    }
+
+    // Whatever can be picked up off the stall comes back, when it is dropped, to where it now stands.
+    void PosicionOrigen() {
+        for (const Ref<Node>& draggable : Scene::FindAllWithTag("Draggable")) {
+            const Ref<DragPiece> piece = DragPiece::Of(draggable);
+            if (draggable->Parent() != Stall() && !piece->Gliding()) piece->home = draggable->Position();
+        }
     }
 
     // A press on a stall fruit: it comes back to its place in the strip, wherever the strip has slid since.
