@@ -1,5 +1,6 @@
 #include "karaoke/karaoke_station.h"
 
+#include "activity_frame/spoken_texts.h"
 #include "core/utils/text.h"
 #include "support/unicode.h"
 
@@ -69,6 +70,7 @@ std::vector<float> NarratedText::PaintingTimes(const std::vector<WordTiming>& ti
 Routine<> NarratedText::PaintAlong(Ref<AudioSource> source, std::vector<WordTiming> timings) {
     const int run = _run;
     const std::vector<float> times = PaintingTimes(timings);
+    SpokenTexts::Note(Text()->text, source->clip);
     source->Play();
     for (int next = 0; run == _run && source->IsPlaying();) {
         const int count = std::min<int>(std::ssize(times), Text()->CharacterCount());

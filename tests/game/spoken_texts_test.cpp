@@ -6,7 +6,7 @@ namespace quimbor {
 namespace {
 
 std::string WithoutSpaces(std::string text) {
-    std::erase(text, ' ');
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
     return text;
 }
 
@@ -43,6 +43,19 @@ TEST_F(SpokenTextsTest, TheVowelQuestionIsOneSentence) {
     }
     EXPECT_EQ(questions, 8);
     for (const SpokenText& pair : SpokenTexts::Take()) EXPECT_EQ(pair.words, pair.text);
+}
+
+// A text painted along its clip is held to it as well: each riddle is noted with the clip that reads it.
+TEST_F(SpokenTextsTest, ANarratedTextIsNotedWithItsClip) {
+    Pupil pupil = Open("W07R02A03");
+    pupil.PlayToTheEnd();
+    std::set<std::string> riddles;
+    for (const SpokenText& pair : SpokenTexts::Take()) {
+        if (!pair.clip.starts_with("sounds/world07/road02/activity03/riddle")) continue;
+        riddles.insert(pair.clip);
+        EXPECT_EQ(WithoutSpaces(pair.words), WithoutSpaces(pair.text)) << pair.clip;
+    }
+    EXPECT_EQ(riddles.size(), 8u);
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ Routine<> W03R01A02::LoadGameObjectsScripts() {
     _destacado = node->Child("Destacado");
     _cuento = node->Child("Cuento");
     _cuentoCompleto = node->Child("CuentoCompleto");
+    // The farm shows while the instruction is given; the page comes with the cards.
+    _page = node->Child("Pagina")->Get<Renderer>();
+    _page->visible = false;
     karaokeActual = _cuentoCompleto->Get<KaraokeStation>();
     for (const Ref<Node>& child : _cuento->Children()) {
         if (child->name.find("Palabra") != std::string::npos) {
@@ -126,6 +129,7 @@ Routine<> W03R01A02::SeleccionarCuento() {
 }
 
 void W03R01A02::Inicio() {
+    _page->visible = true;
     HabilitandoObjetos(true);
     NextTurn();
 }

@@ -167,6 +167,7 @@ private:
     AudioClipRef oracion_actual;
     Ref<Node> _objDropzone, _destacado, _cuento, _cuentoCompleto;
     Ref<IDragDrop2dTK> _dragDrop;
+    Ref<Renderer> _page;
     Ref<KaraokeStation> karaokeOracion, karaokeActual;
     Ref<ISimpleKaraokeTMP> _currentKaraoke, _previousKaraoke;
     Ref<TMPVertexPositionRotationFade> tMPVertexPositionRotationFade;

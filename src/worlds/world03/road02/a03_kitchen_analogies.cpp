@@ -114,7 +114,6 @@ class W03R02A03Script : public GameLogic<ResourcePathsW03R02A03> {
     }
 
     Routine<> IniciarJuego() {
-        Destroy(node->FindChild("SceneGroup/fondo2"));
         _areaJuego = Instantiate(ListEjercicios.at(_progress), node);
         Asignartarget();
         HabilitarInteraccion(false);

@@ -58,7 +58,9 @@ Routine<> W05R01A02::LoadGameObjectsScripts() {
     AcceptDrops(*this, _dragDrop, &W05R01A02::OnDropDraggables, &W05R01A02::OnDragStartCallBack);
     const Ref<Node> mascot = Instantiate(Table().mascotPrefab, node);
     mascot->name = "Quimbor";
-    mascot->SetPosition({0, -380, mascot->Position().z});
+    // Small enough to stand whole under the names of the row.
+    mascot->SetPosition({0, -292, mascot->Position().z});
+    mascot->localScale = Vec3(0.55f);
     _quib = mascot->Get<QuimborHeadFront>();
     co_await Until([this] { return _quib->Ready(); });
     _quib->LoadBody("Uniformado2");

@@ -89,8 +89,8 @@ Routine<> W05R01A03::StartActivity() {
     EnableInteractions(false);
     const Ref<Node> mascot = _quib->node;
     const float z = mascot->Position().z;
-    const Vec3 inside = Camera::Main()->ViewportToWorld({0.1f, 0.1f}, z);
-    const Vec3 intro{inside.x, inside.y, z};
+    // He stands whole on the left, in front of the empty sentence.
+    const Vec3 intro{-440, -248, z};
     const Vec3 outro = intro + Vec3(-500, -500, 0);
     mascot->SetPosition(outro);
     co_await GameLogic::StartActivity();

@@ -129,6 +129,9 @@ private:
         }
         _taleContainer = node->Child("TaleBody/FullTale");
         _taleContainer->SetActive(false);
+        // The village shows while Quimbor speaks; the page comes with the first tale.
+        _page = node->Child("Pagina")->Get<Renderer>();
+        _page->visible = false;
         _dragHighlight = node->Child("Highlight");
         _dragHighlight->Get<Renderer>()->visible = false;
         _dragHighlight->SetPosition(kAway);
@@ -162,6 +165,7 @@ private:
 
     // The tale's five words over the cards, none of them where the table lists it.
     void NextTale() {
+        _page->visible = true;
         _subProgress = 0;
         _taleContainer->localPosition.x = Tale() == 1 ? 0 : 150;
         Strings words = Table().CorrectWords(Tale());
@@ -344,6 +348,7 @@ private:
     std::vector<Ref<Node>> _drags, _dropZones;
     std::vector<int> _taleOrder;
     Ref<Node> _dragHighlight, _taleContainer;
+    Ref<Renderer> _page;
     Ref<KaraokeStation> _currentSubtitleKaraoke;
     std::string _storedSectionClip, _subtitle, _currentWord;
     // The sentence of the tale being filled.

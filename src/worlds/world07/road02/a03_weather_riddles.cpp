@@ -85,9 +85,8 @@ private:
         _optionContainer = node->Child("OptionFrame");
         _highlight = node->Child("Highlight");
         _solutionContainer = node->Child("Solutions");
-        _backgroundObject = node->Child("Backgrounds");
-        _nightSkyObject = _backgroundObject->Child("SkyFG");
-        Utils::RenderGameObjectAndChilds(_backgroundObject, false);
+        // The landscape stands behind the mascot from the start; only its riddles' things wait for the game.
+        _nightSkyObject = node->Child("Backgrounds")->Child("SkyFG");
         Utils::RenderGameObjectAndChilds(_solutionContainer, false);
         for (const Ref<Node>& option : _optionContainer->Children()) {
             _options.push_back(option);
@@ -115,7 +114,6 @@ private:
         co_await InstructAndLeave(_mascot, 2);
 
         _currentRiddleKaraoke = RiddleText()->Get<KaraokeStation>();
-        Utils::RenderGameObjectAndChilds(_backgroundObject, true);
         Utils::RenderGameObjectAndChilds(_solutionContainer, true);
         Utils::RenderGameObjectAndChilds(_textFrame, true);
         NextTurn();
@@ -327,7 +325,7 @@ private:
     Ref<ISimpleKaraokeTMP> _currentWordKaraoke;
     RoutineHandle _currentRiddleKaraokeSequence;
     Ref<Node> _textFrame, _optionContainer, _highlight, _quib, _correctObject;
-    Ref<Node> _solutionContainer, _nightSkyObject, _backgroundObject;
+    Ref<Node> _solutionContainer, _nightSkyObject;
     Ref<QuimborHeadFront> _mascot;
     int _correctIndex = 0;
 };

@@ -31,6 +31,8 @@ void TypedPoem::Declare(Schema& schema) {
 
 Routine<> TypedPoem::ListenToThePoem(std::string listen) {
     _state = INSTRUCTION;
+    // The text is on its page while she is asked to listen, not an empty panel.
+    co_await _Karaoke->LoadSubtitle();
     co_await WCH::ShowSkippableInstructions(_menuBar, _Intro, std::move(listen));
     _state = AUDIO_VO;
     co_await WCH::HandlePoemSingle(*this, _Karaoke, _NextButton, _audSour, _Poem, _ReplayOrPausePoemButton, _menuBar);
