@@ -234,6 +234,29 @@ TEST_F(RenderTest, PicturesDecodedAheadLookTheSameAtEverySize) {
     for (size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i].Pixels() == whenDrawn[i].Pixels()) << i;
 }
 
+TEST_F(RenderTest, ALargePictureNotDrawnForAWhileIsLetGoAndDecodedAgainWhenItComesBack) {
+    const auto paint = [&](uint8_t blue) {
+        Paint("sky", [=](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), blue, 255}; }, 900, 600);
+    };
+    paint(0);
+    const Ref<Sprite> sky = Show("sky");
+    const Bitmap first = Screen::Capture();
+    // The file changes under it, so that what is drawn shows whether it was decoded again.
+    paint(200);
+    const auto away = [&](double seconds) {
+        sky->visible = false;
+        Screen::Capture();
+        Pass(seconds);
+        sky->visible = true;
+        return Screen::Capture();
+    };
+    EXPECT_TRUE(away(5).Pixels() == first.Pixels());
+    const Bitmap again = away(20);
+    EXPECT_FALSE(again.Pixels() == first.Pixels());
+    paint(0);
+    EXPECT_TRUE(away(20).Pixels() == first.Pixels());
+}
+
 TEST_F(RenderTest, FrameAnimationsPlayByName) {
     const Ref<Node> node = Clone(Make(R"({"Sprite": {"collection": "T"}, "SpriteAnimator": {"clips": {
         "Loop": ["red", "Blue"],

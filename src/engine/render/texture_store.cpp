@@ -1,5 +1,6 @@
 #include "engine/render/texture_store.h"
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/worker_pool.h"
 #include "support/asset_key.h"
@@ -8,9 +9,13 @@ namespace quimbor {
 namespace {
 
 constexpr int kSheetSide = 1024;
-constexpr int kLargestPacked = kSheetSide / 2 - 2;
+// Taller pictures left most of a sheet empty, between shelves that their height set.
+constexpr int kLargestPacked = kSheetSide / 4 - 2;
 // The level at which a large picture fills as much of the window as it does of the design screen.
 constexpr size_t kDesignLevel = 1;
+// A large picture that has not been drawn for this long, as a season that has been played or a panel put away, is let
+// go: coming back costs one decoding, and holding it costs megabytes.
+constexpr int64_t kLetGoAfterSteps = 15 * Time::kStepsPerSecond;
 
 // A picture too large to share a sheet. These take most of the memory, so the card holds each only at the size at which
 // it is drawn.
@@ -147,6 +152,7 @@ const Placement& TextureStore::Place(const Texture& texture, float shrink) {
         UploadChanges(texture);
         return copies.levels[0];
     }
+    copies.lastDrawn = Time::Frame();
     const size_t level = LevelFor(texture, shrink);
     // A finer copy serves as well, as when a picture grows into view.
     for (size_t finer = level + 1; finer-- > 0;) {
@@ -189,6 +195,7 @@ UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
 
 void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
     UploadedTexture& copies = *texture._uploaded;
+    if (IsLarge(texture) && !std::exchange(copies.watched, true)) _large.push_back(texture._uploaded);
     try {
         if (!IsLarge(texture)) {
             const PreparedLevels prepared =
@@ -213,6 +220,19 @@ void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
         copies.isCorrupt = true;
         Log::Error("{}", error.what());
     }
+}
+
+void TextureStore::OnPhase(Phase phase) {
+    if (phase != Phase::EndOfStep || Time::Frame() % Time::kStepsPerSecond != 0) return;
+    std::erase_if(_large, [](const std::weak_ptr<UploadedTexture>& watched) {
+        const std::shared_ptr<UploadedTexture> copies = watched.lock();
+        if (copies && Time::Frame() - copies->lastDrawn < kLetGoAfterSteps) return false;
+        if (copies) {
+            copies->levels = {};
+            copies->watched = false;
+        }
+        return true;
+    });
 }
 
 void TextureStore::UploadChanges(const Texture& texture) {
