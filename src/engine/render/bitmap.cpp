@@ -1,7 +1,7 @@
 #include "engine/render/bitmap.h"
 
-#include <fmt/format.h>
 #include <cstdio>
+#include <fmt/format.h>
 #include <memory>
 #include <png.h>
 

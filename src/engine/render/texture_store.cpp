@@ -67,8 +67,8 @@ Bitmap Halved(const Bitmap& whole) {
     return half;
 }
 
-// Three pixels become two: each takes its outer pixel whole and half of the middle one. The file is read a few rows at a
-// time, so that the whole picture, more than twice the size of what is kept, is never held.
+// Three pixels become two: each takes its outer pixel whole and half of the middle one. The file is read a few rows at
+// a time, so that the whole picture, more than twice the size of what is kept, is never held.
 Bitmap TwoThirds(const std::filesystem::path& file, glm::ivec2 size) {
     static_assert(kPixelsPerUnit == 1.5f);
     const auto sources = [](int index, int side) {
@@ -159,9 +159,7 @@ void TextureStore::DecodeAhead(const Texture& texture) {
     if (texture._file.empty() || texture._ahead) return;
     const size_t level = IsLarge(texture) ? kDesignLevel : 0;
     texture._ahead = std::make_shared<AheadDecoding>(
-        [file = texture._file, size = SizeOf(texture), level] {
-            return PrepareLevels(file, size, level);
-        });
+        [file = texture._file, size = SizeOf(texture), level] { return PrepareLevels(file, size, level); });
     // A picture that is wanted before its turn comes is decoded by the frame that wants it, not after the others.
     PictureDecoding().Run([ahead = std::weak_ptr(texture._ahead)] {
         if (const auto decoding = ahead.lock()) decoding->Run();
@@ -221,8 +219,8 @@ void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
     if (IsLarge(texture) && !std::exchange(copies.watched, true)) _large.push_back(texture._uploaded);
     try {
         if (!IsLarge(texture)) {
-            const PreparedLevels prepared =
-                texture._ahead ? std::exchange(texture._ahead, {})->Take() : PrepareLevels(texture._file, SizeOf(texture), 0);
+            const PreparedLevels prepared = texture._ahead ? std::exchange(texture._ahead, {})->Take()
+                                                           : PrepareLevels(texture._file, SizeOf(texture), 0);
             for (size_t level = 0; level < prepared.levels.size(); ++level) {
                 copies.levels[level] = Pack(prepared.levels[level]);
             }
