@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <png.h>
 
 #include "engine/engine_fixture.h"
 #include "engine/render/animation.h"
@@ -232,6 +233,54 @@ TEST_F(RenderTest, PicturesDecodedAheadLookTheSameAtEverySize) {
     const std::vector<Bitmap> whenDrawn = frames(false);
     const std::vector<Bitmap> ahead = frames(true);
     for (size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i].Pixels() == whenDrawn[i].Pixels()) << i;
+}
+
+TEST_F(RenderTest, ALargePictureNotDrawnForAWhileIsLetGoAndDecodedAgainWhenItComesBack) {
+    const auto paint = [&](uint8_t blue) {
+        Paint("sky", [=](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), blue, 255}; }, 900, 600);
+    };
+    paint(0);
+    const Ref<Sprite> sky = Show("sky");
+    const Bitmap first = Screen::Capture();
+    // The file changes under it, so that what is drawn shows whether it was decoded again.
+    paint(200);
+    const auto away = [&](double seconds) {
+        sky->visible = false;
+        Screen::Capture();
+        Pass(seconds);
+        sky->visible = true;
+        return Screen::Capture();
+    };
+    EXPECT_TRUE(away(5).Pixels() == first.Pixels());
+    const Bitmap again = away(20);
+    EXPECT_FALSE(again.Pixels() == first.Pixels());
+    paint(0);
+    EXPECT_TRUE(away(20).Pixels() == first.Pixels());
+}
+
+TEST_F(RenderTest, PicturesReadRowByRowAreThoseReadWhole) {
+    Paint(
+        "source", [](int x, int y) { return Pixel{uint8_t(x * 40), uint8_t(y * 50), uint8_t(x * y), uint8_t(x * 17)}; },
+        37, 5);
+    for (const png_uint_32 format : std::initializer_list<png_uint_32>{PNG_FORMAT_RGBA, PNG_FORMAT_RGB, PNG_FORMAT_GRAY,
+                                                                       PNG_FORMAT_GA, PNG_FORMAT_RGBA_COLORMAP}) {
+        png_image image{.version = PNG_IMAGE_VERSION};
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, FileOf("source").c_str()));
+        image.format = format;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image)), colours(PNG_IMAGE_COLORMAP_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data()));
+        ASSERT_TRUE(png_image_write_to_file(&image, FileOf("kind").c_str(), 0, pixels.data(), 0, colours.data()));
+
+        std::vector<Pixel> rows;
+        Bitmap::ReadPngRows(FileOf("kind"), [&](int y, std::span<const Pixel> row) {
+            EXPECT_EQ(y * 37, static_cast<int>(rows.size()));
+            rows.insert(rows.end(), row.begin(), row.end());
+        });
+        EXPECT_TRUE(rows == Bitmap::ReadPng(FileOf("kind")).Pixels()) << format;
+    }
+    WriteFile(FileOf("cut"), ReadFile(FileOf("source")).substr(0, 60));
+    EXPECT_THAT([&] { Bitmap::ReadPngRows(FileOf("cut"), [](int, std::span<const Pixel>) {}); },
+                ThrowsMessage<std::exception>(HasSubstr("cut.png")));
 }
 
 TEST_F(RenderTest, FrameAnimationsPlayByName) {

@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 #include <memory>
 #include <png.h>
@@ -9,6 +10,38 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view action, const std::filesystem::path& file, const char* reason) {
     throw std::runtime_error(fmt::format("cannot {} the picture {}: {}", action, file.string(), reason));
+}
+
+void OnPngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Only plain values live here, since libpng leaves by a long jump on an error.
+bool ReadRows(png_structp png, png_infop info, std::FILE* stream, std::vector<Pixel>& row,
+              const std::function<void(int, std::span<const Pixel>)>& eachRow) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, stream);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "it is interlaced");
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    if (!(png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    }
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != width * sizeof(Pixel)) png_error(png, "its pixels are of an unknown kind");
+    row.resize(width);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        eachRow(static_cast<int>(y), row);
+    }
+    return true;
 }
 
 }  // namespace
@@ -31,6 +64,26 @@ Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, bitmap._pixels.data(), 0, nullptr)) Fail("read", file, image.message);
     return bitmap;
+}
+
+void Bitmap::ReadPngRows(const std::filesystem::path& file,
+                         const std::function<void(int y, std::span<const Pixel> row)>& eachRow) {
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream) Fail("read", file, "it cannot be opened");
+    std::string error;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const std::shared_ptr<void> destroying(nullptr, [&](void*) { png_destroy_read_struct(&png, &info, nullptr); });
+    if (!info) Fail("read", file, "there is no memory for it");
+    std::vector<Pixel> row;
+    if (!ReadRows(png, info, stream.get(), row, eachRow)) {
+        // An interlaced file comes in passes, so all of it is read first.
+        if (error != "it is interlaced") Fail("read", file, error.c_str());
+        const Bitmap whole = ReadPng(file);
+        for (int y = 0; y < whole.Height(); ++y) {
+            eachRow(y, std::span(whole.Pixels()).subspan(static_cast<size_t>(y) * whole.Width(), whole.Width()));
+        }
+    }
 }
 
 void Bitmap::WritePng(const std::filesystem::path& file) const {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -32,6 +34,10 @@ public:
 
     // Both throw an error that names the file.
     static Bitmap ReadPng(const std::filesystem::path& file);
+    // Hands over the file's pixels a row at a time, from the top, so that a large picture can be made smaller as it is
+    // read without all of it being held. The row is only good during the call.
+    static void ReadPngRows(const std::filesystem::path& file,
+                            const std::function<void(int y, std::span<const Pixel> row)>& eachRow);
     void WritePng(const std::filesystem::path& file) const;
 
     int Width() const { return _width; }

@@ -1,5 +1,6 @@
 #include "engine/render/texture_store.h"
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/worker_pool.h"
 #include "support/asset_key.h"
@@ -8,14 +9,22 @@ namespace quimbor {
 namespace {
 
 constexpr int kSheetSide = 1024;
-constexpr int kLargestPacked = kSheetSide / 2 - 2;
+// Taller pictures left most of a sheet empty, between shelves that their height set.
+constexpr int kLargestPacked = kSheetSide / 4 - 2;
 // The level at which a large picture fills as much of the window as it does of the design screen.
 constexpr size_t kDesignLevel = 1;
+// A large picture that has not been drawn for this long, as a season that has been played or a panel put away, is let
+// go: coming back costs one decoding, and holding it costs megabytes.
+constexpr int64_t kLetGoAfterSteps = 15 * Time::kStepsPerSecond;
 
 // A picture too large to share a sheet. These take most of the memory, so the card holds each only at the size at which
 // it is drawn.
 bool IsLarge(int width, int height) {
     return std::max(width, height) > kLargestPacked;
+}
+
+glm::ivec2 SizeOf(const Texture& texture) {
+    return {texture.Width(), texture.Height()};
 }
 
 bool IsLarge(const Texture& texture) {
@@ -30,12 +39,14 @@ size_t LevelFor(const Texture& texture, float shrink) {
     return level;
 }
 
+Pixel Premultiplied(Pixel pixel) {
+    if (pixel.a == 255) return pixel;
+    const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
 Bitmap Premultiplied(Bitmap bitmap) {
-    for (Pixel& pixel : bitmap.Pixels()) {
-        if (pixel.a == 255) continue;
-        const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+    for (Pixel& pixel : bitmap.Pixels()) pixel = Premultiplied(pixel);
     return bitmap;
 }
 
@@ -56,28 +67,37 @@ Bitmap Halved(const Bitmap& whole) {
     return half;
 }
 
-// Three pixels become two: each takes its outer pixel whole and half of the middle one.
-Bitmap TwoThirds(const Bitmap& whole) {
+// Three pixels become two: each takes its outer pixel whole and half of the middle one. The file is read a few rows at
+// a time, so that the whole picture, more than twice the size of what is kept, is never held.
+Bitmap TwoThirds(const std::filesystem::path& file, glm::ivec2 size) {
     static_assert(kPixelsPerUnit == 1.5f);
     const auto sources = [](int index, int side) {
         const int first = index / 2 * 3;
         return std::pair(std::min(first + index % 2 * 2, side - 1), std::min(first + 1, side - 1));
     };
-    Bitmap less((whole.Width() * 2 + 2) / 3, (whole.Height() * 2 + 2) / 3);
-    Pixel* out = less.Pixels().data();
-    for (int y = 0; y < less.Height(); ++y) {
-        const auto [outerY, middleY] = sources(y, whole.Height());
-        const Pixel* outerRow = &whole.Pixels()[outerY * whole.Width()];
-        const Pixel* middleRow = &whole.Pixels()[middleY * whole.Width()];
-        for (int x = 0; x < less.Width(); ++x) {
-            const auto [outer, middle] = sources(x, whole.Width());
-            const auto mean = [&](uint8_t Pixel::* of) {
-                const int sides = outerRow[middle].*of + middleRow[outer].*of;
-                return static_cast<uint8_t>((4 * outerRow[outer].*of + 2 * sides + middleRow[middle].*of + 4) / 9);
-            };
-            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    Bitmap less((size.x * 2 + 2) / 3, (size.y * 2 + 2) / 3);
+    std::array<std::vector<Pixel>, 3> rows;
+    Bitmap::ReadPngRows(file, [&](int y, std::span<const Pixel> row) {
+        if (y >= size.y || static_cast<int>(row.size()) != size.x) throw std::runtime_error("its size changed");
+        rows[y % 3].resize(row.size());
+        std::ranges::transform(row, rows[y % 3].begin(), [](Pixel pixel) { return Premultiplied(pixel); });
+        // Each three rows make two, of which the last three may be fewer.
+        if (y % 3 != 2 && y != size.y - 1) return;
+        for (int out = y / 3 * 2; out < std::min(y / 3 * 2 + 2, less.Height()); ++out) {
+            const auto [outerY, middleY] = sources(out, size.y);
+            const std::vector<Pixel>& outerRow = rows[outerY % 3];
+            const std::vector<Pixel>& middleRow = rows[middleY % 3];
+            Pixel* pixel = &less.At(0, out);
+            for (int x = 0; x < less.Width(); ++x) {
+                const auto [outer, middle] = sources(x, size.x);
+                const auto mean = [&](uint8_t Pixel::* of) {
+                    const int sides = outerRow[middle].*of + middleRow[outer].*of;
+                    return static_cast<uint8_t>((4 * outerRow[outer].*of + 2 * sides + middleRow[middle].*of + 4) / 9);
+                };
+                *pixel++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            }
         }
-    }
+    });
     return less;
 }
 
@@ -95,13 +115,19 @@ Bitmap WithMargin(const Bitmap& inner) {
 
 // A small picture gets all its levels at once, so that it can grow or shrink without being decoded again; a large one
 // only `wanted`.
-PreparedLevels PrepareLevels(const std::filesystem::path& file, size_t wanted) {
+PreparedLevels PrepareLevels(const std::filesystem::path& file, glm::ivec2 size, size_t wanted) {
+    if (IsLarge(size.x, size.y) && wanted > 0) {
+        Bitmap bitmap = TwoThirds(file, size);
+        for (size_t level = 1; level < wanted; ++level) bitmap = Halved(bitmap);
+        return {.first = wanted, .levels = {std::move(bitmap)}};
+    }
     Bitmap bitmap = Premultiplied(Bitmap::ReadPng(file));
-    const bool large = IsLarge(bitmap.Width(), bitmap.Height());
-    PreparedLevels prepared{.first = large ? wanted : 0};
-    for (size_t level = 0; level <= (large ? wanted : UploadedTexture::kLevels - 1); ++level) {
-        if (level > 0) bitmap = large && level == 1 ? TwoThirds(bitmap) : Halved(bitmap);
-        if (!large || level == wanted) prepared.levels.push_back(bitmap);
+    if (bitmap.Width() != size.x || bitmap.Height() != size.y) throw std::runtime_error("its size changed");
+    if (IsLarge(size.x, size.y)) return {.first = 0, .levels = {std::move(bitmap)}};
+    PreparedLevels prepared;
+    for (size_t level = 0; level < UploadedTexture::kLevels; ++level) {
+        if (level > 0) bitmap = Halved(bitmap);
+        prepared.levels.push_back(bitmap);
     }
     return prepared;
 }
@@ -132,8 +158,8 @@ Placement Alone(const Bitmap& bitmap) {
 void TextureStore::DecodeAhead(const Texture& texture) {
     if (texture._file.empty() || texture._ahead) return;
     const size_t level = IsLarge(texture) ? kDesignLevel : 0;
-    texture._ahead =
-        std::make_shared<AheadDecoding>([file = texture._file, level] { return PrepareLevels(file, level); });
+    texture._ahead = std::make_shared<AheadDecoding>(
+        [file = texture._file, size = SizeOf(texture), level] { return PrepareLevels(file, size, level); });
     // A picture that is wanted before its turn comes is decoded by the frame that wants it, not after the others.
     PictureDecoding().Run([ahead = std::weak_ptr(texture._ahead)] {
         if (const auto decoding = ahead.lock()) decoding->Run();
@@ -147,6 +173,7 @@ const Placement& TextureStore::Place(const Texture& texture, float shrink) {
         UploadChanges(texture);
         return copies.levels[0];
     }
+    copies.lastDrawn = Time::Frame();
     const size_t level = LevelFor(texture, shrink);
     // A finer copy serves as well, as when a picture grows into view.
     for (size_t finer = level + 1; finer-- > 0;) {
@@ -189,10 +216,11 @@ UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
 
 void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
     UploadedTexture& copies = *texture._uploaded;
+    if (IsLarge(texture) && !std::exchange(copies.watched, true)) _large.push_back(texture._uploaded);
     try {
         if (!IsLarge(texture)) {
-            const PreparedLevels prepared =
-                texture._ahead ? std::exchange(texture._ahead, {})->Take() : PrepareLevels(texture._file, 0);
+            const PreparedLevels prepared = texture._ahead ? std::exchange(texture._ahead, {})->Take()
+                                                           : PrepareLevels(texture._file, SizeOf(texture), 0);
             for (size_t level = 0; level < prepared.levels.size(); ++level) {
                 copies.levels[level] = Pack(prepared.levels[level]);
             }
@@ -208,11 +236,24 @@ void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
             copies.levels[wantedLevel] = Alone(bitmap);
             return;
         }
-        copies.levels[wantedLevel] = Alone(PrepareLevels(texture._file, wantedLevel).levels.front());
+        copies.levels[wantedLevel] = Alone(PrepareLevels(texture._file, SizeOf(texture), wantedLevel).levels.front());
     } catch (const std::exception& error) {
         copies.isCorrupt = true;
         Log::Error("{}", error.what());
     }
+}
+
+void TextureStore::OnPhase(Phase phase) {
+    if (phase != Phase::EndOfStep || Time::Frame() % Time::kStepsPerSecond != 0) return;
+    std::erase_if(_large, [](const std::weak_ptr<UploadedTexture>& watched) {
+        const std::shared_ptr<UploadedTexture> copies = watched.lock();
+        if (copies && Time::Frame() - copies->lastDrawn < kLetGoAfterSteps) return false;
+        if (copies) {
+            copies->levels = {};
+            copies->watched = false;
+        }
+        return true;
+    });
 }
 
 void TextureStore::UploadChanges(const Texture& texture) {

@@ -22,11 +22,15 @@ struct UploadedTexture {
     // Its pixels are made on the card: by drawing into it, or as a film's planes.
     bool madeOnCard = false;
     bool isCorrupt = false;
+    // The step at which a large picture was last drawn, and whether the store watches it for that.
+    int64_t lastDrawn = 0;
+    bool watched = false;
 };
 
 // Puts textures on the graphics card as they are needed. Small pictures share sheets, so that they are drawn in one
 // batch; a sheet goes when the last picture on it does. A large picture is held at the sizes it has been drawn at, for
-// as long as the texture lives: its scene, usually.
+// as long as the texture lives (its scene, usually), or until it has not been drawn for a while: it is decoded again if
+// it comes back.
 class TextureStore : public Service {
 public:
     // Decodes a file's pixels on another thread from now on, so that they are ready when first drawn. For the game,
@@ -42,6 +46,7 @@ public:
 
     // A new scene starts a new sheet, so that it does not keep the old scene's alive.
     void OnSceneChange() override { _openSheet.reset(); }
+    void OnPhase(Phase phase) override;
 
 private:
     struct Shelf {
@@ -56,6 +61,8 @@ private:
 
     std::weak_ptr<SDL_Texture> _openSheet;
     std::vector<Shelf> _shelves;
+    // The large pictures on the card, which may be let go.
+    std::vector<std::weak_ptr<UploadedTexture>> _large;
 };
 
 }  // namespace quimbor
