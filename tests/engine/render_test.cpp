@@ -235,6 +235,38 @@ TEST_F(RenderTest, PicturesDecodedAheadLookTheSameAtEverySize) {
     for (size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i].Pixels() == whenDrawn[i].Pixels()) << i;
 }
 
+// More pictures than are decoded ahead at once, as a tale's pages: those whose turn has not come, and those drawn
+// before it, look the same as the others.
+TEST_F(RenderTest, ManyPicturesDecodedAheadAllLookTheSame) {
+    constexpr int kPages = 12;
+    for (int page = 0; page < kPages; ++page) {
+        Paint(
+            "page" + std::to_string(page),
+            [=](int x, int y) { return Pixel{uint8_t(x + page * 20), uint8_t(y), uint8_t(page * 20), 255}; }, 1200,
+            720);
+    }
+    const auto frames = [&](bool ahead) {
+        Restart(ahead);
+        MakeCamera();
+        std::vector<Ref<Sprite>> pages;
+        for (int page = 0; page < kPages; ++page) {
+            pages.push_back(Show("page" + std::to_string(page)));
+            pages.back()->visible = page == kPages - 1;
+        }
+        std::vector<Bitmap> seen = {Screen::Capture()};
+        for (const Ref<Sprite>& page : pages) {
+            pages.back()->visible = false;
+            page->visible = true;
+            seen.push_back(Screen::Capture());
+            page->visible = false;
+        }
+        return seen;
+    };
+    const std::vector<Bitmap> whenDrawn = frames(false);
+    const std::vector<Bitmap> ahead = frames(true);
+    for (size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i].Pixels() == whenDrawn[i].Pixels()) << i;
+}
+
 TEST_F(RenderTest, ALargePictureNotDrawnForAWhileIsLetGoAndDecodedAgainWhenItComesBack) {
     const auto paint = [&](uint8_t blue) {
         Paint("sky", [=](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), blue, 255}; }, 900, 600);

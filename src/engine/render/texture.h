@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ public:
 
     void Run() {
         std::call_once(_once, [this] {
+            _begun = true;
             try {
                 _result = _work();
             } catch (...) {
@@ -40,10 +42,15 @@ public:
         return _result;
     }
     PreparedLevels Take() { return std::move(const_cast<PreparedLevels&>(Get())); }
+    bool Begun() const { return _begun; }
+
+    // Its share of what may be held decoded at once, given back when it goes.
+    std::shared_ptr<void> share;
 
 private:
     std::function<PreparedLevels()> _work;
     std::once_flag _once;
+    std::atomic<bool> _begun = false;
     PreparedLevels _result;
     std::exception_ptr _error;
 };

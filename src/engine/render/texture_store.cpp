@@ -1,5 +1,8 @@
 #include "engine/render/texture_store.h"
 
+#include <cstdlib>
+#include <deque>
+
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/worker_pool.h"
@@ -137,6 +140,84 @@ WorkerPool& PictureDecoding() {
     return pool;
 }
 
+// What a picture decoded ahead holds until it is drawn.
+size_t BytesAhead(const Texture& texture) {
+    const size_t width = texture.Width(), height = texture.Height();
+    if (IsLarge(texture)) return (width * 2 + 2) / 3 * ((height * 2 + 2) / 3) * sizeof(Pixel);
+    return width * height * sizeof(Pixel) * 4 / 3;
+}
+
+// A scene may load many pictures that are drawn one after another, as a tale's pages, and each waits decoded until its
+// turn. So only so much is decoded ahead at once, in the order asked for; each picture drawn or let go makes room for
+// the next. One that is drawn before its turn is decoded by the frame that draws it, as any picture not decoded yet.
+class AheadQueue {
+public:
+    static constexpr size_t kMostHeld = 8 << 20;
+
+    // Once closed, as the program ends, it starts nothing more.
+    void Close() {
+        const std::scoped_lock lock(_mutex);
+        _closed = true;
+        _waiting.clear();
+    }
+
+    void Add(const std::shared_ptr<AheadDecoding>& decoding, size_t bytes) {
+        std::vector<std::shared_ptr<AheadDecoding>> started;
+        {
+            const std::scoped_lock lock(_mutex);
+            _waiting.push_back({decoding, bytes});
+            StartWhatFits(started);
+        }
+    }
+
+private:
+    struct Waiting {
+        std::weak_ptr<AheadDecoding> decoding;
+        size_t bytes = 0;
+    };
+
+    // Those started are handed out, so that none can go, and give its share back, while the lock is held.
+    void StartWhatFits(std::vector<std::shared_ptr<AheadDecoding>>& started) {
+        while (!_closed && !_waiting.empty()) {
+            std::shared_ptr<AheadDecoding> decoding = _waiting.front().decoding.lock();
+            const size_t bytes = _waiting.front().bytes;
+            if (decoding && !decoding->Begun()) {
+                if (_held > 0 && _held + bytes > kMostHeld) return;
+                _held += bytes;
+                decoding->share = std::shared_ptr<void>(nullptr, [this, bytes](void*) { GiveBack(bytes); });
+                PictureDecoding().Run([ahead = std::weak_ptr(decoding)] {
+                    if (const auto running = ahead.lock()) running->Run();
+                });
+            }
+            started.push_back(std::move(decoding));
+            _waiting.pop_front();
+        }
+    }
+
+    void GiveBack(size_t bytes) {
+        std::vector<std::shared_ptr<AheadDecoding>> started;
+        const std::scoped_lock lock(_mutex);
+        _held -= bytes;
+        StartWhatFits(started);
+    }
+
+    std::mutex _mutex;
+    size_t _held = 0;
+    bool _closed = false;
+    std::deque<Waiting> _waiting;
+};
+
+// Never destroyed, since pictures may be let go at any time, and closed before its threads go.
+AheadQueue& PicturesAhead() {
+    static AheadQueue* const queue = [] {
+        PictureDecoding();
+        auto* made = new AheadQueue;
+        std::atexit([] { PicturesAhead().Close(); });
+        return made;
+    }();
+    return *queue;
+}
+
 void Upload(const Bitmap& bitmap, const CardTexture& sheet, glm::ivec2 corner = {0, 0}) {
     const SDL_Rect area{corner.x, corner.y, bitmap.Width(), bitmap.Height()};
     SDL_UpdateTexture(sheet.get(), &area, bitmap.Pixels().data(), bitmap.Width() * sizeof(Pixel));
@@ -160,10 +241,7 @@ void TextureStore::DecodeAhead(const Texture& texture) {
     const size_t level = IsLarge(texture) ? kDesignLevel : 0;
     texture._ahead = std::make_shared<AheadDecoding>(
         [file = texture._file, size = SizeOf(texture), level] { return PrepareLevels(file, size, level); });
-    // A picture that is wanted before its turn comes is decoded by the frame that wants it, not after the others.
-    PictureDecoding().Run([ahead = std::weak_ptr(texture._ahead)] {
-        if (const auto decoding = ahead.lock()) decoding->Run();
-    });
+    PicturesAhead().Add(texture._ahead, BytesAhead(texture));
 }
 
 const Placement& TextureStore::Place(const Texture& texture, float shrink) {
