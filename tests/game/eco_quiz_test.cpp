@@ -4,19 +4,10 @@
 #include "engine/collision/collider.h"
 #include "engine/render/sprite.h"
 #include "game/game_fixture.h"
+#include "players/world08/eco_quiz_answers.h"
 
 namespace quimbor {
 namespace {
-
-// By question: how it begins, and what options A, B and C are worth.
-const std::vector<std::pair<std::string, std::array<int, 3>>> kQuestions{{"Comiste", {0, 2, 1}},
-                                                                         {"¿Qué haces al lavarte", {1, 0, 2}},
-                                                                         {"¿Qué haces con la luz", {2, 1, 0}},
-                                                                         {"Te tomaste", {0, 1, 2}},
-                                                                         {"Tu escuela", {2, 1, 0}},
-                                                                         {"¿Qué haces con los juguetes", {0, 2, 1}},
-                                                                         {"¿Qué haces si ves", {0, 2, 1}},
-                                                                         {"¿Cómo usas", {1, 2, 0}}};
 
 class EcoQuizTest : public GameTest {
 protected:
@@ -34,14 +25,14 @@ protected:
     int Question() const {
         if (!QuestionText()->Get<Renderer>()->visible) return -1;
         const std::string text = QuestionText()->Get<RichText>()->text;
-        for (size_t q = 0; q < kQuestions.size(); ++q) {
-            if (!text.empty() && text.starts_with(kQuestions[q].first)) return static_cast<int>(q);
+        for (size_t q = 0; q < kEcoQuizQuestions.size(); ++q) {
+            if (!text.empty() && text.starts_with(kEcoQuizQuestions[q].first)) return static_cast<int>(q);
         }
         return -1;
     }
     // The option worth that much in the question on screen.
     Ref<Node> Worth(int points) const {
-        const std::array<int, 3>& worth = kQuestions.at(Question()).second;
+        const std::array<int, 3>& worth = kEcoQuizQuestions.at(Question()).second;
         return Options().at(std::ranges::find(worth, points) - worth.begin());
     }
     void Answer(int points) { pupil.Tap(Worth(points)->Child("PawButton")); }
@@ -115,14 +106,14 @@ TEST_F(EcoQuizTest, EachQuestionOnceWithItsPictureAndTextsThatFitTheirAreas) {
         EXPECT_EQ(pupil.At("SpriteFrame/Picture")->Get<Sprite>()->Name(), "question" + std::to_string(question + 1));
 
         const Rect questionArea = Area(QuestionText()), questionText = TextRect(QuestionText());
-        const std::string& start = kQuestions[question].first;
+        const std::string& start = kEcoQuizQuestions[question].first;
         EXPECT_LE(questionArea.min.x, questionText.min.x + 1) << start;
         EXPECT_GE(questionArea.max.x, questionText.max.x - 1) << start;
         EXPECT_LE(questionArea.min.y, questionText.min.y + 6) << start;
         EXPECT_GE(questionArea.max.y, questionText.max.y - 6) << start;
         for (const Ref<Node>& option : Options()) {
             const Rect area = Area(option), text = TextRect(option->Child("Text"));
-            const std::string what = kQuestions[question].first + " / " + option->name;
+            const std::string what = kEcoQuizQuestions[question].first + " / " + option->name;
             EXPECT_FALSE(option->Child("Text")->Get<RichText>()->Overflows()) << what;
             EXPECT_GT(text.min.x, area.min.x) << what;
             // The tick, 70 across, sits on the area's end, just after the text.

@@ -48,6 +48,15 @@ protected:
     void AddClipsByName(const Strings& names, const std::string& folder);
 };
 
+// The table of an activity that reads nothing but the frame's two opening clips, "intro" and "instructions", in its
+// sound folder: all else is in its scene.
+struct ResourcePathsOpeningOnly : ResourcePathsActivity {
+    ResourcePathsOpeningOnly() {
+        audioQuibIntro = audiosPath + "intro";
+        audioQuibGameObjective = audiosPath + "instructions";
+    }
+};
+
 // The clips that the activities of one world share.
 struct ResourcePathWorld {
     explicit ResourcePathWorld(const std::string& world) : audiosPath("Sounds/World" + world + "/") {}

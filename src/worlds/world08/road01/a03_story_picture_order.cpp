@@ -17,13 +17,7 @@ namespace {
 using W07Aids::WCH;
 using namespace W08Aids;
 
-// Everything but the frame's two opening clips is in the scene.
-struct RPW08R01A03 : ResourcePathsActivity {
-    RPW08R01A03() {
-        audioQuibIntro = audiosPath + "intro";
-        audioQuibGameObjective = audiosPath + "instructions";
-    }
-};
+struct RPW08R01A03 : ResourcePathsOpeningOnly {};
 
 constexpr auto kOrderInstruction =
     "Arrastra las ilustraciones y cuando estén todas listas, presiona la huella de Quimbor.";

@@ -15,13 +15,7 @@ namespace {
 using W07Aids::WCH;
 using namespace W08Aids;
 
-// The poster reads its two opening clips from the table; all else is in its scene.
-struct RPW08R02A02 : ResourcePathsActivity {
-    RPW08R02A02() {
-        audioQuibIntro = audiosPath + "intro";
-        audioQuibGameObjective = audiosPath + "instructions";
-    }
-};
+struct RPW08R02A02 : ResourcePathsOpeningOnly {};
 
 constexpr auto kInstruction =
     "Elige una imagen y el mensaje que será tu eslogan. Cuando lo tengas listo, presiona mi huella.";

@@ -3,13 +3,7 @@
 namespace quimbor {
 namespace {
 
-// The frame's opening clips; the song speaks its own.
-struct RPW08R03A03 : ResourcePathsActivity {
-    RPW08R03A03() {
-        audioQuibIntro = audiosPath + "intro";
-        audioQuibGameObjective = audiosPath + "instructions";
-    }
-};
+struct RPW08R03A03 : ResourcePathsOpeningOnly {};
 
 // The ch song of rice pudding, which no road reaches; its own key opens it.
 class W08R03A03 : public GameLogic<RPW08R03A03, TypedSong> {

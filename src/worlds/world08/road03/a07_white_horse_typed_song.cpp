@@ -3,13 +3,7 @@
 namespace quimbor {
 namespace {
 
-// The frame's opening clips; the song speaks its own.
-struct RPW08R03A07 : ResourcePathsActivity {
-    RPW08R03A07() {
-        audioQuibIntro = audiosPath + "intro";
-        audioQuibGameObjective = audiosPath + "instructions";
-    }
-};
+struct RPW08R03A07 : ResourcePathsOpeningOnly {};
 
 // The song of the little white horse on the valley, with its sheep, cabin and milk.
 class W08R03A07 : public GameLogic<RPW08R03A07, TypedSong> {

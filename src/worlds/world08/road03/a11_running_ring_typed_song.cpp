@@ -3,13 +3,7 @@
 namespace quimbor {
 namespace {
 
-// The frame's opening clips; the song speaks its own.
-struct RPW08R03A11 : ResourcePathsActivity {
-    RPW08R03A11() {
-        audioQuibIntro = audiosPath + "intro";
-        audioQuibGameObjective = audiosPath + "instructions";
-    }
-};
+struct RPW08R03A11 : ResourcePathsOpeningOnly {};
 
 // The song of the yellow ring that a boy hides and a gentleman looks for.
 class W08R03A11 : public GameLogic<RPW08R03A11, TypedSong> {
