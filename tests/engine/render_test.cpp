@@ -267,27 +267,31 @@ TEST_F(RenderTest, ManyPicturesDecodedAheadAllLookTheSame) {
     for (size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i].Pixels() == whenDrawn[i].Pixels()) << i;
 }
 
-TEST_F(RenderTest, ALargePictureNotDrawnForAWhileIsLetGoAndDecodedAgainWhenItComesBack) {
-    const auto paint = [&](uint8_t blue) {
-        Paint("sky", [=](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), blue, 255}; }, 900, 600);
-    };
-    paint(0);
-    const Ref<Sprite> sky = Show("sky");
-    const Bitmap first = Screen::Capture();
-    // The file changes under it, so that what is drawn shows whether it was decoded again.
-    paint(200);
-    const auto away = [&](double seconds) {
+TEST_F(RenderTest, AHeavyPictureNotDrawnForAWhileIsLetGoAndALightOneStays) {
+    // One of a few hundred pixels a side stays, since it weighs little and may come back often.
+    for (const auto& [width, height, letGo] : {std::tuple{1800, 1200, true}, {540, 330, false}}) {
+        const std::string name = fmt::format("sky{}", width);
+        const auto paint = [&](uint8_t blue) {
+            Paint(name, [=](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), blue, 255}; }, width, height);
+        };
+        paint(0);
+        const Ref<Sprite> sky = Show(name);
+        const Bitmap first = Screen::Capture();
+        // The file changes under it, so that what is drawn shows whether it was decoded again.
+        paint(200);
+        const auto away = [&](double seconds) {
+            sky->visible = false;
+            Screen::Capture();
+            Pass(seconds);
+            sky->visible = true;
+            return Screen::Capture();
+        };
+        EXPECT_TRUE(away(5).Pixels() == first.Pixels()) << width;
+        EXPECT_EQ(!(away(20).Pixels() == first.Pixels()), letGo) << width;
+        paint(0);
+        EXPECT_TRUE(away(20).Pixels() == first.Pixels()) << width;
         sky->visible = false;
-        Screen::Capture();
-        Pass(seconds);
-        sky->visible = true;
-        return Screen::Capture();
-    };
-    EXPECT_TRUE(away(5).Pixels() == first.Pixels());
-    const Bitmap again = away(20);
-    EXPECT_FALSE(again.Pixels() == first.Pixels());
-    paint(0);
-    EXPECT_TRUE(away(20).Pixels() == first.Pixels());
+    }
 }
 
 TEST_F(RenderTest, PicturesReadRowByRowAreThoseReadWhole) {

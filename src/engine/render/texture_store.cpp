@@ -17,8 +17,10 @@ constexpr int kLargestPacked = kSheetSide / 4 - 2;
 // The level at which a large picture fills as much of the window as it does of the design screen.
 constexpr size_t kDesignLevel = 1;
 // A large picture that has not been drawn for this long, as a season that has been played or a panel put away, is let
-// go: coming back costs one decoding, and holding it costs megabytes.
+// go: coming back costs one decoding, and holding it costs megabytes. One that holds less stays with its scene: the
+// heads of a spinning wheel come back again and again, and each decoding is a slow frame.
 constexpr int64_t kLetGoAfterSteps = 15 * Time::kStepsPerSecond;
+constexpr size_t kLetGoFromBytes = 1 << 20;
 
 // A picture too large to share a sheet. These take most of the memory, so the card holds each only at the size at which
 // it is drawn.
@@ -294,7 +296,9 @@ UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
 
 void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
     UploadedTexture& copies = *texture._uploaded;
-    if (IsLarge(texture) && !std::exchange(copies.watched, true)) _large.push_back(texture._uploaded);
+    if (IsLarge(texture) && BytesAhead(texture) >= kLetGoFromBytes && !std::exchange(copies.watched, true)) {
+        _large.push_back(texture._uploaded);
+    }
     try {
         if (!IsLarge(texture)) {
             const PreparedLevels prepared = texture._ahead ? std::exchange(texture._ahead, {})->Take()
