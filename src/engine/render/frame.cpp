@@ -135,6 +135,7 @@ public:
     DrawCommands next;
     uint64_t changesOnCard = 0;
     bool current = false;
+    bool sceneChanged = false;
 
     // What the window shows is drawn here first, and kept, so that where a small part changes only that part is drawn
     // again.
@@ -153,6 +154,7 @@ public:
         commands.Forget();
         next.Forget();
         current = false;
+        sceneChanged = true;
     }
 
 private:
@@ -186,6 +188,8 @@ Bitmap CaptureScreen(const Ref<Camera>& camera) {
 
 bool SubmitFrame() {
     LastFrame& last = TheService<LastFrame>();
+    // By the first frame of a scene every service has let go of the last one's textures.
+    if (std::exchange(last.sceneChanged, false)) TheService<Graphics>().LetGoOfDestroyedTextures();
     const CardTexture canvas = last.Canvas();
     last.next.Forget();
     DrawScreen(last.next, Camera::Main(), canvas);

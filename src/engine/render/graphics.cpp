@@ -62,4 +62,24 @@ CardTexture Graphics::MakeTexture(int width, int height, SDL_TextureAccess acces
     return {texture, [renderer = _renderer](SDL_Texture* finished) { SDL_DestroyTexture(finished); }};
 }
 
+void Graphics::LetGoOfDestroyedTextures() {
+    // More than the frames that the software OpenGL keeps in flight.
+    constexpr int kDrawings = 8;
+    SDL_Renderer* renderer = Renderer();
+    for (CardTexture& blank : _blanks) {
+        if (!blank) blank = MakeTexture(1, 1, SDL_TEXTUREACCESS_TARGET);
+    }
+    if (!_blankPicture) _blankPicture = MakeTexture(2, 2, SDL_TEXTUREACCESS_STATIC);
+    if (!_blankFilm) _blankFilm = MakeTexture(2, 2, SDL_TEXTUREACCESS_STREAMING, SDL_PIXELFORMAT_IYUV);
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    // Each change of target hands the drawing so far to the drawing threads as a frame of its own; a picture and a
+    // film's planes take the place of the textures that the last frames read.
+    for (int i = 0; i < kDrawings; ++i) {
+        SDL_SetRenderTarget(renderer, _blanks[i % 2].get());
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, (i % 4 < 2 ? _blankPicture : _blankFilm).get(), nullptr, nullptr);
+    }
+    SDL_SetRenderTarget(renderer, target);
+}
+
 }  // namespace quimbor

@@ -22,6 +22,11 @@ public:
     CardTexture MakeTexture(int width, int height, SDL_TextureAccess access,
                             SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32);
 
+    // The software OpenGL keeps, in each of the frames that it may still be drawing, the last target drawn on and the
+    // textures read, so that textures destroyed with a scene keep their memory until that frame is drawn again. Empty
+    // drawings into small targets of the card's own let them go; the target in use stays.
+    void LetGoOfDestroyedTextures();
+
     // Counts the changes to what is on the card other than by a frame's own drawing: pixels put on it, drawings into a
     // target. A frame that asks the same as the last one shows the same only while this stays.
     uint64_t changes = 0;
@@ -31,6 +36,8 @@ private:
 
     SDL_Window* _window = nullptr;
     std::shared_ptr<SDL_Renderer> _renderer;
+    CardTexture _blanks[2];
+    CardTexture _blankPicture, _blankFilm;
 };
 
 }  // namespace quimbor
