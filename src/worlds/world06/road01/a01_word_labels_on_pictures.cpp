@@ -28,7 +28,7 @@ struct LabelForm {
     std::string_view sprite, highlight;
     Vec2 collider, text;
 };
-constexpr LabelForm kNormal{"label1", "highlight1", {180, 80}, {201, 71}};
+constexpr LabelForm kNormal{"label1", "highlight1", {180, 80}, {180, 71}};
 constexpr LabelForm kLarge{"label2", "highlight2", {285, 80}, {300, 71}};
 
 }  // namespace
