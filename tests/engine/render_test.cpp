@@ -267,6 +267,33 @@ TEST_F(RenderTest, ManyPicturesDecodedAheadAllLookTheSame) {
     for (size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i].Pixels() == whenDrawn[i].Pixels()) << i;
 }
 
+// A scene's first frame shows every picture it has, although most are still waiting their turn to be decoded ahead:
+// those not decoded yet are decoded side by side and the frame is gathered again with them.
+TEST_F(RenderTest, TheFirstFrameShowsEveryPictureDecodedAhead) {
+    for (int tile = 0; tile < 16; ++tile) {
+        const int side = tile % 2 ? 150 : 900;
+        Paint(
+            "tile" + std::to_string(tile),
+            [=](int x, int y) {
+                return Pixel{uint8_t(tile * 15), uint8_t(x * 255 / side), uint8_t(y * 255 / side), 255};
+            },
+            side, side);
+    }
+    const auto firstFrame = [&](bool ahead) {
+        Restart(ahead);
+        MakeCamera();
+        for (int tile = 0; tile < 16; ++tile) {
+            const Ref<Sprite> sprite =
+                Show("tile" + std::to_string(tile), {tile % 4 * 110 - 165, tile / 4 * 110 - 165, 0});
+            sprite->node->localScale = Vec3(tile % 2 ? 1.0f : 1 / 6.0f);
+        }
+        EXPECT_TRUE(SubmitFrame());
+        return ShownFrame();
+    };
+    const Bitmap whenDrawn = firstFrame(false);
+    EXPECT_TRUE(firstFrame(true).Pixels() == whenDrawn.Pixels());
+}
+
 TEST_F(RenderTest, AHeavyPictureNotDrawnForAWhileIsLetGoAndALightOneStays) {
     // One of a few hundred pixels a side stays, since it weighs little and may come back often.
     for (const auto& [width, height, letGo] : {std::tuple{1800, 1200, true}, {540, 330, false}}) {

@@ -192,7 +192,16 @@ bool SubmitFrame() {
     if (std::exchange(last.sceneChanged, false)) TheService<Graphics>().LetGoOfDestroyedTextures();
     const CardTexture canvas = last.Canvas();
     last.next.Forget();
+    // A scene's first frame may want many pictures that are not decoded yet: they are decoded side by side, not one
+    // after another as the frame meets them.
+    TextureStore& store = TheService<TextureStore>();
+    store.LeaveOutUndecoded(true);
     DrawScreen(last.next, Camera::Main(), canvas);
+    store.LeaveOutUndecoded(false);
+    if (store.DecodeLeftOut()) {
+        last.next.Forget();
+        DrawScreen(last.next, Camera::Main(), canvas);
+    }
     const uint64_t changes = TheService<Graphics>().changes;
     std::optional<SDL_Rect> changed;
     if (last.current && changes == last.changesOnCard) {

@@ -32,6 +32,7 @@ public:
             } catch (...) {
                 _error = std::current_exception();
             }
+            _done = true;
         });
     }
 
@@ -43,14 +44,17 @@ public:
     }
     PreparedLevels Take() { return std::move(const_cast<PreparedLevels&>(Get())); }
     bool Begun() const { return _begun; }
+    bool Done() const { return _done; }
 
-    // Its share of what may be held decoded at once, given back when it goes.
+    // Its share of what may be held decoded at once, given back when it goes, and whether it was handed out.
     std::shared_ptr<void> share;
+    bool handedOut = false;
 
 private:
     std::function<PreparedLevels()> _work;
     std::once_flag _once;
     std::atomic<bool> _begun = false;
+    std::atomic<bool> _done = false;
     PreparedLevels _result;
     std::exception_ptr _error;
 };

@@ -172,6 +172,12 @@ public:
         }
     }
 
+    // Out of turn, for a frame that wants it now: it is drawn as soon as it is decoded, so it is held only that long.
+    void StartNow(const std::shared_ptr<AheadDecoding>& decoding, size_t bytes) {
+        const std::scoped_lock lock(_mutex);
+        if (!_closed && !decoding->handedOut && !decoding->Begun()) Start(decoding, bytes);
+    }
+
 private:
     struct Waiting {
         std::weak_ptr<AheadDecoding> decoding;
@@ -183,17 +189,22 @@ private:
         while (!_closed && !_waiting.empty()) {
             std::shared_ptr<AheadDecoding> decoding = _waiting.front().decoding.lock();
             const size_t bytes = _waiting.front().bytes;
-            if (decoding && !decoding->Begun()) {
+            if (decoding && !decoding->handedOut && !decoding->Begun()) {
                 if (_held > 0 && _held + bytes > kMostHeld) return;
-                _held += bytes;
-                decoding->share = std::shared_ptr<void>(nullptr, [this, bytes](void*) { GiveBack(bytes); });
-                PictureDecoding().Run([ahead = std::weak_ptr(decoding)] {
-                    if (const auto running = ahead.lock()) running->Run();
-                });
+                Start(decoding, bytes);
             }
             started.push_back(std::move(decoding));
             _waiting.pop_front();
         }
+    }
+
+    void Start(const std::shared_ptr<AheadDecoding>& decoding, size_t bytes) {
+        _held += bytes;
+        decoding->handedOut = true;
+        decoding->share = std::shared_ptr<void>(nullptr, [this, bytes](void*) { GiveBack(bytes); });
+        PictureDecoding().Run([ahead = std::weak_ptr(decoding)] {
+            if (const auto running = ahead.lock()) running->Run();
+        });
     }
 
     void GiveBack(size_t bytes) {
@@ -259,8 +270,23 @@ const Placement& TextureStore::Place(const Texture& texture, float shrink) {
     for (size_t finer = level + 1; finer-- > 0;) {
         if (copies.levels[finer].sheet) return copies.levels[finer];
     }
-    if (!copies.isCorrupt) UploadFile(texture, level);
+    if (copies.isCorrupt) return copies.levels[level];
+    if (_leavingOut && texture._ahead && !texture._ahead->Done()) {
+        PicturesAhead().StartNow(texture._ahead, BytesAhead(texture));
+        _leftOut.push_back(texture._ahead);
+        static const Placement nothing;
+        return nothing;
+    }
+    UploadFile(texture, level);
     return copies.levels[level];
+}
+
+bool TextureStore::DecodeLeftOut() {
+    if (_leftOut.empty()) return false;
+    // The pool takes them from the first on, so this thread helps from the last.
+    for (auto decoding = _leftOut.rbegin(); decoding != _leftOut.rend(); ++decoding) (*decoding)->Run();
+    _leftOut.clear();
+    return true;
 }
 
 CardTexture TextureStore::AsTarget(const Texture& texture) {

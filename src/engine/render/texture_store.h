@@ -39,6 +39,11 @@ public:
 
     // `shrink` is how many of the texture's pixels fall on one of the target's.
     const Placement& Place(const Texture& texture, float shrink);
+    // While on, a picture that is still being decoded ahead is not waited for: it is left out, and its decoding starts
+    // at once. DecodeLeftOut then decodes all those left out side by side, and says whether any were, so that the frame
+    // can be gathered again with them.
+    void LeaveOutUndecoded(bool on) { _leavingOut = on; }
+    bool DecodeLeftOut();
     // From now on the texture shows what is drawn into this.
     CardTexture AsTarget(const Texture& texture);
     // From now on the texture shows the planes of brightness and colour put on this, which has that size.
@@ -63,6 +68,8 @@ private:
     std::vector<Shelf> _shelves;
     // The large pictures on the card, which may be let go.
     std::vector<std::weak_ptr<UploadedTexture>> _large;
+    bool _leavingOut = false;
+    std::vector<std::shared_ptr<AheadDecoding>> _leftOut;
 };
 
 }  // namespace quimbor
