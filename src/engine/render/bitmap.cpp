@@ -24,6 +24,8 @@ bool ReadRows(png_structp png, png_infop info, std::FILE* stream, std::vector<Pi
               const std::function<void(int, std::span<const Pixel>)>& eachRow) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, stream);
+    // Each chunk's own check still finds a damaged file; the second check of the compressed pixels only costs time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
