@@ -197,11 +197,11 @@ bool SubmitFrame() {
     TextureStore& store = TheService<TextureStore>();
     store.LeaveOutUndecoded(true);
     DrawScreen(last.next, Camera::Main(), canvas);
-    store.LeaveOutUndecoded(false);
-    if (store.DecodeLeftOut()) {
+    while (store.DecodeLeftOut()) {
         last.next.Forget();
         DrawScreen(last.next, Camera::Main(), canvas);
     }
+    store.LeaveOutUndecoded(false);
     const uint64_t changes = TheService<Graphics>().changes;
     std::optional<SDL_Rect> changed;
     if (last.current && changes == last.changesOnCard) {

@@ -281,8 +281,13 @@ const Placement& TextureStore::Place(const Texture& texture, float shrink) {
     }
     if (copies.isCorrupt) return copies.levels[level];
     if (_leavingOut && texture._ahead && !texture._ahead->Done()) {
-        PicturesAhead().StartNow(texture._ahead, BytesAhead(texture));
-        _leftOut.push_back(texture._ahead);
+        // No more at once than is decoded ahead: the rest waits for the next gathering of the frame.
+        const size_t bytes = BytesAhead(texture);
+        if (_leftOutBytes == 0 || _leftOutBytes + bytes <= AheadQueue::kMostHeld) {
+            PicturesAhead().StartNow(texture._ahead, bytes);
+            _leftOut.push_back(texture._ahead);
+            _leftOutBytes += bytes;
+        }
         static const Placement nothing;
         return nothing;
     }
@@ -295,6 +300,7 @@ bool TextureStore::DecodeLeftOut() {
     // The pool takes them from the first on, so this thread helps from the last.
     for (auto decoding = _leftOut.rbegin(); decoding != _leftOut.rend(); ++decoding) (*decoding)->Run();
     _leftOut.clear();
+    _leftOutBytes = 0;
     return true;
 }
 

@@ -40,8 +40,8 @@ public:
     // `shrink` is how many of the texture's pixels fall on one of the target's.
     const Placement& Place(const Texture& texture, float shrink);
     // While on, a picture that is still being decoded ahead is not waited for: it is left out, and its decoding starts
-    // at once. DecodeLeftOut then decodes all those left out side by side, and says whether any were, so that the frame
-    // can be gathered again with them.
+    // at once, up to as much as is decoded ahead. DecodeLeftOut then decodes those side by side, and says whether any
+    // were left out, so that the frame is gathered again until none is.
     void LeaveOutUndecoded(bool on) { _leavingOut = on; }
     bool DecodeLeftOut();
     // From now on the texture shows what is drawn into this.
@@ -70,6 +70,7 @@ private:
     std::vector<std::weak_ptr<UploadedTexture>> _large;
     bool _leavingOut = false;
     std::vector<std::shared_ptr<AheadDecoding>> _leftOut;
+    size_t _leftOutBytes = 0;
 };
 
 }  // namespace quimbor
