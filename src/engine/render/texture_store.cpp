@@ -86,11 +86,7 @@ Bitmap TwoThirds(const std::filesystem::path& file, glm::ivec2 size) {
         return std::pair(std::min(first + index % 2 * 2, side - 1), std::min(first + 1, side - 1));
     };
     Bitmap less((size.x * 2 + 2) / 3, (size.y * 2 + 2) / 3);
-    std::vector<std::pair<int, int>> columns(less.Width());
-    for (int x = 0; x < less.Width(); ++x) columns[x] = sources(x, size.x);
     std::array<std::vector<Pixel>, 3> rows;
-    // The outer pixel weighs twice the middle one, down and across: the rows are summed first, channel by channel.
-    std::vector<uint16_t> summed(static_cast<size_t>(size.x) * 4);
     Bitmap::ReadPngRows(file, [&](int y, std::span<const Pixel> row) {
         if (y >= size.y || static_cast<int>(row.size()) != size.x) throw std::runtime_error("its size changed");
         rows[y % 3].resize(row.size());
@@ -99,16 +95,16 @@ Bitmap TwoThirds(const std::filesystem::path& file, glm::ivec2 size) {
         if (y % 3 != 2 && y != size.y - 1) return;
         for (int out = y / 3 * 2; out < std::min(y / 3 * 2 + 2, less.Height()); ++out) {
             const auto [outerY, middleY] = sources(out, size.y);
-            const auto* outerRow = reinterpret_cast<const uint8_t*>(rows[outerY % 3].data());
-            const auto* middleRow = reinterpret_cast<const uint8_t*>(rows[middleY % 3].data());
-            for (size_t i = 0; i < summed.size(); ++i)
-                summed[i] = static_cast<uint16_t>(2 * outerRow[i] + middleRow[i]);
-            auto* pixel = reinterpret_cast<uint8_t*>(&less.At(0, out));
-            for (const auto [outer, middle] : columns) {
-                for (int channel = 0; channel < 4; ++channel) {
-                    *pixel++ =
-                        static_cast<uint8_t>((2 * summed[outer * 4 + channel] + summed[middle * 4 + channel] + 4) / 9);
-                }
+            const std::vector<Pixel>& outerRow = rows[outerY % 3];
+            const std::vector<Pixel>& middleRow = rows[middleY % 3];
+            Pixel* pixel = &less.At(0, out);
+            for (int x = 0; x < less.Width(); ++x) {
+                const auto [outer, middle] = sources(x, size.x);
+                const auto mean = [&](uint8_t Pixel::* of) {
+                    const int sides = outerRow[middle].*of + middleRow[outer].*of;
+                    return static_cast<uint8_t>((4 * outerRow[outer].*of + 2 * sides + middleRow[middle].*of + 4) / 9);
+                };
+                *pixel++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
             }
         }
     });
