@@ -176,7 +176,7 @@ Routine<> W03R01A02::PlayKaraokeOracion() {
     _state = AUDIO_VO;
     EnableInteractions(false);
     // A new reading gives the sentence its points again; only the next sentence clears its misses.
-    _posiblePoints = 2;
+    RenewTurn();
     co_await karaokeOracion->LoadSubtitle(_progress == 0 ? "" : Table().SubtitleOf(Current()));
     PutBlankOn(karaokeOracion->node, Current().gap);
     const Rect letters = karaokeOracion->Text()->LocalRect();

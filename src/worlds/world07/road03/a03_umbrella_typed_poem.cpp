@@ -32,7 +32,6 @@ public:
 private:
     Routine<> StartActivity() override {
         _ReplayOrPausePoemSprite->SetPicture(_WhenPaused);
-        _score = 0;
         _menuBar->LockQuibButton(true);
         co_await IBaseGameLogic::StartActivity();
         co_await ListenToThePoem();

@@ -74,11 +74,9 @@ public:
 
 private:
     Routine<> StartActivity() override {
-        _score = 0;
         activityCode = CodigoActividadKVT::MW06R03A02;
         _progress = 0;
         _progressLimit = 1;
-        _posiblePoints = 16;
         _menuBar->LockQuibButton(true);
         co_await IBaseGameLogic::StartActivity();
         co_await While(
@@ -198,7 +196,7 @@ private:
                 _DoneButton->node->SetActive(false);
                 const int slogan = _SloganPicker->_SelectedSlogan;
                 if (slogan != -1 && _PosterPicker->HasPicture()) {
-                    _score = 16;
+                    ScoreWhole(Globals::maxScore);
                     co_await Seconds(PlaySFXGood());
                     co_await Seconds(PlayAudioClip(answers.at(slogan), true));
                     Out();
