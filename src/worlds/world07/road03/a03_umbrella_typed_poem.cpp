@@ -1,5 +1,5 @@
 #include "engine/render/sprite.h"
-#include "worlds/world07/road03/typed_poem.h"
+#include "templates/typed/typed_poem.h"
 
 namespace quimbor {
 namespace {

@@ -1,4 +1,4 @@
-#include "worlds/world02/road02/a01_vowel_spinner.h"
+#include "templates/letters/vowel_spinner.h"
 
 #include "engine/text/rich_text.h"
 

@@ -1,4 +1,4 @@
-#include "worlds/world03/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/m_p_l.h"
 
 #include "core/globals.h"
 

@@ -1,4 +1,4 @@
-#include "worlds/world02/road02/a03_missing_vowel.h"
+#include "templates/letters/missing_vowel.h"
 
 #include "activity_frame/attention.h"
 #include "karaoke/simple_karaoke.h"

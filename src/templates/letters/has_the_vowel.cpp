@@ -1,4 +1,4 @@
-#include "worlds/world02/road02/a02_has_the_vowel.h"
+#include "templates/letters/has_the_vowel.h"
 
 #include "engine/render/camera.h"
 
