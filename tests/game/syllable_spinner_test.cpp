@@ -10,6 +10,7 @@
 #include "templates/letters/spinner_chain/d_b.h"
 #include "templates/letters/spinner_chain/m_p_l.h"
 #include "templates/letters/spinner_chain/s_n_t.h"
+#include "worlds/world03/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

@@ -22,10 +22,6 @@ RPW02R02A02::RPW02R02A02() {
 
 namespace {
 
-struct RPW02R02A02A : RPW02R02A02 {
-    RPW02R02A02A() { vowels = {"a"}; }
-};
-
 // When the instruction says "sí" and "no".
 constexpr float kYesSecond = 3.5f;
 constexpr float kNoSecond = 4.2f;
@@ -40,7 +36,6 @@ void GrowIn(Ref<Node> button, float delay) {
 }  // namespace
 
 QUIMBOR_COMPONENT(W02R02A02);
-QUIMBOR_SLOT(W02R02A02, RPW02R02A02A);
 
 void W02R02A02::Declare(Schema& schema) {
     IBaseGameLogic::Declare(schema);

@@ -24,10 +24,6 @@ void RPW02R02A03::OfferWordsUpTo(char vowel) {
 
 namespace {
 
-struct RPW02R02A03A : RPW02R02A03 {
-    RPW02R02A03A() { OfferWordsUpTo('a'); }
-};
-
 // Shrinks back to its own size, however often it is begun.
 void Swell(Ref<Node> node, float scale) {
     node->localScale = {scale, scale, 1};
@@ -37,7 +33,6 @@ void Swell(Ref<Node> node, float scale) {
 }  // namespace
 
 QUIMBOR_COMPONENT(W02R02A03);
-QUIMBOR_SLOT(W02R02A03, RPW02R02A03A);
 
 void W02R02A03::Declare(Schema& schema) {
     IBaseGameLogic::Declare(schema);

@@ -17,10 +17,6 @@ RPW02R02A01::RPW02R02A01() {
 
 namespace {
 
-struct RPW02R02A01A : RPW02R02A01 {
-    RPW02R02A01A() { spinOptions = {"a"}; }
-};
-
 // The one of its four forms in which the centre or a button shows its letter.
 Ref<RichText> ShownForm(Ref<Node> holder) {
     const auto forms = holder->GetAllInTree<RichText>();
@@ -31,7 +27,6 @@ Ref<RichText> ShownForm(Ref<Node> holder) {
 }  // namespace
 
 QUIMBOR_COMPONENT(W02R02A01);
-QUIMBOR_SLOT(W02R02A01, RPW02R02A01A);
 
 void W02R02A01::Declare(Schema& schema) {
     IBaseGameLogic::Declare(schema);
