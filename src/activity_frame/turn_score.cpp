@@ -5,18 +5,18 @@
 namespace quimbor {
 
 int TurnScore::Account::Score(int& score) {
-    score += points;
-    return points;
+    score += _posiblePoints;
+    return _posiblePoints;
 }
 
 bool TurnScore::Account::Miss(std::optional<int> penalty) {
-    ++misses;
-    points = std::max(0, points - penalty.value_or(this->penalty));
-    return points > 0;
+    ++_errorCount;
+    _posiblePoints = std::max(0, _posiblePoints - penalty.value_or(_minusPoints));
+    return _posiblePoints > 0;
 }
 
 void TurnScore::BeginTurn(int points, int penalty) {
-    _turn = {.points = points, .penalty = penalty, .full = points};
+    _turn = {._posiblePoints = points, ._minusPoints = penalty, .full = points};
 }
 
 int TurnScore::ScoreTurn() {
@@ -28,7 +28,7 @@ bool TurnScore::Miss(std::optional<int> penalty) {
 }
 
 void TurnScore::BeginTargets(int count, int points, int penalty) {
-    _targets.assign(count, {.points = points, .penalty = penalty, .full = points});
+    _targets.assign(count, {._posiblePoints = points, ._minusPoints = penalty, .full = points});
 }
 
 int TurnScore::ScoreTarget(int target) {

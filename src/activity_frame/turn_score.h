@@ -16,16 +16,16 @@ public:
     // Takes `penalty`, or the turn's own. True while the question can still earn a point.
     bool Miss(std::optional<int> penalty = {});
     // Gives the question back all its points, and keeps its misses.
-    void RenewTurn() { _turn.points = _turn.full; }
-    int TurnPoints() const { return _turn.points; }
-    int TurnMisses() const { return _turn.misses; }
+    void RenewTurn() { _turn._posiblePoints = _turn.full; }
+    int TurnPoints() const { return _turn._posiblePoints; }
+    int TurnMisses() const { return _turn._errorCount; }
 
     // `count` targets, each worth `points`, of which each miss on it takes `penalty`.
     void BeginTargets(int count, int points, int penalty);
     int ScoreTarget(int target);
     bool MissTarget(int target, std::optional<int> penalty = {});
-    int TargetPoints(int target) const { return _targets.at(target).points; }
-    int TargetMisses(int target) const { return _targets.at(target).misses; }
+    int TargetPoints(int target) const { return _targets.at(target)._posiblePoints; }
+    int TargetMisses(int target) const { return _targets.at(target)._errorCount; }
 
     // Points that no question asks for, such as a word found in a grid.
     void Award(int points) { _score += points; }
@@ -34,8 +34,9 @@ public:
     int Score() const { return _score; }
 
 private:
+    // What a question, or a target, can still earn, what a miss takes, its misses, and what it began with.
     struct Account {
-        int points = 2, penalty = 1, misses = 0, full = points;
+        int _posiblePoints = 2, _minusPoints = 1, _errorCount = 0, full = _posiblePoints;
         int Score(int& score);
         bool Miss(std::optional<int> penalty);
     };
