@@ -18,6 +18,9 @@ bool Flush();
 // Whether a change would reach the disk now: false on a full or read-only one.
 bool CanStore();
 
+// Whether the file of preferences has ever been found damaged and set aside, with what it held.
+bool WasDamaged();
+
 // Another copy of the game had the data folder first. This one can save nothing, and should not go on.
 bool IsInUseByAnother();
 
