@@ -103,7 +103,8 @@ void IngresarAnimal::ShowTeacherNotice() {
             fmt::format("El archivo {} está dañado: vuelva a inscribir el equipo.", ServerSettings::kFileName));
     } else if (Preferences::WasDamaged() && AdminSesionKVT::GetCliente().empty()) {
         // What could still be read of it is kept, and its waiting results go once the device is enrolled again.
-        lines.emplace_back("El archivo preferences.db estaba dañado: vuelva a inscribir el equipo.");
+        lines.push_back(
+            fmt::format("El archivo {} estaba dañado: vuelva a inscribir el equipo.", Preferences::kFileName));
     }
     if (!Preferences::CanStore()) {
         Log::Error("Progress cannot be kept: the disk is full or read-only");

@@ -122,7 +122,7 @@ TEST_F(SessionTest, AnUnreadableResultIsDroppedAndTheRestAreStored) {
     nlohmann::json queue = nlohmann::json::array();
     for (const char* score : {"16", "1e3", "12"}) {
         queue.push_back({{"tiempoinicial", "2026-03-02 10:00:00"},
-                         {"tiempofinal", fmt::format("2026-03-02 10:{}:00", queue.size() + 1)},
+                         {"tiempofinal", fmt::format("2026-03-02 10:{:02}:00", queue.size() + 1)},
                          {"puntaje", score},
                          {"directorio", "W04R01A02"},
                          {"nombreusuario", "ana"},
@@ -130,6 +130,7 @@ TEST_F(SessionTest, AnUnreadableResultIsDroppedAndTheRestAreStored) {
     }
     WriteSealed("sdata", queue.dump(), Seal::DeviceBound());
     Restart();
+    EXPECT_EQ(Manager()->WaitingResults().size(), 3u);
     Pass(10);
     ASSERT_TRUE(LogIn("ana", "-rana-"));
     EXPECT_THAT(StoredResults(), ElementsAre("ana W04R01A02 16", "ana W04R01A02 12"));

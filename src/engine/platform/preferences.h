@@ -6,6 +6,8 @@
 // or a power cut only after a flush. None of these throws: a full or read-only disk is a logged error.
 namespace quimbor::Preferences {
 
+inline constexpr const char* kFileName = "preferences.db";
+
 bool HasKey(const std::string& key);
 std::string GetString(const std::string& key, const std::string& whenMissing = "");
 void SetString(const std::string& key, std::string value);

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences_file.h"
 
 #include "engine/log.h"
+#include "engine/platform/preferences.h"
 #include "support/secrets.h"
 
 namespace quimbor {
@@ -17,7 +18,8 @@ const fs::path& Created(const fs::path& folder) {
 
 }  // namespace
 
-PreferencesFile::PreferencesFile(const fs::path& folder) : _file(folder / "preferences.db"), _lock(Created(folder)) {
+PreferencesFile::PreferencesFile(const fs::path& folder)
+    : _file(folder / Preferences::kFileName), _lock(Created(folder)) {
     try {
         Load();
     } catch (const std::exception& error) {
