@@ -7,7 +7,6 @@
 #include "core/utils/objects.h"
 #include "core/utils/pointer.h"
 #include "engine/input/input.h"
-#include "login/activity_codes.h"
 #include "templates/typed/typed_answer_kit.h"
 #include "worlds/world08/road01/story_pictures.h"
 
@@ -111,7 +110,6 @@ private:
     }
 
     Routine<> StartActivity() override {
-        activityCode = CodigoActividadKVT::MW06R01A03;
         // The order is worth 12, less 2 a wrong check.
         BeginTurn(12, 2);
         _AllItems = {_Item1, _Item2, _Item3, _Item4, _Item5, _Item6, _Item7, _Item8};

@@ -74,7 +74,6 @@ public:
 
 private:
     Routine<> StartActivity() override {
-        activityCode = CodigoActividadKVT::MW06R03A02;
         _progress = 0;
         _progressLimit = 1;
         _menuBar->LockQuibButton(true);
