@@ -114,6 +114,38 @@ TEST(Listener, SlowClientsHoldNoWorkerAndOnlyAFewSeconds) {
         std::ranges::all_of(slow, [](const auto& each) { return each->IsClosedWithin(std::chrono::seconds(3)); }));
 }
 
+// A school reaches the server through one address, where one device may hold many connections half sent.
+TEST(Listener, ACrowdedAddressLetsEachNewLoginIn) {
+    SchoolData data;
+    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    const Listener listener(data.api, {.port = 0});
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 100; ++i) {
+        held.push_back(std::make_unique<RawClient>(listener.Port(), "127.0.0.1"));
+        held.back()->Send("POST /kvt_lenguaje/token HTTP/1.1\r\n");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<std::jthread> pupils;
+    std::array<std::pair<int, double>, 45> logins{};
+    for (auto& login : logins) {
+        pupils.emplace_back([&] {
+            httplib::Client client("127.0.0.1", listener.Port());
+            login.second = Milliseconds([&] {
+                const auto reply = client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
+                login.first = reply ? reply->status : 0;
+            });
+        });
+    }
+    pupils.clear();
+    for (const auto& [status, milliseconds] : logins) {
+        EXPECT_EQ(status, 200);
+        EXPECT_LT(milliseconds, 1000);
+    }
+    // A head not whole within a few seconds ends.
+    EXPECT_TRUE(
+        std::ranges::all_of(held, [](const auto& each) { return each->IsClosedWithin(std::chrono::seconds(4)); }));
+}
+
 TEST(Listener, AnswersALongListAtOnce) {
     SchoolData data;
     const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
