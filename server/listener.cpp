@@ -400,12 +400,15 @@ private:
         if (progress != Progress::Waiting) Finish(found, progress == Progress::Whole);
     }
 
+    // Unwatched meanwhile, since even a socket watched for nothing reports that it has been closed.
     void HandOver(Connection& connection) {
-        Watch(connection.socket, 0, EPOLL_CTL_MOD);
+        epoll_ctl(_epoll, EPOLL_CTL_DEL, connection.socket, nullptr);
         connection.handshaking = true;
         {
             const std::scoped_lock lock(_handshakeMutex);
-            _toHandshake.push_back(&connection);
+            std::deque<Connection*>& waiting = _toHandshake[connection.address];
+            if (waiting.empty()) _handshakeTurns.push_back(connection.address);
+            waiting.push_back(&connection);
         }
         _handshakeWanted.notify_one();
     }
@@ -415,10 +418,18 @@ private:
             Connection* connection = nullptr;
             {
                 std::unique_lock lock(_handshakeMutex);
-                _handshakeWanted.wait(lock, [&] { return _handshakesStopping || !_toHandshake.empty(); });
+                _handshakeWanted.wait(lock, [&] { return _handshakesStopping || !_handshakeTurns.empty(); });
                 if (_handshakesStopping) return;
-                connection = _toHandshake.front();
-                _toHandshake.pop_front();
+                const std::string address = std::move(_handshakeTurns.front());
+                _handshakeTurns.pop_front();
+                const auto waiting = _toHandshake.find(address);
+                connection = waiting->second.front();
+                waiting->second.pop_front();
+                if (waiting->second.empty()) {
+                    _toHandshake.erase(waiting);
+                } else {
+                    _handshakeTurns.push_back(address);
+                }
             }
             ERR_clear_error();
             const int done = SSL_accept(connection->tls.get());
@@ -449,10 +460,10 @@ private:
             if (error == SSL_ERROR_NONE) {
                 connection.handshaken = true;
                 // The request may have come with the handshake's last bytes.
-                Watch(socket, EPOLLIN, EPOLL_CTL_MOD);
+                Watch(socket, EPOLLIN);
                 Advance(found);
             } else if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
-                Watch(socket, error == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT, EPOLL_CTL_MOD);
+                Watch(socket, error == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT);
             } else {
                 Finish(found, false);
             }
@@ -585,7 +596,9 @@ private:
 
     std::mutex _handshakeMutex;
     std::condition_variable _handshakeWanted;
-    std::deque<Connection*> _toHandshake;
+    // Each address takes its turn, so that many handshakes from one hold up no other.
+    std::map<std::string, std::deque<Connection*>> _toHandshake;
+    std::deque<std::string> _handshakeTurns;
     // Each socket with what its handshake came to.
     std::deque<std::pair<int, int>> _fromHandshake;
     std::vector<std::thread> _handshakers;

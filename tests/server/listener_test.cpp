@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 
 #include "server/protocol.h"
@@ -61,6 +62,31 @@ public:
 private:
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
+
+// Where a certificate for 127.0.0.1 and its key are written.
+ListenOptions SelfSigned(const std::filesystem::path& folder,
+                         std::string_view key = "ec -pkeyopt ec_paramgen_curve:P-256") {
+    const ListenOptions options{.port = 0, .certificate = folder / "c.pem", .privateKey = folder / "k.pem"};
+    const std::string selfSign = fmt::format(
+        "openssl req -x509 -newkey {} -nodes -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+        key, options.certificate.string(), options.privateKey.string());
+    EXPECT_EQ(std::system(selfSign.c_str()), 0);
+    return options;
+}
+
+// The first words of a handshake, which a client can send again and again at no cost, and for each of which the server
+// signs.
+std::string Greeting() {
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
+    SSL_connect(tls.get());
+    std::string greeting(BIO_pending(sent), '\0');
+    BIO_read(sent, greeting.data(), static_cast<int>(greeting.size()));
+    return greeting;
+}
 
 TEST(Listener, AnswersWhatItCannotTakeWithAnErrorRecord) {
     std::signal(SIGPIPE, SIG_IGN);
@@ -167,21 +193,41 @@ TEST(Listener, AnswersALongListAtOnce) {
 
 TEST(Listener, SpeaksTlsWithACertificate) {
     SchoolData data;
-    const ListenOptions options{
-        .port = 0, .certificate = data.folder.Path() / "c.pem", .privateKey = data.folder.Path() / "k.pem"};
-    EXPECT_THROW(Listener(data.api, options), std::runtime_error);
-    const std::string selfSign = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        options.certificate.string(), options.privateKey.string());
-    ASSERT_EQ(std::system(selfSign.c_str()), 0);
-
+    EXPECT_THROW(Listener(data.api, {.port = 0, .certificate = data.folder.Path() / "none.pem", .privateKey = "none"}),
+                 std::runtime_error);
+    const ListenOptions options = SelfSigned(data.folder.Path());
     const Listener listener(data.api, options);
     httplib::SSLClient client("127.0.0.1", listener.Port());
     client.set_ca_cert_path(options.certificate.string());
     const auto reply = client.Post(protocol::kVersionPath, httplib::Params{{protocol::kProduct, "KVT"}});
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body, "{}");
+}
+
+// Handshakes are the costly part of a request in TLS; those of one client must not hold up the reading of everybody's.
+TEST(Listener, HandshakesHoldUpNoLogin) {
+    SchoolData data;
+    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    // A large key makes each signature take milliseconds.
+    const ListenOptions options = SelfSigned(data.folder.Path(), "rsa:4096");
+    const Listener listener(data.api, options);
+    const std::string greeting = Greeting();
+    ASSERT_FALSE(greeting.empty());
+    std::vector<std::unique_ptr<RawClient>> costly;
+    for (int i = 0; i < 400; ++i) {
+        costly.push_back(std::make_unique<RawClient>(listener.Port(), fmt::format("127.0.0.{}", 2 + i % 4).c_str()));
+        costly.back()->Send(greeting);
+    }
+    for (int login = 0; login < 5; ++login) {
+        httplib::SSLClient client("127.0.0.1", listener.Port());
+        client.set_ca_cert_path(options.certificate.string());
+        std::optional<httplib::Result> reply;
+        EXPECT_LT(
+            Milliseconds([&] { reply.emplace(client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"))); }),
+            1000);
+        ASSERT_TRUE(reply && *reply);
+        EXPECT_EQ((*reply)->status, 200);
+    }
 }
 
 }  // namespace
