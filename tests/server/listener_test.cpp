@@ -63,18 +63,6 @@ private:
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
-// Where a certificate for 127.0.0.1 and its key are written.
-ListenOptions SelfSigned(const std::filesystem::path& folder,
-                         std::string_view key = "ec -pkeyopt ec_paramgen_curve:P-256") {
-    const ListenOptions options{.port = 0, .certificate = folder / "c.pem", .privateKey = folder / "k.pem"};
-    const std::string selfSign = fmt::format(
-        "openssl req -x509 -newkey {} -nodes -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        key, options.certificate.string(), options.privateKey.string());
-    EXPECT_EQ(std::system(selfSign.c_str()), 0);
-    return options;
-}
-
 // The first words of a handshake, which a client can send again and again at no cost, and for each of which the server
 // signs.
 std::string Greeting() {
