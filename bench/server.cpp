@@ -39,6 +39,15 @@ std::string FillSchool(Store& store, const std::filesystem::path& folder) {
     return EnrolmentFile::Read(folder / "school.json").customerId;
 }
 
+httplib::Params LoginForm(const std::string& customer, const std::string& name, const std::string& animal) {
+    using namespace protocol;
+    return {{kGrant, kPasswordGrant},
+            {kClient, kClientName},
+            {kClientSecret, customer},
+            {kUsername, name},
+            {kPassword, animal}};
+}
+
 nlohmann::json Answer(const httplib::Result& reply) {
     if (!reply || reply->status != 200) throw std::runtime_error("the server refused a request");
     return nlohmann::json::parse(reply->body);
@@ -121,19 +130,13 @@ void PostHugeLists(int port, const std::string& path) {
 double GuessesPerSecond(Api& api, const std::string& customer) {
     using namespace protocol;
     constexpr auto kTime = std::chrono::seconds(10);
-    // Each refusal is logged.
+    // Refusals are logged.
     spdlog::set_level(spdlog::level::warn);
     const auto end = std::chrono::steady_clock::now() + kTime;
     int checked = 0;
     for (int guess = 0; std::chrono::steady_clock::now() < end; ++guess) {
-        const ApiReply reply = api.Answer({kTokenPath,
-                                           {{kGrant, kPasswordGrant},
-                                            {kClient, kClientName},
-                                            {kClientSecret, customer},
-                                            {kUsername, PupilName(guess % kClassSize)},
-                                            {kPassword, "-perro-"}},
-                                           "",
-                                           "10.0.0.1"});
+        const httplib::Params form = LoginForm(customer, PupilName(guess % kClassSize), "-perro-");
+        const ApiReply reply = api.Answer({kTokenPath, {form.begin(), form.end()}, "", "10.0.0.1"});
         checked += reply.status == 401;
         if (reply.status == 429) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -170,12 +173,8 @@ void Measure() {
 
     std::vector<std::string> tokens(kClassSize);
     PrintFigure("class_login_ms", WholeClass(listener.Port(), [&](httplib::Client& client, int pupil) {
-                    const httplib::Params form{{kGrant, kPasswordGrant},
-                                               {kClient, kClientName},
-                                               {kClientSecret, customer},
-                                               {kUsername, PupilName(pupil)},
-                                               {kPassword, "-gato-"}};
-                    tokens.at(pupil) = Answer(client.Post(kTokenPath, form)).at("access_token");
+                    const auto reply = client.Post(kTokenPath, LoginForm(customer, PupilName(pupil), "-gato-"));
+                    tokens.at(pupil) = Answer(reply).at("access_token");
                 }));
 
     const int year = static_cast<int>(LatestYear()) - 1;
@@ -196,12 +195,8 @@ void Measure() {
     PrintFigure("uploads_per_s", kClassSize * kUploadsEach * 1000 / uploading);
 
     const auto login = [&](const std::string& name, const std::string& animal) {
-        return Answer(httplib::Client("127.0.0.1", listener.Port())
-                          .Post(kTokenPath, httplib::Params{{kGrant, kPasswordGrant},
-                                                            {kClient, kClientName},
-                                                            {kClientSecret, customer},
-                                                            {kUsername, name},
-                                                            {kPassword, animal}}));
+        return Answer(
+            httplib::Client("127.0.0.1", listener.Port()).Post(kTokenPath, LoginForm(customer, name, animal)));
     };
     PrintFigure("slow_connections_held", HoldSlowConnections(listener.Port(), 2, 20));
     PrintFigure("login_among_slow_ms", Milliseconds([&] { login(PupilName(0), "-gato-"); }));
@@ -210,14 +205,9 @@ void Measure() {
     HoldSlowConnections(listener.Port(), 1, 1);
     std::atomic<int> crowdedLogins = 0;
     PrintFigure("crowded_address_class_login_ms", WholeClass(listener.Port(), [&](httplib::Client& client, int pupil) {
-                    const httplib::Params form{{kGrant, kPasswordGrant},
-                                               {kClient, kClientName},
-                                               {kClientSecret, customer},
-                                               {kUsername, PupilName(pupil)},
-                                               {kPassword, "-gato-"}};
                     bool in = false;
                     const double took = Milliseconds([&] {
-                        const auto reply = client.Post(kTokenPath, form);
+                        const auto reply = client.Post(kTokenPath, LoginForm(customer, PupilName(pupil), "-gato-"));
                         in = reply && reply->status == 200;
                     });
                     crowdedLogins += in && took < 1000;

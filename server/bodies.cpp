@@ -24,7 +24,7 @@ constexpr size_t kMostValues = kMostResults * 8;
 constexpr int kEarliestYear = 2020;
 
 json Parse(const std::string& body) {
-    const JsonShape shape = ShapeOf(body);
+    const JsonShape shape = JsonShapeOf(body);
     if (shape.deepest > kDeepestNesting) throw Refusal::Malformed("The body is nested too deeply");
     if (shape.values > kMostValues) throw TooMany();
     json value = json::parse(body, nullptr, false);

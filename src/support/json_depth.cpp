@@ -6,7 +6,7 @@ namespace quimbor {
 
 // Brackets and commas inside strings do not count. A text that is not JSON may be counted wrongly past its first fault,
 // where the parser stops anyway.
-JsonShape ShapeOf(std::string_view json) {
+JsonShape JsonShapeOf(std::string_view json) {
     JsonShape shape{.deepest = 0, .values = 1};
     int depth = 0;
     bool inString = false;

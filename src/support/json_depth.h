@@ -14,10 +14,10 @@ struct JsonShape {
 
 // One pass, and no memory: asking the parser to count instead makes it rescan a list at the end of each of its members,
 // so that a long list takes minutes.
-JsonShape ShapeOf(std::string_view json);
+JsonShape JsonShapeOf(std::string_view json);
 
 inline bool NestsDeeperThan(std::string_view json, int deepest) {
-    return ShapeOf(json).deepest > deepest;
+    return JsonShapeOf(json).deepest > deepest;
 }
 
 }  // namespace quimbor

@@ -63,6 +63,16 @@ private:
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
+using Held = std::vector<std::unique_ptr<RawClient>>;
+
+// Adds connections from the address that have each sent the text, and wait.
+void Hold(Held& held, int port, const std::string& from, int count, std::string_view text) {
+    for (int i = 0; i < count; ++i) {
+        held.push_back(std::make_unique<RawClient>(port, from.c_str()));
+        held.back()->Send(text);
+    }
+}
+
 // The first words of a handshake, which a client can send again and again at no cost, and for each of which the server
 // signs.
 std::string Greeting() {
@@ -98,11 +108,9 @@ TEST(Listener, SlowClientsHoldNoWorkerAndOnlyAFewSeconds) {
     SchoolData data;
     const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
     const Listener listener(data.api, {.port = 0});
-    std::vector<std::unique_ptr<RawClient>> slow;
-    for (int i = 0; i < 200; ++i) {
-        slow.push_back(std::make_unique<RawClient>(listener.Port(), "127.0.0.2"));
-        slow.back()->Send(i % 2 ? "POST /kvt_lenguaje/token HTTP/1.1\r\n" : "");
-    }
+    Held slow;
+    Hold(slow, listener.Port(), "127.0.0.2", 100, "");
+    Hold(slow, listener.Port(), "127.0.0.2", 100, "POST /kvt_lenguaje/token HTTP/1.1\r\n");
     RawClient huge(listener.Port(), "127.0.0.3");
     huge.Send("POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: 1000000000\r\n\r\n" + std::string(1000, ' '));
     // One address has only so many connections at once; the rest are closed at once.
@@ -133,11 +141,8 @@ TEST(Listener, ACrowdedAddressLetsEachNewLoginIn) {
     SchoolData data;
     const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
     const Listener listener(data.api, {.port = 0});
-    std::vector<std::unique_ptr<RawClient>> held;
-    for (int i = 0; i < 100; ++i) {
-        held.push_back(std::make_unique<RawClient>(listener.Port(), "127.0.0.1"));
-        held.back()->Send("POST /kvt_lenguaje/token HTTP/1.1\r\n");
-    }
+    Held held;
+    Hold(held, listener.Port(), "127.0.0.1", 100, "POST /kvt_lenguaje/token HTTP/1.1\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::vector<std::jthread> pupils;
     std::array<std::pair<int, double>, 45> logins{};
@@ -201,10 +206,9 @@ TEST(Listener, HandshakesHoldUpNoLogin) {
     const Listener listener(data.api, options);
     const std::string greeting = Greeting();
     ASSERT_FALSE(greeting.empty());
-    std::vector<std::unique_ptr<RawClient>> costly;
-    for (int i = 0; i < 400; ++i) {
-        costly.push_back(std::make_unique<RawClient>(listener.Port(), fmt::format("127.0.0.{}", 2 + i % 4).c_str()));
-        costly.back()->Send(greeting);
+    Held costly;
+    for (int address = 2; address < 6; ++address) {
+        Hold(costly, listener.Port(), fmt::format("127.0.0.{}", address), 100, greeting);
     }
     for (int login = 0; login < 5; ++login) {
         httplib::SSLClient client("127.0.0.1", listener.Port());
