@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/refusal.h"
+#include "support/activity_codes.h"
 #include "support/json_depth.h"
 
 namespace quimbor {
@@ -95,6 +96,12 @@ bool IsPlayable(std::chrono::year year, std::chrono::year latest) {
 
 const char* const kNotPlayable = "A time is before 2020 or after next year";
 
+// A code, or the name of a slot, which the earlier session manager sends in its place.
+bool IsKnownActivity(std::string_view name) {
+    const std::vector<ActivityCode>& codes = ActivityCodes();
+    return FindActivityCode(name) || std::ranges::find(codes, name, &ActivityCode::slot) != codes.end();
+}
+
 }  // namespace
 
 std::chrono::year LatestYear() {
@@ -104,6 +111,7 @@ std::chrono::year LatestYear() {
 
 std::optional<std::string> FaultOf(const Result& result, std::chrono::year latest) {
     if (result.score < 0 || result.score > 16) return "The score is not from 0 to 16";
+    if (!IsKnownActivity(result.activity)) return "The activity is unknown";
     if (!IsInCalendar(result.started) || !IsInCalendar(result.ended)) return "A time is not in the calendar";
     if (!IsPlayable(DayOf(result.started).year(), latest) || !IsPlayable(DayOf(result.ended).year(), latest)) {
         return kNotPlayable;
@@ -113,12 +121,18 @@ std::optional<std::string> FaultOf(const Result& result, std::chrono::year lates
     return std::nullopt;
 }
 
-std::vector<Result> ParseResults(const std::string& body) {
+std::vector<ReadResult> ParseResults(const std::string& body) {
     const json records = Parse(body);
     if (!records.is_array()) throw Refusal::Malformed("The body is not a list of results");
     if (records.size() > kMostResults) throw TooMany();
-    std::vector<Result> results;
-    for (const json& record : records) results.push_back(ParseResult(record));
+    std::vector<ReadResult> results;
+    for (const json& record : records) {
+        try {
+            results.push_back({ParseResult(record)});
+        } catch (const Refusal& refusal) {
+            results.push_back({.fault = refusal.what()});
+        }
+    }
     return results;
 }
 
