@@ -131,6 +131,21 @@ TEST_F(GameTest, TheMAndLBoardsRaiseTheirBanner) {
     }
 }
 
+// While the big letter is introduced the small forms stay unseen, and they stand in its place once it has faded.
+TEST_F(GameTest, TheSmallFormsComeOnlyAsTheBigLetterFades) {
+    for (const std::string slot : {"W03R03A00M", "W06R03A00CQ"}) {
+        SCOPED_TRACE(slot);
+        Pupil pupil = Open(slot);
+        pupil.Wait(2);
+        const Ref<Node> square = pupil.At("PlayWithCharacterBoard/LeftSquare");
+        EXPECT_TRUE(square->Child("Character")->Active());
+        EXPECT_FALSE(square->Child("CharacterVariation00")->Active());
+        EXPECT_FALSE(square->Child("CharacterVariation01")->Active());
+        AwaitTurn(pupil);
+        EXPECT_TRUE(square->Child("CharacterVariation00")->Active());
+    }
+}
+
 // On every board with a timed game, the clock covers no letter of the verse.
 TEST_F(GameTest, TheClockCoversNoLetterOfAnyVerse) {
     int boards = 0;
