@@ -30,7 +30,8 @@ void Spoken(Driver& driver, Arguments&, Reply& reply) {
             for (const HeardClip& clip : std::span(driver.Heard()).subspan(before)) {
                 clips.push_back({{"time", clip.time}, {"key", clip.key}});
             }
-            plays.push_back({{"slot", slot.Name()}, {"good", skill == Pupil::Skill::Good}, {"clips", std::move(clips)}});
+            plays.push_back(
+                {{"slot", slot.Name()}, {"good", skill == Pupil::Skill::Good}, {"clips", std::move(clips)}});
         }
     }
     Reply& pairs = reply["spoken"] = Reply::array();

@@ -306,12 +306,10 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
 
     Routine<> SayRoutine(std::string key) { co_await Say(key); }
 
-    // The glows of what is asked for blink for as long as the help is spoken.
     // What the step asks for: the fruit to cut, or else what is to be dragged.
-    std::vector<Ref<Node>> Shining() const {
-        return _progress == kTrozar ? _DropZoneValido : std::vector{_DragValido};
-    }
+    std::vector<Ref<Node>> Shining() const { return _progress == kTrozar ? _DropZoneValido : std::vector{_DragValido}; }
 
+    // The glows of what is asked for blink for as long as the help is spoken.
     Routine<> Destacado() {
         const float seconds = Clip("feedback")->Length();
         const std::vector<Ref<Node>> shown = Shining();
