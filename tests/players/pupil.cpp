@@ -110,21 +110,25 @@ void Pupil::Drag(Ref<Node> piece, Vec2 place, double seconds) {
     Swipe(grip, place + grip - AreaOf(piece).Center(), seconds);
 }
 
+// A point is taken where it is asked for, before her finger rests.
 void Pupil::TapAt(Vec2 point) {
+    const Vec2 spot = OnScreen(point);
     RestFinger();
-    _driver.Tap(OnScreen(point));
+    _driver.Tap(spot);
     _lifted = Time::RealNow();
 }
 
 void Pupil::Swipe(Vec2 from, Vec2 to, double seconds) {
+    const Vec2 start = OnScreen(from), end = OnScreen(to);
     RestFinger();
-    _driver.Drag(OnScreen(from), OnScreen(to), seconds);
+    _driver.Drag(start, end, seconds);
     _lifted = Time::RealNow();
 }
 
 void Pupil::Press(Vec2 point) {
+    const Vec2 spot = OnScreen(point);
     RestFinger();
-    _driver.Press(OnScreen(point));
+    _driver.Press(spot);
 }
 
 void Pupil::Release() {
