@@ -25,13 +25,16 @@ void Spoken(Driver& driver, Arguments&, Reply& reply) {
         for (const Pupil::Skill skill : {Pupil::Skill::Good, Pupil::Skill::Bad}) {
             driver.Run("open " + slot.Name());
             const size_t before = driver.Heard().size();
+            const double start = Time::RealNow();
             Guarded(nullptr, [&] { Pupil(driver, skill).PlayToTheEnd(); });
             Reply clips = Reply::array();
             for (const HeardClip& clip : std::span(driver.Heard()).subspan(before)) {
                 clips.push_back({{"time", clip.time}, {"key", clip.key}});
             }
-            plays.push_back(
-                {{"slot", slot.Name()}, {"good", skill == Pupil::Skill::Good}, {"clips", std::move(clips)}});
+            plays.push_back({{"slot", slot.Name()},
+                             {"good", skill == Pupil::Skill::Good},
+                             {"start", start},
+                             {"clips", std::move(clips)}});
         }
     }
     Reply& pairs = reply["spoken"] = Reply::array();

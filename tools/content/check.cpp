@@ -127,9 +127,10 @@ std::vector<std::string> CheckEchoes(const Project& project, const Json& played)
             const auto last = lastStart.find(key);
             if (last != lastStart.end() && time - last->second < kEcho && !doubled.contains(key) && !repeating(key)) {
                 doubled.insert(key);
-                errors.push_back(fmt::format(
-                    "{} played {}: {} starts twice within {:.2f} s, at {:.2f} s", play.at("slot").get<std::string>(),
-                    play.at("good").get<bool>() ? "well" : "badly", key, time - last->second, time));
+                errors.push_back(fmt::format("{} played {}: {} starts twice within {:.2f} s, at {:.2f} s",
+                                             play.at("slot").get<std::string>(),
+                                             play.at("good").get<bool>() ? "well" : "badly", key, time - last->second,
+                                             time - play.at("start").get<double>()));
             }
             lastStart[key] = time;
         }
