@@ -19,8 +19,8 @@ set(CPACK_THREADS 0)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME quimbor)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 set(CPACK_COMPONENT_GAME_DESCRIPTION "A game that teaches children of five to seven to read and write in Spanish
- A fox cub talks them through short activities: tales that light up as they are read, letters to trace, rhymes,
- riddles and jigsaws. Results go to the school's own server, in the package quimbor-server.")
+A fox cub talks them through short activities: tales that light up as they are read, letters to trace, rhymes,
+riddles and jigsaws. Results go to the school's own server, in the package quimbor-server.")
 # The game opens its video and network libraries when it first needs them, so dpkg-shlibdeps cannot see them: the
 # packages that hold them here are required as well.
 foreach(library IN LISTS ffmpeg_LINK_LIBRARIES curl_LINK_LIBRARIES)
@@ -35,7 +35,7 @@ list(JOIN opened ", " CPACK_DEBIAN_GAME_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME quimbor-server)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
 set(CPACK_COMPONENT_SERVER_DESCRIPTION "The school's results server for the game Quimbor
- It logs a school's pupils in and keeps their results in one SQLite file, and runs as the service quimbor-server.")
+It logs a school's pupils in and keeps their results in one SQLite file, and runs as the service quimbor-server.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS adduser)
 # Results are read, and the database backed up, with sqlite3.
 set(CPACK_DEBIAN_SERVER_PACKAGE_RECOMMENDS sqlite3)
