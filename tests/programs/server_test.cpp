@@ -48,7 +48,7 @@ TEST(Server, TakesItsOptionsFromASettingsFile) {
     EXPECT_TRUE(overridden->Says("Listening on http://127.0.0.3:")) << overridden->Output();
     for (const char* wrong : {"[serve]\nhots = 0.0.0.0\n", "port = 0\n", "[serve]\nport = 70000\n"}) {
         const auto refused = serve(wrong);
-        EXPECT_NE(refused->ExitStatus(), 0) << wrong << refused->Output();
+        EXPECT_GT(refused->ExitStatus(), 0) << wrong << refused->Output();
     }
 }
 
