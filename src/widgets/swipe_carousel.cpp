@@ -60,6 +60,11 @@ void SwipeCarousel::BeginPullOut() {
 void SwipeCarousel::Update() {
     if (_ready && Input::Down() && !locked) BeginSlide();
     if (Input::Up()) EndSlide();
+    if (_bringing) {
+        Glide();
+        _bringing = _scrolling;
+        return;
+    }
     if (!_ready) return;
     if (_down) {
         Slide();
@@ -106,6 +111,18 @@ void SwipeCarousel::Snap() {
 
 void SwipeCarousel::PosChild(int index) {
     GlideTo(std::max(1, std::min(index, Strip()->ChildCount() - 2)));
+}
+
+void SwipeCarousel::BringIntoView(const std::vector<Ref<Node>>& items) {
+    std::vector<int> places;
+    for (const Ref<Node>& item : items) {
+        if (item->Parent() == Strip()) places.push_back(item->SiblingIndex());
+    }
+    if (places.empty()) return;
+    const auto [first, last] = std::ranges::minmax(places);
+    PosChild((first + last) / 2);
+    _down = false;
+    _bringing = true;
 }
 
 void SwipeCarousel::GlideTo(int index) {

@@ -19,6 +19,9 @@ public:
     void TargetNull() { _down = false; }
     // Glides to that item, or to the nearest one that is not at an end.
     void PosChild(int index);
+    // Glides to the middle of those of its items, even while it takes no input, so that what is pointed out is on
+    // screen. Items of others are left out.
+    void BringIntoView(const std::vector<Ref<Node>>& items);
 
     void Declare(Schema& schema) override;
 
@@ -72,6 +75,8 @@ private:
     bool _down = false;
     bool _tap = false;
     bool _scrolling = false;
+    // Gliding by BringIntoView, which no input stops.
+    bool _bringing = false;
     float _downTick = 0;
     Vec2 _startPos{0};
     float _initX = 0;

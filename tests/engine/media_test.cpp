@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 struct MediaCatalogue {
@@ -108,6 +109,18 @@ TEST_F(MediaTest, ASourcePlaysForItsClipsLengthWhateverTheTimeScale) {
     source->Play();
     Pass(0.6);
     EXPECT_NEAR(source->Position(), 0.2, 1e-4);
+}
+
+// A muted source that only keeps time beside the voice adds nothing to what is heard.
+TEST_F(MediaTest, AMutedSourceIsNotHeard) {
+    const AudioClipRef clip = Tone("voice", 1);
+    source->mute = true;
+    source->Play(clip);
+    source->PlayOneShot(clip);
+    EXPECT_THAT(Audio::TakeHeard(), IsEmpty());
+    source->mute = false;
+    source->Play(clip);
+    EXPECT_THAT(Audio::TakeHeard(), ElementsAre(testing::Field(&HeardClip::key, "sounds/voice")));
 }
 
 TEST_F(MediaTest, OneShotsOverlapTheMainClipAndStopWithIt) {

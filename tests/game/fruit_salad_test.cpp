@@ -39,14 +39,20 @@ protected:
     bool PlayOpen() const { return pupil.Activity<IDragDrop2dTK>()->enable; }
 };
 
+// The berries are asked for and shine while Quimbor helps, on screen even when the stall was slid far from them.
 TEST_F(FruitSaladTest, AnotherThingOnTheRightPlaceComesBackWithHelpAndCostsNothing) {
     ASSERT_TRUE(AwaitStep("moras"));
+    const Ref<Node> stall = Kitchen("moras")->Parent();
+    Centre(stall->Child(Kitchen("moras")->SiblingIndex() < 4 ? stall->ChildCount() - 1 : 0)->name);
     const Vec3 home = Kitchen("Cuchillo")->Position();
     pupil.Heard();
     pupil.Drag(Kitchen("Cuchillo"), Kitchen("lavaPlatos"));
     pupil.Wait(2);
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_bad"), 1);
     EXPECT_EQ(Kitchen("Cuchillo")->Position(), home);
+    const Ref<Renderer> glow = Kitchen("moras")->Child(0)->Get<Renderer>();
+    ASSERT_TRUE(pupil.WaitUntil([&] { return glow->visible; }, 5));
+    EXPECT_LT(std::abs(Kitchen("moras")->Position().x), 640 - 75);
     ASSERT_TRUE(AwaitStep("moras"));
     EXPECT_THAT(pupil.Heard(), testing::Contains(testing::Field(&HeardClip::key, testing::EndsWith("feedback"))));
 

@@ -43,6 +43,7 @@ TEST_F(OrderThePicturesTest, TheMascotIntroducesTheGameAsAFarmerAndLeavesBeforeT
     EXPECT_EQ(CountHeard(pupil.Heard(), "introduccion_quimbor_orden"), 1);
 }
 
+// It stays where it was let go; let go over no box, it flies back to its place in the row.
 TEST_F(OrderThePicturesTest, ACardLetGoNearWhereItWasPickedUpSaysWhatItShowsAndCostsNothing) {
     Pupil pupil = Begin();
     const Ref<Node> card = Cards().front();
@@ -50,27 +51,41 @@ TEST_F(OrderThePicturesTest, ACardLetGoNearWhereItWasPickedUpSaysWhatItShowsAndC
     pupil.Drag(card, Vec2(home) + Vec2(20, 12));
     pupil.Wait(2.5);
     EXPECT_EQ(CountHeard(pupil.Heard(), ToLower(card->Get<GameObjectTable>()->audioPieza)), 1);
-    EXPECT_EQ(card->Position(), home);
+    EXPECT_EQ(Vec2(card->Position()), Vec2(home) + Vec2(20, 12));
     EXPECT_EQ(pupil.State(), Activity::GAME);
 
-    // Let go over no box, it flies home.
-    pupil.Drag(card, Vec2(home) + Vec2(0, 150));
+    pupil.Drag(card, Vec2(card->Position()) + Vec2(0, 150));
     pupil.Wait(0.6);
     EXPECT_EQ(card->Position(), home);
     pupil.PlayToTheEnd();
     EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
 }
 
+// The hinted card stands a little off the box's place; dragging comes back a second after the hint, and the boxes
+// take drops a second after that.
 TEST_F(OrderThePicturesTest, AFirstWrongDropPutsOneCardInTheFirstBoxAndCostsOnePoint) {
     Pupil pupil = Begin();
     const std::vector<Ref<Node>> cards = Cards();
     const Ref<Node> card = *std::ranges::find_if(cards, [](Ref<Node> card) { return bool(WrongBox(card)); });
     const Ref<Node> first = Scene::Find("Cuadro1");
     pupil.Drag(card, WrongBox(card));
-    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == Activity::GAME; }, 10));
+    ASSERT_TRUE(pupil.WaitUntil([&] { return first->Get<GameObjectTable>()->ocupado; }, 10));
     EXPECT_EQ(CountHeard(pupil.Heard(), "quibtedoyunapista"), 1);
-    EXPECT_TRUE(first->Get<GameObjectTable>()->ocupado);
+    const auto hinted = std::ranges::find_if(cards, [](Ref<Node> card) { return PlaceOf(card) == 0; });
+    EXPECT_EQ(Vec2((*hinted)->Position()), std::ssize(cards) == 3 ? Vec2(-303, 177) : Vec2(-352, 174));
     EXPECT_EQ(std::ssize(Cards()), std::ssize(cards) - 1);
+
+    pupil.Wait(0.9);
+    EXPECT_NE(pupil.State(), Activity::GAME);
+    pupil.Wait(0.2);
+    EXPECT_EQ(pupil.State(), Activity::GAME);
+    const std::vector<Ref<Node>> left = Cards();
+    const Ref<Node> free = *std::ranges::find_if(left, [](Ref<Node> card) { return bool(WrongBox(card)); });
+    const Vec3 home = free->Position();
+    pupil.Drag(free, WrongBox(free), 0.3);
+    pupil.Wait(0.6);
+    EXPECT_EQ(free->Position(), home);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_bad"), 1);
     pupil.PlayToTheEnd();
     EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 15);
 }

@@ -93,7 +93,7 @@ TEST_F(ProverbsTest, EachSideReadsItsOwnMeaning) {
             // A tap on the proverb reads it again.
             pupil.TapAt(Where("TopText"));
             pupil.Wait(0.5);
-            EXPECT_EQ(HeardFrom(before, {"short"}).size(), 4);
+            EXPECT_EQ(HeardFrom(before, {"short"}).size(), 2);
             AwaitAnswer();
         }
         const int id = Proverb();

@@ -123,7 +123,7 @@ TEST_F(RecyclingSort, APieceLostGoesInByItselfAndTenEarnsTheWholeEnding) {
             EXPECT_EQ(Vec2(tick->Position()), Vec2(1000, 1000)) << n;
         } else {
             EXPECT_NEAR(tick->localScale.x, 1, 0.01) << n;
-            EXPECT_NEAR(tick->Position().y, 120, 1) << n;
+            EXPECT_NEAR(tick->Position().y, 30, 1) << n;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "core/utils/text.h"
+#include "drive/scene_report.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
@@ -75,6 +76,22 @@ TEST_F(WordAndSentenceBoards, AWordLosesAPointForEachMissAfterItsFirstSyllable) 
         EXPECT_EQ(FirstExercise(pupil, "CompleteWord/Sprite", answers), points) << answers.size() << " misses";
         EXPECT_EQ(CountHeard(pupil.Heard(), "younext"), demonstrations) << answers.size() << " misses";
     }
+}
+
+// The next picture comes with its own word: it never stands beside the word before.
+TEST_F(WordAndSentenceBoards, ANewPictureComesWithItsOwnWord) {
+    Pupil pupil = Open("W04R03A10");
+    AwaitOpenTurn(pupil);
+    const Ref<Sprite> picture = pupil.At("CompleteWord/Sprite")->Get<Sprite>();
+    const std::string first = picture->Key();
+    while (pupil.WaitUntil([&] { return picture->Key() != first || pupil.State() == GAME; }, 60) &&
+           picture->Key() == first) {
+        Answer(Skill::Good);
+    }
+    ASSERT_NE(picture->Key(), first);
+    const Ref<Node> answer = pupil.At("CompleteWord/AnswerRectangle");
+    EXPECT_TRUE(IsVisible(*answer->Child("Text")));
+    EXPECT_TRUE(picture->Key().ends_with("/" + ToLower(TextOf(answer)))) << picture->Key() << " " << TextOf(answer);
 }
 
 // A syllable barely moved is read out, and one let go far from every gap comes home: neither counts. The read

@@ -16,13 +16,25 @@ void Play(Driver& driver, Arguments& arguments, Reply& reply) {
     reply["finished"] = true;
 }
 
-// Plays every slot well and badly, and gives each text shown with the clip that says it, for the content check.
+// Plays every slot well and badly, for the content check: gives each text shown with the clip that says it, and
+// the clips heard in each play.
 void Spoken(Driver& driver, Arguments&, Reply& reply) {
     SpokenTexts::Record(true);
+    Reply& plays = reply["plays"] = Reply::array();
     for (const Slot& slot : ActivityRegistry::Slots()) {
         for (const Pupil::Skill skill : {Pupil::Skill::Good, Pupil::Skill::Bad}) {
             driver.Run("open " + slot.Name());
+            const size_t before = driver.Heard().size();
+            const double start = Time::RealNow();
             Guarded(nullptr, [&] { Pupil(driver, skill).PlayToTheEnd(); });
+            Reply clips = Reply::array();
+            for (const HeardClip& clip : std::span(driver.Heard()).subspan(before)) {
+                clips.push_back({{"time", clip.time}, {"key", clip.key}});
+            }
+            plays.push_back({{"slot", slot.Name()},
+                             {"good", skill == Pupil::Skill::Good},
+                             {"start", start},
+                             {"clips", std::move(clips)}});
         }
     }
     Reply& pairs = reply["spoken"] = Reply::array();

@@ -21,6 +21,8 @@ constexpr int kMostShots = 150;
 constexpr float kSmallestTarget = 79;
 constexpr float kSmallestText = 27.5f;
 constexpr float kLongestInstruction = 9;
+// No child's finger touches again sooner after it lifts; faster, one sound would start over itself.
+constexpr double kBetweenTouches = 0.25;
 
 void Require(bool condition, Ref<Node> subject, std::string_view otherwise) {
     if (!condition) throw std::runtime_error(fmt::format("{} {}", subject->Path(), otherwise));
@@ -92,7 +94,9 @@ Vec2 Pupil::Reach(Ref<Node> target) const {
 }
 
 void Pupil::Tap(Ref<Node> target) {
-    if (target) TapAt(Reach(target));
+    if (!target) return;
+    RestFinger();
+    TapAt(Reach(target));
 }
 
 void Pupil::Drag(Ref<Node> piece, Ref<Node> place, double seconds) {
@@ -101,20 +105,39 @@ void Pupil::Drag(Ref<Node> piece, Ref<Node> place, double seconds) {
 
 void Pupil::Drag(Ref<Node> piece, Vec2 place, double seconds) {
     if (!piece) return;
+    RestFinger();
     const Vec2 grip = Reach(piece);
     Swipe(grip, place + grip - AreaOf(piece).Center(), seconds);
 }
 
+// A point is taken where it is asked for, before her finger rests.
 void Pupil::TapAt(Vec2 point) {
-    _driver.Tap(OnScreen(point));
+    const Vec2 spot = OnScreen(point);
+    RestFinger();
+    _driver.Tap(spot);
+    _lifted = Time::RealNow();
 }
 
 void Pupil::Swipe(Vec2 from, Vec2 to, double seconds) {
-    _driver.Drag(OnScreen(from), OnScreen(to), seconds);
+    const Vec2 start = OnScreen(from), end = OnScreen(to);
+    RestFinger();
+    _driver.Drag(start, end, seconds);
+    _lifted = Time::RealNow();
 }
 
 void Pupil::Press(Vec2 point) {
-    _driver.Press(OnScreen(point));
+    const Vec2 spot = OnScreen(point);
+    RestFinger();
+    _driver.Press(spot);
+}
+
+void Pupil::Release() {
+    _driver.Release();
+    _lifted = Time::RealNow();
+}
+
+void Pupil::RestFinger() {
+    if (const double rest = _lifted + kBetweenTouches - Time::RealNow(); rest > 0) Wait(rest);
 }
 
 void Pupil::Move(Vec2 point) {

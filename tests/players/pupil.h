@@ -45,7 +45,7 @@ public:
     void Press(Vec2 point);
     // Takes one step.
     void Move(Vec2 point);
-    void Release() { _driver.Release(); }
+    void Release();
     void Wait(double seconds) { _driver.Wait(seconds); }
     bool WaitUntil(const std::function<bool()>& condition, double most) { return _driver.WaitUntil(condition, most); }
 
@@ -63,6 +63,8 @@ public:
 
 private:
     Vec2 Reach(Ref<Node> target) const;
+    // Waits until her finger has rested since it last lifted.
+    void RestFinger();
     void AwaitTurn(const Player& player);
     void PassAMoment();
     void CancelExitDialog();
@@ -75,6 +77,7 @@ private:
     std::filesystem::path _shots;
     int _shotCount = 0;
     std::optional<std::mt19937> _fidgets;
+    double _lifted = -1;
 };
 
 }  // namespace quimbor

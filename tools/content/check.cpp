@@ -87,11 +87,13 @@ std::vector<std::string> CheckKeys(const fs::path& driver) {
     return errors;
 }
 
-std::vector<std::string> CheckWording(const Folders& folders, const fs::path& driver) {
+Json PlayEverySlot(const fs::path& driver, std::vector<std::string>& errors) {
+    return Ask(driver, "spoken", errors);
+}
+
+std::vector<std::string> CheckWording(const Folders& folders, const Project& project, const Json& played) {
     std::vector<std::string> errors;
-    Project project(folders.root);
-    project.Load();
-    const Json spoken = Ask(driver, "spoken", errors).value("spoken", Json::array());
+    const Json spoken = played.value("spoken", Json::array());
     std::ranges::move(CompareSpoken(spoken, project, folders.root), std::back_inserter(errors));
 
     std::vector<Sentence> sentences = SpokenSentences(project);
@@ -105,6 +107,34 @@ std::vector<std::string> CheckWording(const Folders& folders, const fs::path& dr
     for (const Json& pair : spoken) sentences.push_back({pair.at("text"), Location::In(pair.at("where"))});
     const Speller speller(kDictionary, OwnWords(folders.root));
     std::ranges::move(CheckSpelling(speller, sentences), std::back_inserter(errors));
+    return errors;
+}
+
+std::vector<std::string> CheckEchoes(const Project& project, const Json& played) {
+    // Two starts of one clip closer than this are heard as one voice doubled.
+    constexpr double kEcho = 0.25;
+    const auto repeating = [&](const std::string& key) {
+        const Entry* clip = project.Find(Section::Clips, key);
+        return clip && clip->Expanded()["repeating"].Flag(false);
+    };
+    std::vector<std::string> errors;
+    for (const Json& play : played.value("plays", Json::array())) {
+        std::map<std::string, double> lastStart;
+        std::set<std::string> doubled;
+        for (const Json& clip : play.at("clips")) {
+            const std::string key = clip.at("key");
+            const double time = clip.at("time");
+            const auto last = lastStart.find(key);
+            if (last != lastStart.end() && time - last->second < kEcho && !doubled.contains(key) && !repeating(key)) {
+                doubled.insert(key);
+                errors.push_back(fmt::format("{} played {}: {} starts twice within {:.2f} s, at {:.2f} s",
+                                             play.at("slot").get<std::string>(),
+                                             play.at("good").get<bool>() ? "well" : "badly", key, time - last->second,
+                                             time - play.at("start").get<double>()));
+            }
+            lastStart[key] = time;
+        }
+    }
     return errors;
 }
 

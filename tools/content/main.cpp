@@ -45,8 +45,14 @@ int Run(int argc, char** argv) {
     if (!*check || !report.errors.empty()) return Conclude(report.errors);
     const int glyphs = Conclude(CheckGlyphs(folders));
     const int keys = Conclude(CheckKeys(programs / "quimbor-drive"));
-    const int wording = Conclude(CheckWording(folders, programs / "quimbor-drive"));
-    return std::max({glyphs, keys, wording});
+    std::vector<std::string> playErrors;
+    const nlohmann::json played = PlayEverySlot(programs / "quimbor-drive", playErrors);
+    const int plays = Conclude(playErrors);
+    Project project(folders.root);
+    project.Load();
+    const int wording = Conclude(CheckWording(folders, project, played));
+    const int echoes = Conclude(CheckEchoes(project, played));
+    return std::max({glyphs, keys, plays, wording, echoes});
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ public:
     static void OpenDevice();
     // Starts decoding a long clip that is about to be played, if there is a card to play it.
     static void Preload(const AudioClip& clip);
-    // The clips started since the last call, oldest first. They are only noted while there is no sound card.
+    // The clips started since the last call, oldest first, but for those of muted sources. They are only noted while
+    // there is no sound card.
     static std::vector<HeardClip> TakeHeard();
 };
 

@@ -19,8 +19,9 @@ void Mixer::OnPhase(Phase phase) {
 
 void Mixer::Started(AudioSource& source, const AudioClipRef& clip) {
     if (std::ranges::find(_sources, &source, &Ref<AudioSource>::OrNull) == _sources.end()) _sources.push_back(&source);
-    // Remembering a clip would keep its decoded samples, and with a sound card there is no need.
-    if (_card) return;
+    // Remembering a clip would keep its decoded samples, and with a sound card there is no need. A muted source, such
+    // as one that only keeps time, is heard by nobody.
+    if (_card || source.mute) return;
     if (_started.size() == kMostRemembered) _started.pop_front();
     _started.push_back({Time::RealNow(), clip});
 }

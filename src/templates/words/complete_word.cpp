@@ -66,7 +66,9 @@ Routine<> CompleteWord::Next() {
 
     const Strings& entry = Entry();
     _currentWord = fmt::to_string(fmt::join(entry, ""));
+    // The picture and its word come in together: no picture stands beside the word before.
     _sprite->SetImage(Table().spritesPath + _currentWord);
+    ShowWord();
     Utils::RenderGameObjectAndChilds(_activityGameObject->Child("Card"), true);
     _sprite->visible = true;
     co_await Seconds(0.5);
@@ -94,11 +96,14 @@ Routine<> CompleteWord::Next() {
 }
 
 // The whole word on the writing lines.
-Routine<> CompleteWord::ReadWord() {
+void CompleteWord::ShowWord() {
     Utils::RenderGameObjectAndChilds(_answerRectangle, true);
-    const Ref<ISimpleKaraokeTMP> karaoke = KaraokeOf(_answerRectangle);
-    karaoke->SetText(_currentWord);
-    co_await Read(karaoke, Clip(_currentWord));
+    KaraokeOf(_answerRectangle)->SetText(_currentWord);
+}
+
+Routine<> CompleteWord::ReadWord() {
+    ShowWord();
+    co_await Read(KaraokeOf(_answerRectangle), Clip(_currentWord));
 }
 
 // The gap shows its syllable as it is heard.

@@ -42,6 +42,7 @@ protected:
     Ref<Node> Gap(int index) const { return _activeDropZoneGroup->Child(index); }
     // Reads the karaoke's text with that clip, and waits for the read.
     Routine<> Read(Ref<ISimpleKaraokeTMP> karaoke, AudioClipRef clip);
+    void ShowWord();
     Routine<> ReadWord();
     Routine<> ReadSyllable(int index);
 

@@ -569,9 +569,9 @@ void GameLogic2::OnMismatch() {
     Invoke("playMalo", 1.5f);
 }
 
+// The side face acts the pair out. Its clip is not started again: the card just turned is saying it.
 void GameLogic2::SonidoCarta(const std::string& expression) {
     SonidoCara(expression);
-    PlayAudioClip(ExpressionClip(expression));
 }
 
 void GameLogic2::end() {

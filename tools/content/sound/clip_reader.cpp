@@ -147,9 +147,9 @@ Clip ClipReader::ReadDefinition(const Entry& entry) const {
 
 Clip ClipReader::ReadSource(const Value& clip) const {
     if (clip.IsText()) return ReadSpeech(clip, {});
-    clip.AllowOnly({"say",      "letter", "syllable", "recording", "synth",  "tune",  "loop",     "song", "same",
-                    "sequence", "mix",    "silence",  "speaker",   "voice",  "speed", "subtitle", "at",   "from",
-                    "length",   "pitch",  "repeat",   "every",     "volume", "min",   "max"});
+    clip.AllowOnly({"say",      "letter", "syllable", "recording", "synth",  "tune",  "loop",     "song",     "same",
+                    "sequence", "mix",    "silence",  "speaker",   "voice",  "speed", "subtitle", "at",       "from",
+                    "length",   "pitch",  "repeat",   "every",     "volume", "min",   "max",      "repeating"});
     const ClipReader reader = Within(clip);
     std::vector<Clip> sources;
     for (const auto& [name, source, where] : clip.Fields()) {

@@ -144,14 +144,14 @@ class W01R02A04 : public GameLogic<RPW01R02A04> {
         for (const Ref<Intruder>& animal : node->GetAllInTree<Intruder>()) animal->Run();
     }
 
-    // They vanish one by one, each with a pop.
+    // They vanish one by one, each with a pop, far enough apart to be heard as pops and not as one doubled.
     Routine<> StopAnimals() {
         for (const Ref<Intruder>& intruder : node->GetAllInTree<Intruder>()) {
             const Ref<Node> animal = intruder->node;
             animal->Get<Sprite>()->visible = false;
             Tween::Stop(animal);
             Play("sfxPop");
-            co_await Seconds(0.2f);
+            co_await Seconds(0.3f);
         }
     }
 

@@ -106,17 +106,15 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
         }
     }
 
+    // A card let go where it was picked up stays there, and says what it shows.
     void OnDropDraggables(Ref<Node> drag, const DropList& hits) {
         if (DragPiece::Of(drag)->NearHome()) {
-            DragPiece::Of(drag)->GlideHome(0.2f);
+            DragPiece::Of(drag)->Lower();
             StartRoutine(SonidoCarta(drag));
             return;
         }
         const Ref<Node> box = FirstZone(hits);
-        if (!box) {
-            DragPiece::Of(drag)->GlideHome(0.5f, Ease::InOutQuad);
-            return;
-        }
+        if (!box) return FlyHome(drag);
         CloseTurn();
         if (PlaceOf(drag) == box->Get<GameObjectTable>()->puesto)
             StartRoutine(Correcto(drag));
@@ -136,12 +134,23 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
         co_await siguiente();
     }
 
+    // The hint puts the card of the first free box in it. Dragging comes back a second later, and the boxes take
+    // drops a second after that.
     Routine<> Error(Ref<Node> card) {
-        DragPiece::Of(card)->GlideHome(0.5f, Ease::InOutQuad);
+        FlyHome(card);
         if (co_await Miss(0.8f)) {
+            SetFreeBoxesTakeDrops(false);
             co_await Say("QuibTeDoyUnaPista", 0.2f);
-            PutInItsBox(CardFor(FirstFreeBox()));
+            const Ref<Node> box = FirstFreeBox();
+            const Ref<Node> hinted = CardFor(box);
+            PutInItsBox(hinted);
+            hinted->SetPosition(Vec3(HintSpot(box->Get<GameObjectTable>()->puesto), hinted->Position().z));
             co_await Seconds(1);
+            if (FirstFreeBox()) {
+                OpenTurn();
+                co_await Seconds(1);
+                co_return SetFreeBoxesTakeDrops(true);
+            }
         } else {
             co_await Seconds(0.7f);
             for (int k = 1; k <= tipo_juego; ++k) {
@@ -177,6 +186,27 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
         box->Get<BoxCollider>()->SetEnabled(false);
         box->tag = "Untagged";
         box->Get<GameObjectTable>()->ocupado = true;
+    }
+
+    // Back to its place in the row, wherever it was last picked up.
+    static void FlyHome(Ref<Node> card) {
+        const Ref<DragPiece> piece = DragPiece::Of(card);
+        piece->home = card->Get<GameObjectTable>()->posiciones;
+        piece->GlideHome(0.5f, Ease::InOutQuad);
+    }
+
+    // Where the hint leaves a card: a little off the place of a card put in that box by hand.
+    Vec2 HintSpot(int place) const {
+        static constexpr std::array<Vec2, 3> kOfThree{{{-303, 177}, {9, 177}, {319, 177}}};
+        static constexpr std::array<Vec2, 4> kOfFour{{{-352, 174}, {-120, 174}, {112, 174}, {349, 174}}};
+        return tipo_juego == 3 ? kOfThree.at(place) : kOfFour.at(place);
+    }
+
+    void SetFreeBoxesTakeDrops(bool take) {
+        for (int k = 1; k <= tipo_juego; ++k) {
+            const Ref<Node> box = Box(k);
+            if (!box->Get<GameObjectTable>()->ocupado) box->Get<BoxCollider>()->SetEnabled(take);
+        }
     }
 
     Ref<Node> FirstFreeBox() const {

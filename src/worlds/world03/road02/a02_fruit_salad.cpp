@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "widgets/drag_piece.h"
+#include "widgets/swipe_carousel.h"
 
 namespace quimbor {
 namespace {
@@ -287,6 +288,8 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
         const SequenceGuard guard(*this);
         if (bad) PlaySFXBad();
         co_await DragPiece::Of(drop)->GlideHome(1);
+        // What will shine may lie off screen in the stall.
+        _escenaJuego->Get<SwipeCarousel>()->BringIntoView(Shining());
         co_await Seconds(1);
         co_await WhenAll({StartRoutine(Destacado()), StartRoutine(SayRoutine("feedback"))});
         co_await PresentStep();
@@ -303,10 +306,13 @@ class W03R02A02Script : public GameLogic<ResourcePathsW03R02A02> {
 
     Routine<> SayRoutine(std::string key) { co_await Say(key); }
 
+    // What the step asks for: the fruit to cut, or else what is to be dragged.
+    std::vector<Ref<Node>> Shining() const { return _progress == kTrozar ? _DropZoneValido : std::vector{_DragValido}; }
+
     // The glows of what is asked for blink for as long as the help is spoken.
     Routine<> Destacado() {
         const float seconds = Clip("feedback")->Length();
-        const std::vector<Ref<Node>> shown = _progress == kTrozar ? _DropZoneValido : std::vector{_DragValido};
+        const std::vector<Ref<Node>> shown = Shining();
         std::vector<RoutineHandle> blinking;
         for (const Ref<Node>& object : shown) {
             const Ref<Sprite> glow = object->Child(0)->Get<Sprite>();

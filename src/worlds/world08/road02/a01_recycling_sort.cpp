@@ -370,10 +370,13 @@ private:
         arrow->Get<BoxCollider>()->SetEnabled(false);
     }
 
-    // A tick rises from each bin that this game filled, one after the other.
+    // A tick rises from each bin that this game filled, one after the other, with the right-answer sound. The cloth
+    // is empty by now and is put away, so that each tick stands over its own bin.
     Routine<> OutroResultAnimation() {
+        node->Child("Cloth")->Get<Renderer>()->visible = false;
         std::set<std::string> used;
         for (const auto& [piece, bin] : _correctDrops) used.insert(bin);
+        bool first = true;
         for (int i = 0; i < std::ssize(_results); ++i) {
             const Ref<Node> result = _results[i];
             const Ref<Node> bin = _dropZones.at(i);
@@ -381,11 +384,12 @@ private:
                 result->SetPosition(kOutOfView);
                 continue;
             }
+            if (!std::exchange(first, false)) co_await Seconds(2.5f);
             result->SetPosition(bin->Position());
             result->Get<Renderer>()->visible = true;
             Tween::MoveTo(result, _resultInitPositions.at(i), {.time = 1, .ease = Ease::InOutQuad});
             Tween::ScaleTo(result, 1, {.time = 2.15f});
-            co_await Seconds(2.5f);
+            PlaySFXGood();
         }
     }
 
