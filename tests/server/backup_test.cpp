@@ -18,13 +18,6 @@ using namespace protocol;
 class Uploads {
 public:
     Uploads(const EnrolmentFile& school, int port) : _client("127.0.0.1", port), _customer(school.customerId) {
-        const auto login = _client.Post(kTokenPath, httplib::Params{{kGrant, kPasswordGrant},
-                                                                    {kClient, kClientName},
-                                                                    {kClientSecret, school.customerId},
-                                                                    {kUsername, "Ana"},
-                                                                    {kPassword, "-pato-"}});
-        EXPECT_TRUE(login && login->status == 200);
-        _token = json::parse(login->body).at(kToken);
         _thread = std::thread([this] {
             while (!_stop) Send();
         });
@@ -45,10 +38,26 @@ public:
     std::atomic<int> batch = 1000;
 
 private:
+    // A login may send only so many results an hour.
+    static constexpr int kResultsALogin = 2000;
+
+    void LogIn() {
+        const auto login = _client.Post(kTokenPath, httplib::Params{{kGrant, kPasswordGrant},
+                                                                    {kClient, kClientName},
+                                                                    {kClientSecret, _customer},
+                                                                    {kUsername, "Ana"},
+                                                                    {kPassword, "-pato-"}});
+        ASSERT_TRUE(login && login->status == 200);
+        _token = json::parse(login->body).at(kToken);
+        _sentWithToken = 0;
+    }
+
     void Send() {
         json results = json::array();
         const int first = acknowledged;
         const int count = batch;
+        if (_token.empty() || _sentWithToken + count > kResultsALogin) LogIn();
+        _sentWithToken += count;
         for (int device = first; device < first + count; ++device) {
             results.push_back({{"tiempoinicial", "2026-03-02 10:00:00"},
                                {"tiempofinal", "2026-03-02 10:01:00"},
@@ -71,6 +80,7 @@ private:
     httplib::Client _client;
     std::string _customer;
     std::string _token;
+    int _sentWithToken = 0;
     std::atomic<bool> _stop = false;
     std::thread _thread;
 };
