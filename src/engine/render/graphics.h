@@ -19,6 +19,14 @@ public:
     SDL_Window* OpenWindow(const char* title, bool fullScreen);
     SDL_Renderer* Renderer();
 
+    // Shows what has been drawn on the window. Where the window keeps its drawing, only `part` of it is copied to the
+    // screen, and the rest stays as the last frame left it; elsewhere the whole is shown, and what the window held
+    // before is lost.
+    void Show(const SDL_Rect& part);
+    // With software OpenGL, copying the whole window to the screen at every frame costs more than drawing a small part
+    // of it. On a graphics card the whole is shown, in step with the screen's refresh.
+    bool KeepsWindowDrawing() const { return _copyPart != nullptr; }
+
     CardTexture MakeTexture(int width, int height, SDL_TextureAccess access,
                             SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32);
 
@@ -33,11 +41,16 @@ public:
 
 private:
     void Open(const char* title, Uint32 flags);
+    void FindPartialCopy();
 
     SDL_Window* _window = nullptr;
     std::shared_ptr<SDL_Renderer> _renderer;
     CardTexture _blanks[2];
     CardTexture _blankPicture, _blankFilm;
+    // GLX's copy of a rectangle of the window's drawing to the screen, where the driver has it.
+    void (*_copyPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
 };
 
 }  // namespace quimbor
