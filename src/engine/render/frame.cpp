@@ -126,6 +126,7 @@ void DrawScreen(DrawCommands& commands, const Ref<Camera>& camera, CardTexture s
     const DrawList list(camera->only);
     for (const Ref<Camera>& other : list.camerasWithTargets) DrawIntoTarget(commands, *other);
     Pass(commands, *camera, list, std::move(screen), camera->background.WithAlpha(1)).Run();
+    commands.LeaveOutHidden();
 }
 
 // The frame last handed to the card, and how many changes the card had seen by then.

@@ -17,7 +17,18 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// What a texture's user data points at when it is opaque.
+const char kOpaque = 0;
+
 }  // namespace
+
+void MarkOpaque(const CardTexture& texture) {
+    SDL_SetTextureUserData(texture.get(), const_cast<char*>(&kOpaque));
+}
+
+bool IsOpaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &kOpaque;
+}
 
 SDL_Window* Graphics::OpenWindow(const char* title, bool fullScreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");

@@ -11,6 +11,10 @@ namespace quimbor {
 // fringes. A card texture keeps its renderer alive.
 using CardTexture = std::shared_ptr<SDL_Texture>;
 
+// Every pixel of a texture so marked is opaque, so that what it covers in full colour need not be drawn.
+void MarkOpaque(const CardTexture& texture);
+bool IsOpaque(SDL_Texture* texture);
+
 // The graphics card, through the game's window or, when there is none, through an unseen one that is opened on first
 // use. It is the engine's own: game code draws with renderers.
 class Graphics : public Service {

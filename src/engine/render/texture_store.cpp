@@ -249,6 +249,8 @@ CardTexture MakeSheet(int width, int height) {
 Placement Alone(const Bitmap& bitmap) {
     const CardTexture sheet = MakeSheet(bitmap.Width(), bitmap.Height());
     Upload(bitmap, sheet);
+    // A picture on a sheet of its own: at its edges the card samples only its own pixels.
+    if (std::ranges::all_of(bitmap.Pixels(), [](Pixel pixel) { return pixel.a == 255; })) MarkOpaque(sheet);
     return {sheet};
 }
 
