@@ -16,9 +16,10 @@
 namespace quimbor {
 namespace {
 
-// "VmRSS:" is what is in memory now, "VmHWM:" the most that ever was.
-double Megabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
+// "VmRSS:" is what is in memory now, "VmHWM:" the most that ever was; "Pss:" of the rollup is the share of what is in
+// memory now, each page shared with other processes counted in part.
+double Megabytes(std::string_view field, const char* file = "/proc/self/status") {
+    std::ifstream status(file);
     for (std::string word; status >> word && word != field;) {
     }
     double kilobytes = 0;
@@ -78,8 +79,8 @@ void PeakMemory(Driver& driver) {
         }
         Open(driver, slot).PlayToTheEnd();
         driver.Wait(4);
-        fmt::print(stderr, "{}: {:.0f} MB now, {:.0f} at most\n", slot.Name(), Megabytes("VmRSS:"),
-                   Megabytes("VmHWM:"));
+        fmt::print(stderr, "{}: {:.0f} MB now ({:.0f} proportional), {:.0f} at most\n", slot.Name(),
+                   Megabytes("VmRSS:"), Megabytes("Pss:", "/proc/self/smaps_rollup"), Megabytes("VmHWM:"));
     }
     PrintFigure("peak_rss_mb", Megabytes("VmHWM:"));
 }

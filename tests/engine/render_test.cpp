@@ -203,8 +203,10 @@ TEST_F(RenderTest, WhatALargeOpaquePictureHidesCostsNoFrame) {
     const Ref<Sprite> wall = Show("wall");
     Show("ring", {-400, 0, 0});
     const Ref<Sprite> behind = Show("blue", {0, 0, 10});
+    // Each is gathered in turn on the same layer, which the second clears after the first was laid down.
+    for (const float x : {-400, 400}) Show("wall", {}, Make(R"({"Mask": {"image": "T/disc"}})", {x, 260, 0}));
     EXPECT_TRUE(SubmitFrame());
-    EXPECT_EQ(Seen({{0, 0}, {-400, 0}}), "RR");
+    EXPECT_EQ(Seen({{0, 0}, {-400, 0}, {-400, 260}, {400, 260}}), "RRRR");
 
     behind->node->localPosition.x = 30;
     EXPECT_FALSE(SubmitFrame()) << "hidden whole";

@@ -107,6 +107,8 @@ void DrawCommands::LeaveOutHidden() {
         std::vector<Rect>& over = covers[spans[i].target];
         if (command.kind == Kind::Clear) over.assign(1, Rect{Vec2(-kFar), Vec2(kFar)});
         if (command.kind != Kind::Geometry) continue;
+        // What was drawn on a target before it is read, as a layer laid over another, shows.
+        if (const auto read = covers.find(command.texture.get()); read != covers.end()) read->second.clear();
         const SDL_Vertex* vertices = _vertices.data() + spans[i].vertices;
         const size_t from = spans[i].indices, to = command.indicesEnd;
         for (size_t corner = from; corner + 2 < to; corner += 3) {
