@@ -137,19 +137,20 @@ Api::Json Api::GameSave(const ApiRequest& request) {
 // A device's queue holds the results of all who played on it, so any pupil's token brings those of the whole school.
 Api::Json Api::Upload(const ApiRequest& request) {
     const Access access = AuthorizePupil(request);
-    const std::vector<Result> results = ParseResults(request.body);
+    const std::vector<ReadResult> results = ParseResults(request.body);
     const std::string count = std::to_string(results.size());
     if (Field(request, protocol::kCount) != count) throw Refusal::Malformed("The count does not match the body");
     // The device drops what is refused with the rest, since sending it again would not help.
     std::vector<Result> taken;
     Json refused = Json::array();
     for (size_t at = 0; at < results.size(); ++at) {
-        auto fault = FaultOf(results[at]);
-        if (!fault && !_store.IsPupilName(access.school, results[at].pupil)) fault = "The pupil is not the school's";
+        const Result& result = results[at].result;
+        auto fault = results[at].fault ? results[at].fault : FaultOf(result);
+        if (!fault && !_store.IsPupilName(access.school, result.pupil)) fault = "The pupil is not the school's";
         if (fault) {
             refused.push_back({{"index", at}, {"reason", *fault}});
         } else {
-            taken.push_back(results[at]);
+            taken.push_back(result);
         }
     }
     _store.AddResults(access.school, taken);

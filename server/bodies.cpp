@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/refusal.h"
+#include "support/activity_codes.h"
 #include "support/json_depth.h"
 
 namespace quimbor {
@@ -69,24 +70,37 @@ bool IsInCalendar(std::string_view text) {
     return day.ok() && number(0, 4) >= 1970 && number(11, 2) < 24 && number(14, 2) < 60 && number(17, 2) < 60;
 }
 
+// A code, or the name of a slot, which the earlier session manager sends in its place.
+bool IsKnownActivity(std::string_view name) {
+    const std::vector<ActivityCode>& codes = ActivityCodes();
+    return FindActivityCode(name) || std::ranges::find(codes, name, &ActivityCode::slot) != codes.end();
+}
+
 }  // namespace
 
 std::optional<std::string> FaultOf(const Result& result) {
     if (result.score < 0 || result.score > 16) return "The score is not from 0 to 16";
+    if (!IsKnownActivity(result.activity)) return "The activity is unknown";
     if (!IsInCalendar(result.started) || !IsInCalendar(result.ended)) return "A time is not in the calendar";
     // The form sorts as the time does.
     if (result.started >= result.ended) return "The end is not after the start";
     return std::nullopt;
 }
 
-std::vector<Result> ParseResults(const std::string& body) {
+std::vector<ReadResult> ParseResults(const std::string& body) {
     const json records = Parse(body);
     if (!records.is_array()) throw Refusal::Malformed("The body is not a list of results");
     if (records.size() > kMostResults) {
         throw Refusal(413, "invalid_request", fmt::format("A request holds at most {} results", kMostResults));
     }
-    std::vector<Result> results;
-    for (const json& record : records) results.push_back(ParseResult(record));
+    std::vector<ReadResult> results;
+    for (const json& record : records) {
+        try {
+            results.push_back({ParseResult(record)});
+        } catch (const Refusal& refusal) {
+            results.push_back({.fault = refusal.what()});
+        }
+    }
     return results;
 }
 

@@ -8,12 +8,19 @@
 
 namespace quimbor {
 
-// Both read a JSON body, and throw a Refusal when it is malformed.
-std::vector<Result> ParseResults(const std::string& body);
+// One record of an upload, or why it cannot be read.
+struct ReadResult {
+    Result result;
+    std::optional<std::string> fault;
+};
+
+// Both read a JSON body, and throw a Refusal when it is malformed. A list of results is malformed only as a whole: a
+// record that cannot be read is refused alone.
+std::vector<ReadResult> ParseResults(const std::string& body);
 UsageRecord ParseUsage(const std::string& body);
 
 // Why a well-formed result cannot be true: a score out of range, a date that is not in the calendar, an end that is not
-// after the start.
+// after the start, an activity that has no code.
 std::optional<std::string> FaultOf(const Result& result);
 
 // A request holds no more results than this.

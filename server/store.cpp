@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "support/activity_codes.h"
 #include "support/secrets.h"
 #include "support/unicode.h"
 
@@ -63,6 +64,13 @@ constexpr const char* kSchema = R"(
         score       INTEGER NOT NULL,
         seconds     REAL NOT NULL);
 
+    CREATE TABLE IF NOT EXISTS activities (
+        code  TEXT PRIMARY KEY,
+        world INTEGER NOT NULL,
+        road  INTEGER NOT NULL,
+        slot  TEXT NOT NULL,
+        name  TEXT NOT NULL) WITHOUT ROWID;
+
     CREATE TABLE IF NOT EXISTS releases (
         id      INTEGER PRIMARY KEY,
         version TEXT NOT NULL,
@@ -83,6 +91,18 @@ std::string NameKey(std::string_view name) {
 
 Store::Store(const std::filesystem::path& file) : _database(file) {
     _database.RunScript(kSchema);
+    WriteActivities();
+}
+
+// Written afresh each time, so that the table names what this version of the game sends.
+void Store::WriteActivities() {
+    Write([&] {
+        _database.Run("DELETE FROM activities");
+        for (const ActivityCode& code : ActivityCodes()) {
+            _database.Run("INSERT INTO activities VALUES (?, ?, ?, ?, ?)", code.name, int64_t{code.World()},
+                          int64_t{code.Road()}, code.slot, code.title);
+        }
+    });
 }
 
 // Waiting for the disk is what a write costs, so the writes that queue up behind one commit share the next.

@@ -53,6 +53,7 @@ private:
     };
 
     void Write(std::function<void()> write);
+    void WriteActivities();
     void CommitTogether(const std::vector<PendingWrite*>& batch);
     std::optional<SchoolId> FindSchool(std::string_view query, const std::string& value);
 

@@ -22,14 +22,6 @@ AudioClipRef LoadOrReport(const std::string& path) {
     return clip;
 }
 
-std::optional<CodigoActividadKVT> CodeOf(const Slot& slot) {
-    for (int value = 0; value <= static_cast<int>(CodigoActividadKVT::MW06R03A03); ++value) {
-        const auto code = static_cast<CodigoActividadKVT>(value);
-        if (SaveKeyOf(code) == slot.Name()) return code;
-    }
-    return {};
-}
-
 }  // namespace
 
 void IBaseGameLogic::Declare(Schema& schema) {
@@ -154,7 +146,11 @@ Routine<> IBaseGameLogic::GameOver() {
 
 void IBaseGameLogic::SendResult() {
     VelmoriaFB::EndActivityTimestamp(_score);
-    if (const auto code = activityCode ? activityCode : CodeOf(Slot::Current())) {
+    HandInResult();
+}
+
+void IBaseGameLogic::HandInResult() {
+    if (const auto code = activityCode ? activityCode : CodeOfSlot(Slot::Current().Name())) {
         AdminSesionKVT::Instance()->AgregarResultadoEjercicioActividadCurrentUser(startTime, endTime, _score, *code);
     }
 }

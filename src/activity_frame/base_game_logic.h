@@ -61,8 +61,10 @@ protected:
     void Finish() { StartRoutine(EndActivity()); }
     // For an activity with an ending of its own: saves the stars of `_score` and counts as finished.
     void SaveStars();
-    // Closes the usage record and hands the result over, when the slot has a code.
+    // Closes the usage record and hands the result over.
     void SendResult();
+    // Hands the result of `_score` over, from the start to `endTime`, when the slot has a code. A tale does no more.
+    void HandInResult();
 
     // A subclass adds its own input to the base's, which is the paw.
     virtual void EnableInteractions(bool enable);

@@ -50,7 +50,7 @@ public:
     // Both recount in memory only.
     void UpdateWorldStars(std::string_view world);
     void UpdateTotalStars();
-    // Raises the entries that the record has to the server's values.
+    // Raises the entries that the record has to the server's values, and adds the activities that it lacks.
     void CarryOverSaveValuesFromServer(const std::map<std::string, int>& serverValues);
 
     void SaveAdvance(std::string_view world, std::string_view road, std::string_view activity);

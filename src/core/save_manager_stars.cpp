@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 
 #include "core/save_manager.h"
 #include "engine/log.h"
@@ -16,6 +17,13 @@ std::optional<int> IndexOf(std::string_view id, int count) {
 // The entries of a world's activities; its "Key" activities are not among them.
 bool IsActivityOf(std::string_view world, const std::string& key) {
     return key.starts_with(WorldEntry(world) + "R") && !key.ends_with("Key");
+}
+
+// "W01R02A03", and no other entry.
+bool IsActivityEntry(std::string_view key) {
+    const auto digit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(key[at])) != 0; };
+    const auto digits = [&](size_t at) { return digit(at) && digit(at + 1); };
+    return key.size() == 9 && key[0] == 'W' && key[3] == 'R' && key[6] == 'A' && digits(1) && digits(4) && digits(7);
 }
 
 }  // namespace
@@ -100,6 +108,12 @@ void SaveManager::CarryOverSaveValuesFromServer(const std::map<std::string, int>
     for (auto& [key, value] : Edit().stars) {
         if (const auto theirs = serverValues.find(key); theirs != serverValues.end()) {
             value = std::max(value, theirs->second);
+        }
+    }
+    // An activity that counts only once it has a star joins, as it would have on the device where it was won.
+    for (const auto& [key, theirs] : serverValues) {
+        if (theirs > 0 && IsActivityEntry(key) && Record().stars.find(key) == Record().stars.end()) {
+            Edit().stars[key] = theirs;
         }
     }
     RecountKeys();

@@ -6,8 +6,9 @@
 
 namespace quimbor {
 
-// The names under which results travel to the server, one road a line. They number worlds, roads and activities in a
-// way of their own; P01 to P04 are the four modes of a letter activity.
+// The codes of the first release, one road a line, under which results travel to the server. They number worlds, roads
+// and activities in a way of their own; P01 to P04 are the four modes of a letter activity. Every other slot's code,
+// its own name, has a value after these; support/activity_codes.cpp lists them all.
 // clang-format off
 enum class CodigoActividadKVT {
     MW01R01A00, MW01R01A01, MW01R01A02, MW01R01A03, MW01R01A04,
@@ -36,5 +37,7 @@ std::optional<CodigoActividadKVT> ParseActivityCode(std::string_view name);
 
 // Where the progress record keeps that activity's stars, such as "W06R02A02". A letter activity's modes have no key.
 std::optional<std::string> SaveKeyOf(CodigoActividadKVT code);
+// The code of a slot's own result; none for a slot on no road.
+std::optional<CodigoActividadKVT> CodeOfSlot(std::string_view slot);
 
 }  // namespace quimbor

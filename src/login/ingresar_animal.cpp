@@ -98,9 +98,14 @@ void IngresarAnimal::TuvoAccesoONline(bool accOnline) {
 
 void IngresarAnimal::ShowTeacherNotice() {
     std::vector<std::string> lines;
-    if (ServerSettings::IsDamaged())
+    if (ServerSettings::IsDamaged()) {
         lines.push_back(
             fmt::format("El archivo {} está dañado: vuelva a inscribir el equipo.", ServerSettings::kFileName));
+    } else if (Preferences::WasDamaged() && AdminSesionKVT::GetCliente().empty()) {
+        // What could still be read of it is kept, and its waiting results go once the device is enrolled again.
+        lines.push_back(
+            fmt::format("El archivo {} estaba dañado: vuelva a inscribir el equipo.", Preferences::kFileName));
+    }
     if (!Preferences::CanStore()) {
         Log::Error("Progress cannot be kept: the disk is full or read-only");
         lines.emplace_back("No se puede guardar el avance de los niños: el disco está lleno o es de solo lectura.");

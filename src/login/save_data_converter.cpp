@@ -17,19 +17,20 @@ struct Road {
 using Worlds = std::vector<std::vector<Road>>;
 using Scores = std::map<std::string, int>;
 
-// The roads that activity codes reach: how many activities each has, and the stars its key needs.
+// Every road: how many activities it has, and the stars that its key takes in the game.
 Worlds CreateFilterCheckData() {
-    const std::vector<Road> shortRoads{{4, 8}, {4, 8}, {4, 8}};
+    const std::vector<Road> shortKeys{{4, 8}, {4, 8}, {12, 8}};
+    const std::vector<Road> longKey{{4, 8}, {4, 8}, {12, 24}};
     return {
         {{7, 10}, {5, 8}, {6, 10}},
-        {{5, 8}, {4, 8}, {4, 8}},
-        shortRoads,
-        {},
-        {},
-        shortRoads,
-        shortRoads,
-        shortRoads,
-        {},
+        {{5, 8}, {5, 8}, {4, 8}},
+        shortKeys,
+        longKey,
+        longKey,
+        shortKeys,
+        shortKeys,
+        shortKeys,
+        {{7, 14}, {7, 14}, {5, 10}},
     };
 }
 
@@ -45,6 +46,8 @@ const Worlds kEarlierWorlds{
     kLongLetterRoad,
     {{7, 14}, {7, 14}, {5, 10}},
 };
+
+const Worlds kCodedRoads = CreateFilterCheckData();
 
 constexpr int kNotStarted = -1;
 
@@ -90,13 +93,12 @@ ConvertedStars PostProcessConvertedScores(const Worlds& worlds, const Scores& be
 }  // namespace
 
 ConvertedStars SaveDataConverterKVT::ConvertActivityScores(GameSaveRows rows) {
-    const Worlds codedWorlds = CreateFilterCheckData();
     Scores best;
     for (const auto& row : rows) {
         const auto code = ParseActivityCode(row.directorio);
         if (const auto saveKey = code ? SaveKeyOf(*code) : std::nullopt) KeepBest(best, *saveKey, row.puntaje);
     }
-    return PostProcessConvertedScores(codedWorlds, best);
+    return PostProcessConvertedScores(kCodedRoads, best);
 }
 
 void SaveDataConverterKVT::GenerateUserActivityHistory(GameSaveRows rows) {

@@ -14,7 +14,7 @@ namespace quimbor {
 using GameSaveRows = std::span<const ResultadoEjercicioActividadGameSave>;
 using ConvertedStars = std::map<std::string, int>;
 
-// For rows named by activity code, which worlds 4, 5 and 9 do not have.
+// For rows named by activity code.
 namespace SaveDataConverterKVT {
 ConvertedStars ConvertActivityScores(GameSaveRows rows);
 void GenerateUserActivityHistory(GameSaveRows rows);

@@ -99,4 +99,15 @@ std::optional<int> ParseUploadReply(const std::string& body) {
     return ParseInteger(reply.num_total.value_or(""));
 }
 
+std::vector<std::pair<size_t, std::string>> ParseRefusedResults(const std::string& body) {
+    const Json reply = ParseJson(body);
+    std::vector<std::pair<size_t, std::string>> refused;
+    if (!reply.is_object() || !reply.contains("refused") || !reply.at("refused").is_array()) return refused;
+    for (const Json& each : reply.at("refused")) {
+        const auto index = ParseInteger(TextOf(each, "index").value_or(""));
+        if (index && *index >= 0) refused.emplace_back(*index, TextOf(each, "reason").value_or(""));
+    }
+    return refused;
+}
+
 }  // namespace quimbor

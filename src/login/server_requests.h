@@ -50,5 +50,7 @@ struct ResponseEjerciciosUpload {
 };
 // The number of uploaded results that the server took.
 std::optional<int> ParseUploadReply(const std::string& body);
+// Those that it took but will not store, such as a result that it cannot read: the index of each, and why.
+std::vector<std::pair<size_t, std::string>> ParseRefusedResults(const std::string& body);
 
 }  // namespace quimbor

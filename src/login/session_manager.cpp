@@ -145,6 +145,10 @@ Routine<> SessionManager::EnviarResultadosEjerciciosHaciaServer() {
         co_await Http::Send(UploadRequest(*_theToken, Cliente(), sent, _waitingResults->ToJson(sent)));
     if (!Succeeded(reply, _theToken)) co_return;
     if (ParseUploadReply(reply.body) == static_cast<int>(sent)) {
+        // Sending a refused result again would not help, so it goes with the rest.
+        for (const auto& [index, reason] : ParseRefusedResults(reply.body)) {
+            if (index < sent) Log::Warning("The server refused {}: {}", WaitingResults()[index].ToString(), reason);
+        }
         // Results that came in meanwhile stay.
         _waitingResults->RemoveFirst(sent);
         if (!WaitingResults().empty()) StartRoutine(EnviarElRestoLuego());

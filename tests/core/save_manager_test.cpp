@@ -70,18 +70,20 @@ TEST_F(Progress, AskingAboutAnotherPupilDoesNotStoreThisRecordUnderHerName) {
     EXPECT_FALSE(Preferences::HasKey("leo.save"));
 }
 
-TEST_F(Progress, TheServerRaisesKnownEntriesAndKeysWonApartAddUp) {
+// An activity that a record lists only once it has stars joins, as it would have where it was won.
+TEST_F(Progress, TheServerRaisesEntriesAddsActivitiesAndKeysWonApartAddUp) {
     LogIn("ana");
     Saves().SaveStars("01", "01", "00", 2);
     Saves().SaveStars("01", "01", "01", 2);
     Saves().AddRoadKey("01", "01");
     Saves().CarryOverSaveValuesFromServer(
-        {{"W01R01A00", 3}, {"W01R01A01", 1}, {"W01R01A03", 3}, {"W01R02HasKey", 1}, {"W01Keys", 1}});
+        {{"W01R01A00", 3}, {"W01R01A01", 1}, {"W01R01A03", 3}, {"W01R01A05", 0}, {"W01R02HasKey", 1}, {"W01Keys", 1}});
 
     Restart();
     LogIn("ana");
-    EXPECT_EQ(Saves().GetStars("01", "01", "03"), -1);
-    EXPECT_EQ(Saves().GetTotalStars(), 5);
+    EXPECT_EQ(Saves().GetStars("01", "01", "03"), 3);
+    EXPECT_EQ(Saves().GetStars("01", "01", "05"), -1);
+    EXPECT_EQ(Saves().GetTotalStars(), 8);
     EXPECT_EQ(Saves().GetRoadKeys("01"), 2);
 }
 

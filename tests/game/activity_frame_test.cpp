@@ -196,11 +196,12 @@ TEST_F(ActivityFrameTest, SilenceHearsOnlyTheActivitysOwnSources) {
     EXPECT_TRUE(radio->IsPlaying());
 }
 
+// Every slot on a road has a code; one off the roads has none.
 TEST_F(ActivityFrameTest, ASlotWithNoCodeEarnsItsStarsAndSendsNoResult) {
     const Ref<BareActivity> activity = OpenBare();
-    Slot{"09", "01", "01"}.MakeCurrent();
+    Slot{"03", "03", "00M"}.MakeCurrent();
     activity->Finish();
-    EXPECT_EQ(Globals::save->GetStars("09", "01", "01"), 1);
+    EXPECT_EQ(Globals::save->GetStars("03", "03", "00M"), 1);
     EXPECT_TRUE(AdminSesionKVT::Instance()->WaitingResults().empty());
 }
 

@@ -107,11 +107,13 @@ TEST_F(ConsonantBoard, TwoTimeOutsShowTheMissedLettersAndAnotherVisitStartsAfres
     ASSERT_TRUE(pupil.WaitUntil([&] { return Board()->KaraokeGameRunning(); }, 20)) << "a new visit tries again";
 }
 
-// The board has no code of its own: it hands in no result, not even for the ship, and keeps its stars.
-TEST_F(ConsonantBoard, WithoutACodeNoResultIsSentAndTheStarsAreKept) {
+// Unlike a vowel's board, it hands in its own result and none for its modes.
+TEST_F(ConsonantBoard, ItSendsOneResultAndKeepsItsStars) {
     pupil.PlayToTheEnd();
     EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 16);
-    EXPECT_THAT(AdminSesionKVT::Instance()->WaitingResults(), testing::IsEmpty());
+    const auto& results = AdminSesionKVT::Instance()->WaitingResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.front().directorio, "W03R03A04");
     EXPECT_EQ(Globals::save->GetStars("03", "03", "04"), Globals::StarsForScore(16));
 }
 

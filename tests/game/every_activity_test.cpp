@@ -42,7 +42,8 @@ protected:
         pupil.Wait(20);
         const Slot slot = *Slot::Parse(GetParam());
         EXPECT_EQ(Globals::save->GetStars(slot.world, slot.road, slot.activity), Globals::StarsForScore(*score));
-        EXPECT_EQ(Results(), player.code.empty() ? Strings{} : Strings{fmt::format("{} {}", player.code, *score)});
+        const auto code = CodeOfSlot(GetParam());
+        EXPECT_EQ(Results(), code ? Strings{fmt::format("{} {}", NameOf(*code), *score)} : Strings{});
     }
 };
 

@@ -158,14 +158,16 @@ TEST_F(MissingPhrase, ATapOnTheSentenceReadsItOnceReadingHasEnded) {
     EXPECT_EQ(CountHeard(pupil.Heard(), sentence), 2);
 }
 
-// World 5 has no result codes: a finished game keeps its stars and queues no result.
-TEST_F(MissingPhrase, NoResultIsQueuedAndTheStarsAreKept) {
+// A finished game keeps its stars and queues its result under its slot's name.
+TEST_F(MissingPhrase, ItsResultIsQueuedAndTheStarsAreKept) {
     for (const std::string slot : {"W05R01A02", "W05R01A03"}) {
         Pupil pupil = Open(slot);
         pupil.PlayToTheEnd();
         pupil.Wait(2);
         EXPECT_EQ(Globals::save->GetStars("05", "01", slot.substr(7)), 3) << slot;
-        EXPECT_TRUE(AdminSesionKVT::Instance()->WaitingResults().empty()) << slot;
+        const auto& results = AdminSesionKVT::Instance()->WaitingResults();
+        ASSERT_FALSE(results.empty()) << slot;
+        EXPECT_EQ(results.back().directorio, slot);
     }
 }
 

@@ -73,8 +73,10 @@ TEST_F(LoginScreenTest, StarsAndKeysFollowThePupilToASecondDevice) {
     LogIn("José Muñoz", "gato", LoggedInType::loggedInONLINE);
     for (const auto activity : {MW02R01A00, MW02R01A01, MW02R01A03}) Finish(activity, 16);
     Finish(MW01R01A04, 12);
+    // A record counts the later activities of a letter road only once they have stars.
+    for (const char* slot : {"W03R03A07", "W09R02A05"}) Finish(CodeOfSlot(slot).value(), 16);
     Step(2);
-    EXPECT_EQ(StoredResults().size(), 4u);
+    EXPECT_EQ(StoredResults().size(), 6u);
     EXPECT_THAT(Manager()->WaitingResults(), IsEmpty());
 
     SwitchToNewDevice();
@@ -82,7 +84,9 @@ TEST_F(LoginScreenTest, StarsAndKeysFollowThePupilToASecondDevice) {
     EXPECT_EQ(Globals::save->GetStars("02", "01", "04"), 3);
     EXPECT_EQ(Globals::save->GetStars("01", "01", "06"), 2);
     EXPECT_EQ(Globals::save->GetRoadKeys("02"), 1);
-    EXPECT_EQ(Globals::save->GetTotalStars(), 11);
+    EXPECT_EQ(Globals::save->GetStars("03", "03", "07"), 3);
+    EXPECT_EQ(Globals::save->GetStars("09", "02", "05"), 3);
+    EXPECT_EQ(Globals::save->GetTotalStars(), 17);
 
     Manager()->LogOff();
     Step();
@@ -215,6 +219,14 @@ TEST_F(LoginScreenTest, TheTeacherSeesWhatKeepsTheDeviceFromWorking) {
     EXPECT_THAT(whileFull, testing::HasSubstr("No se puede guardar el avance"));
     EXPECT_THAT(whileFull, testing::Not(testing::HasSubstr("settings.json")));
     Log::TakeErrors();
+    EXPECT_EQ(notice(), "");
+
+    engine.reset();
+    WriteFile(dataFolder.Path() / "preferences.db", std::string(5000, 'x'));
+    Restart();
+    EXPECT_THAT(notice(), testing::HasSubstr("preferences.db estaba dañado: vuelva a inscribir el equipo"));
+    EXPECT_THAT(Log::TakeErrors(), testing::Contains(testing::HasSubstr("is kept as")));
+    Enrol(school.EnrolmentPath("Los Andes"));
     EXPECT_EQ(notice(), "");
 }
 

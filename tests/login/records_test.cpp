@@ -6,6 +6,7 @@
 #include "login/version_check.h"
 #include "server/protocol.h"
 #include "server/school_data.h"
+#include "support/activity_codes.h"
 
 namespace quimbor {
 namespace {
@@ -13,16 +14,74 @@ namespace {
 using testing::IsSupersetOf;
 using Rows = std::vector<ResultadoEjercicioActividadGameSave>;
 
-TEST(ActivityCodes, NamesAndSaveKeysMatchTheEnumeration) {
-    using enum CodigoActividadKVT;
-    const std::vector<std::tuple<CodigoActividadKVT, std::string, std::optional<std::string>>> cases{
-        {MW01R01A04, "MW01R01A04", "W01R01A06"},        {MW01R03A01, "MW01R03A01", "W01R03A02"},
-        {MW02R02A00P03, "MW02R02A00P03", std::nullopt}, {MW03R02A01, "MW03R02A01", "W03R03A01"},
-        {MW04R03A02, "MW04R03A02", "W06R02A02"},        {MW06R03A03, "MW06R03A03", "W08R02A03"}};
-    for (const auto& [code, name, saveKey] : cases) {
+// The first release's codes, made as it made them: results stored under them must keep meaning what they meant.
+TEST(ActivityCodes, TheFirstReleasesCodesKeepTheirValuesAndSlots) {
+    struct Road {
+        const char* code;
+        const char* slot;
+        std::vector<int> activities{0, 1, 2, 3};
+        bool modes = false;
+    };
+    const std::vector<Road> roads{{"MW01R01", "W01R01", {0, 1, 2, 4, 6}},
+                                  {"MW01R02", "W01R02", {0, 1, 3, 4}},
+                                  {"MW01R03", "W01R03", {0, 2, 3, 4, 5}},
+                                  {"MW02R01", "W02R01", {0, 1, 3, 4}},
+                                  {"MW02R02", "W02R02", {}, true},
+                                  {"MW02R03", "W02R03"},
+                                  {"MW03R01", "W03R01"},
+                                  {"MW03R02", "W03R03", {}, true},
+                                  {"MW03R03", "W03R02"},
+                                  {"MW04R01", "W06R01"},
+                                  {"MW04R02", "W06R03", {}, true},
+                                  {"MW04R03", "W06R02"},
+                                  {"MW05R01", "W07R01"},
+                                  {"MW05R02", "W07R03", {}, true},
+                                  {"MW05R03", "W07R02"},
+                                  {"MW06R01", "W08R01"},
+                                  {"MW06R02", "W08R03", {}, true},
+                                  {"MW06R03", "W08R02"}};
+    int value = 0;
+    const auto expect = [&](const std::string& name, std::optional<std::string> saveKey) {
+        const auto code = static_cast<CodigoActividadKVT>(value++);
         EXPECT_EQ(NameOf(code), name);
-        EXPECT_EQ(SaveKeyOf(code), saveKey);
+        EXPECT_EQ(ParseActivityCode(name), code);
+        EXPECT_EQ(SaveKeyOf(code), saveKey) << name;
+    };
+    for (const Road& road : roads) {
+        const std::vector<int> activities = road.activities.empty() ? std::vector{0, 1, 2, 3} : road.activities;
+        for (size_t index = 0; index < activities.size(); ++index) {
+            const std::string name = fmt::format("{}A{:02}", road.code, index);
+            expect(name, fmt::format("{}A{:02}", road.slot, activities[index]));
+            for (int mode = 1; road.modes && index == 0 && mode <= 4; ++mode) {
+                expect(fmt::format("{}P{:02}", name, mode), std::nullopt);
+            }
+        }
     }
+    EXPECT_EQ(static_cast<int>(CodigoActividadKVT::MW06R03A03), value - 1);
+
+    // Every other slot on a road sends under its own name.
+    EXPECT_EQ(ActivityCodes().size(), 191u);
+    for (size_t at = value; at < ActivityCodes().size(); ++at) {
+        const ActivityCode& code = ActivityCodes()[at];
+        EXPECT_EQ(code.name, code.slot);
+        EXPECT_EQ(NameOf(CodeOfSlot(code.slot).value()), code.name);
+    }
+    EXPECT_EQ(NameOf(CodeOfSlot("W01R01A06").value()), "MW01R01A04");
+    EXPECT_EQ(FindActivityCode("MW02R02A00P03")->title, "Tablero de la a: canción");
+    EXPECT_EQ(CodeOfSlot("W03R03A00M"), std::nullopt);
+    EXPECT_EQ(ParseActivityCode("W03R03A00M"), std::nullopt);
+}
+
+// Every slot sends its result, so the server's best scores rebuild every road.
+TEST(Converter, EveryActivityAndKeyComesBack) {
+    Rows rows;
+    for (const ActivityCode& code : ActivityCodes()) rows.push_back({code.name, 16});
+    const ConvertedStars table = SaveDataConverterKVT::ConvertActivityScores(rows);
+    for (const ActivityCode& code : ActivityCodes()) {
+        if (code.mode == 0) EXPECT_EQ(table.at(code.slot), 3) << code.slot;
+    }
+    for (int world = 1; world <= 9; ++world) EXPECT_EQ(table.at(fmt::format("W{:02}Keys", world)), 3) << world;
+    EXPECT_EQ(table.at("total"), 3 * 171);
 }
 
 TEST(Converter, AKeyNeedsEnoughStarsAndTheRoadsLastActivity) {

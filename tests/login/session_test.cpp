@@ -117,6 +117,53 @@ TEST_F(SessionTest, EveryResultIsOnTheDiskAtOnceAndAnUnreadableQueueIsKept) {
     EXPECT_EQ(rows.Text(0), foreign);
 }
 
+// A result that the server cannot read, waiting on a device since a faulty release, among those played after it.
+TEST_F(SessionTest, AnUnreadableResultIsDroppedAndTheRestAreStored) {
+    nlohmann::json queue = nlohmann::json::array();
+    for (const char* score : {"16", "1e3", "12"}) {
+        queue.push_back({{"tiempoinicial", "2026-03-02 10:00:00"},
+                         {"tiempofinal", fmt::format("2026-03-02 10:{:02}:00", queue.size() + 1)},
+                         {"puntaje", score},
+                         {"directorio", "W04R01A02"},
+                         {"nombreusuario", "ana"},
+                         {"extra", "tablet"}});
+    }
+    WriteSealed("sdata", queue.dump(), Seal::DeviceBound());
+    Restart();
+    EXPECT_EQ(Manager()->WaitingResults().size(), 3u);
+    Pass(10);
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    EXPECT_THAT(StoredResults(), ElementsAre("ana W04R01A02 16", "ana W04R01A02 12"));
+    EXPECT_THAT(Manager()->WaitingResults(), IsEmpty());
+}
+
+// The file is damaged on a page before the waiting results, as a torn write leaves it.
+TEST_F(SessionTest, WaitingResultsOutliveADamagedFileOfPreferences) {
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    StopServer();
+    // So long that no other row shares its page.
+    const std::string filler(3900, '~');
+    Preferences::SetString("a-filler", filler);
+    Finish(MW01R01A00, 16);
+    Finish(*CodeOfSlot("W09R03A04"), 12);
+    engine.reset();
+    const std::filesystem::path file = dataFolder.Path() / "preferences.db";
+    std::string bytes = ReadFile(file);
+    const size_t page = bytes.find(filler) / 4096 * 4096;
+    bytes.replace(page, 4096, std::string(4096, '\xff'));
+    WriteFile(file, bytes);
+
+    StartServer();
+    Restart();
+    Enrol(school.EnrolmentPath("Los Andes"));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::HasSubstr("is kept as")));
+    Restart();
+    EXPECT_EQ(Manager()->WaitingResults().size(), 2u);
+    Pass(10);
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    EXPECT_THAT(StoredResults(), ElementsAre("ana MW01R01A00 16", "ana W09R03A04 12"));
+}
+
 TEST_F(SessionTest, OddRowsOfAGameSaveAreSkipped) {
     Tamper(protocol::kGameSavePath, [](httplib::Response& response) {
         response.body =

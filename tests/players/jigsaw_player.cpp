@@ -20,8 +20,8 @@ void Turn(Pupil& pupil) {
 
 }  // namespace
 
-Player JigsawPlayer(std::string slot, std::string code) {
-    return {.slot = slot, .turn = Turn, .best = 16, .worst = 9, .code = code, .isTurn = IsTurn, .patience = 2};
+Player JigsawPlayer(std::string slot) {
+    return {.slot = slot, .turn = Turn, .best = 16, .worst = 9, .isTurn = IsTurn, .patience = 2};
 }
 
 Ref<Node> TopPiece() {

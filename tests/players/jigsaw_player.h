@@ -5,7 +5,7 @@
 namespace quimbor {
 
 // A good pupil solves every puzzle without the clock. A bad one takes the clock, and misses until it runs out.
-Player JigsawPlayer(std::string slot, std::string code);
+Player JigsawPlayer(std::string slot);
 
 // The loose piece that lies on top of the others, or none; and where a piece belongs.
 Ref<Node> TopPiece();

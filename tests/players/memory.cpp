@@ -29,9 +29,8 @@ void TurnACard(Pupil& pupil) {
     pupil.Tap(pupil.Choose(faceDown, [&](Ref<Node> card) { return card == *lone; }));
 }
 
-bool AddMemoryPlayer(std::string slot, std::string code) {
-    return AddPlayer(
-        {.slot = slot, .turn = PlayMemory, .best = 16, .worst = 9, .code = code, .isTurn = MayChoose, .patience = 1});
+bool AddMemoryPlayer(std::string slot) {
+    return AddPlayer({.slot = slot, .turn = PlayMemory, .best = 16, .worst = 9, .isTurn = MayChoose, .patience = 1});
 }
 
 }  // namespace quimbor

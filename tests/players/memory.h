@@ -8,6 +8,6 @@ namespace quimbor {
 void TurnACard(Pupil& pupil);
 
 // A good pupil plays without the clock. A bad one picks the shortest, and never finds a pair before it runs out.
-bool AddMemoryPlayer(std::string slot, std::string code);
+bool AddMemoryPlayer(std::string slot);
 
 }  // namespace quimbor

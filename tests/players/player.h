@@ -10,10 +10,8 @@ struct Player {
     // Answers once. It decides from what is on the scene now, since it may take over a game that another has begun;
     // when there is nothing to do yet it just returns. A slot that is only watched has none.
     std::function<void(Pupil&)> turn;
-    // Of a good and a bad pupil. An introduction, a key or a recap has neither.
+    // Of a good and a bad pupil. An introduction, a key or a recap has neither. The result goes under the slot's code.
     std::optional<int> best, worst;
-    // Under which the result is sent; empty when none is.
-    std::string code;
     // Whether the child may act now.
     std::function<bool(Pupil&)> isTurn = [](Pupil& pupil) { return pupil.State() == IBaseGameLogic::GAME; };
     // The longest that the pupil waits for the voice to finish before she answers.

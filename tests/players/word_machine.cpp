@@ -18,8 +18,7 @@ void WorkTheMachine(Pupil& pupil) {
 const bool added = AddPlayer({.slot = "W01R01A03", .turn = WorkTheMachine, .best = 16, .worst = 0});
 
 // The machine of opposites.
-const bool antonyms =
-    AddPlayer({.slot = "W07R01A02", .turn = WorkTheMachine, .best = 16, .worst = 0, .code = "MW05R01A02"});
+const bool antonyms = AddPlayer({.slot = "W07R01A02", .turn = WorkTheMachine, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -7,6 +7,7 @@
 #include "login/admin_sesion_kvt.h"
 #include "players/player.h"
 #include "programs/real_school.h"
+#include "support/activity_codes.h"
 
 namespace quimbor {
 namespace {
@@ -115,9 +116,7 @@ protected:
         EXPECT_THAT(stored, testing::UnorderedElementsAreArray(queued));
 
         std::multiset<std::string> codes, sent;
-        for (const std::string& slot : played) {
-            if (!PlayerOf(slot).code.empty()) codes.insert(PlayerOf(slot).code);
-        }
+        for (const std::string& slot : played) codes.insert(NameOf(CodeOfSlot(slot).value()));
         for (const std::string& row : stored) {
             const std::string code = row.substr(0, row.find(' '));
             if (code.find('P') == std::string::npos) sent.insert(code);
@@ -155,26 +154,33 @@ TEST_F(PlayedThrough, AGoodPupilWinsEveryKeyAndASecondDeviceRebuildsHerStarsFrom
             << world;
         EXPECT_EQ(Globals::save->GetRoadKeys(world), 3) << world;
     }
+    Strings scored;
+    for (const ActivityCode& code : ActivityCodes()) {
+        if (code.mode == 0) scored.push_back(code.slot);
+    }
+    EXPECT_THAT(played, testing::UnorderedElementsAreArray(scored));
     ASSERT_NO_FATAL_FAILURE(ExpectEveryResultOnTheServerOnce("Anita Muñoz"));
     std::map<std::string, int> stars;
     for (const std::string& slot : played) {
         const Slot place = Slot::Parse(slot).value();
         stars[slot] = Globals::save->GetStars(place.world, place.road, place.activity);
     }
+    std::map<std::string, int> worldStars;
+    for (const std::string& world : kWorlds) worldStars[world] = Globals::save->GetWorldStars(world);
+    const int total = Globals::save->GetTotalStars();
 
-    // Only the worlds that have result codes can be rebuilt from what the server keeps.
     school.Enrol(secondDevice.Path());
     TurnOn(secondDevice.Path());
     ASSERT_NO_FATAL_FAILURE(LogIn("Anita Muñoz", "gato"));
     for (const std::string& slot : played) {
-        const std::string& code = PlayerOf(slot).code;
-        if (code.empty()) continue;
         const Slot place = Slot::Parse(slot).value();
         EXPECT_EQ(Globals::save->GetStars(place.world, place.road, place.activity), stars.at(slot)) << slot;
     }
-    for (const std::string& world : {"01", "02", "03", "06", "07", "08"}) {
+    for (const std::string& world : kWorlds) {
         EXPECT_EQ(Globals::save->GetRoadKeys(world), 3) << world;
+        EXPECT_EQ(Globals::save->GetWorldStars(world), worldStars.at(world)) << world;
     }
+    EXPECT_EQ(Globals::save->GetTotalStars(), total);
 }
 
 // She plays one activity of each road, badly, and tries its key.

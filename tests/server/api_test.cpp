@@ -101,18 +101,56 @@ TEST_F(ApiTest, ARepeatedUploadIsStoredOnceForAnyPupilOfTheSchool) {
     EXPECT_EQ(GameSave(jose, "José Muñoz").body, R"([{"directorio":"MW01R01A00","puntaje":12}])");
 }
 
-TEST_F(ApiTest, AMalformedUploadStoresNothing) {
-    const auto with = [](const char* key, const json& value) {
-        json bad = Record("Ana", "MW01R01A01", 16);
-        bad[key] = value;
-        return json{Record("Ana", "MW01R01A00", 16), bad}.dump();
-    };
-    for (const std::string& body : {with("puntaje", "mucho"), with("puntaje", 16), with("tiempofinal", "ayer"),
-                                    with("nombreusuario", ""), with("extra", std::string(999, 'x')), std::string("{}"),
-                                    std::string("[1,2]"), std::string("[]"), std::string(100'000, '[')}) {
+TEST_F(ApiTest, AMalformedListStoresNothing) {
+    const std::string good = json{Record("Ana", "MW01R01A00", 16)}.dump();
+    for (const std::string& body :
+         {std::string("{}"), std::string("[]"), std::string("[1]"), good, std::string(100'000, '[')}) {
         EXPECT_EQ(ErrorOf(Upload(jose, body, 2)), "400 invalid_request") << body.substr(0, 400);
     }
     EXPECT_THAT(Column("SELECT count(*) FROM results"), ElementsAre("0"));
+}
+
+// One that cannot be read must not hold back the results played after it.
+TEST_F(ApiTest, AnUnreadableResultIsRefusedAndTheRestKept) {
+    const auto with = [](const char* key, const json& value) {
+        json bad = Record("Ana", "MW01R01A01", 16);
+        bad[key] = value;
+        return bad;
+    };
+    json missing = Record("Ana", "MW01R01A01", 16);
+    missing.erase("extra");
+    const json queue{with("puntaje", "1e3"),
+                     with("puntaje", " 10"),
+                     with("puntaje", "2147483648"),
+                     with("puntaje", "mucho"),
+                     with("puntaje", 16),
+                     with("tiempofinal", "ayer"),
+                     with("nombreusuario", ""),
+                     with("extra", std::string(257, 'x')),
+                     missing,
+                     json(1),
+                     with("directorio", "MW07R01A00"),
+                     with("directorio", "W03R03A00M"),
+                     Record("Ana", "W01R01A04", 10),
+                     Record("Ana", "W04R01A00", 16),
+                     with("extra", std::string(256, 'x'))};
+    const json reply = json::parse(Upload(jose, queue.dump(), queue.size()).body);
+    EXPECT_EQ(reply.at("num_total"), std::to_string(queue.size()));
+    std::vector<size_t> refused;
+    for (const json& each : reply.at("refused")) refused.push_back(each.at("index"));
+    EXPECT_THAT(refused, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    // The earlier session manager sends the slot's name.
+    EXPECT_THAT(Column("SELECT activity FROM results ORDER BY activity"),
+                ElementsAre("MW01R01A01", "W01R01A04", "W04R01A00"));
+}
+
+// Results read by what the teacher's guide calls each activity.
+TEST_F(ApiTest, TheActivitiesTableNamesEveryCode) {
+    Upload(jose, json{Record("Ana", "W04R03A05", 12), Record("Ana", "MW02R02A00P02", 16)}.dump(), 2);
+    EXPECT_THAT(Column("SELECT count(*) FROM activities"), ElementsAre("191"));
+    EXPECT_THAT(Column("SELECT printf('%s %d %d %s', name, world, road, slot) FROM results JOIN activities "
+                       "ON code = activity ORDER BY code"),
+                ElementsAre("Tablero de la a: trazo 2 2 W02R02A00", "Ruleta de sílabas de la n 4 3 W04R03A05"));
 }
 
 TEST_F(ApiTest, AnUntrueResultIsRefusedAndTheRestKept) {
@@ -181,7 +219,8 @@ TEST_F(ApiTest, AnUploadThatCannotBeStoredFailsAloneAndWhole) {
         std::vector<std::jthread> devices;
         for (int minute = 0; minute < std::ssize(statuses); ++minute) {
             devices.emplace_back([&, minute] {
-                const json queue{Record("Ana", "A", 16, minute + 1), Record("Ana", "B", 12 + minute % 2, minute + 1)};
+                const json queue{Record("Ana", "MW01R01A00", 16, minute + 1),
+                                 Record("Ana", "MW01R01A01", 12 + minute % 2, minute + 1)};
                 statuses.at(minute) = Upload(jose, queue.dump(), 2).status;
             });
         }

@@ -49,6 +49,10 @@ bool CanStore() {
     return File().CanStore();
 }
 
+bool WasDamaged() {
+    return File().WasDamaged();
+}
+
 bool IsInUseByAnother() {
     return File().IsInUseByAnother();
 }

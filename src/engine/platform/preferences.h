@@ -6,6 +6,8 @@
 // or a power cut only after a flush. None of these throws: a full or read-only disk is a logged error.
 namespace quimbor::Preferences {
 
+inline constexpr const char* kFileName = "preferences.db";
+
 bool HasKey(const std::string& key);
 std::string GetString(const std::string& key, const std::string& whenMissing = "");
 void SetString(const std::string& key, std::string value);
@@ -17,6 +19,9 @@ void SetAside(const std::string& key);
 bool Flush();
 // Whether a change would reach the disk now: false on a full or read-only one.
 bool CanStore();
+
+// Whether the file of preferences has ever been found damaged and set aside, with what it held.
+bool WasDamaged();
 
 // Another copy of the game had the data folder first. This one can save nothing, and should not go on.
 bool IsInUseByAnother();

@@ -1,11 +1,14 @@
 #include "engine/platform/preferences_file.h"
 
 #include "engine/log.h"
+#include "engine/platform/preferences.h"
 #include "support/secrets.h"
 
 namespace quimbor {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr const char* kDamagedSuffix = ".damaged-";
 
 const fs::path& Created(const fs::path& folder) {
     std::error_code reportedByLoading;
@@ -15,7 +18,8 @@ const fs::path& Created(const fs::path& folder) {
 
 }  // namespace
 
-PreferencesFile::PreferencesFile(const fs::path& folder) : _file(folder / "preferences.db"), _lock(Created(folder)) {
+PreferencesFile::PreferencesFile(const fs::path& folder)
+    : _file(folder / Preferences::kFileName), _lock(Created(folder)) {
     try {
         Load();
     } catch (const std::exception& error) {
@@ -34,10 +38,11 @@ void PreferencesFile::Load() {
         Read();
     } catch (const DatabaseError& error) {
         if (!error.fileIsDamaged || IsInUseByAnother()) throw;
-        const fs::path aside = _file.string() + ".damaged-" + RandomToken().substr(0, 8);
+        const fs::path aside = _file.string() + kDamagedSuffix + RandomToken().substr(0, 8);
         Log::Error("{} is damaged; it is kept as {}", _file.string(), aside.string());
         _database.reset();
         fs::rename(_file, aside);
+        Salvage(aside);
         Read();
         for (const auto& [key, rescued] : _values) _changed.insert(key);
     }
@@ -50,6 +55,27 @@ void PreferencesFile::Read() {
     if (!_database->Query("SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").Next()) return;
     Statement rows = _database->Query("SELECT key, value FROM preferences");
     while (rows.Next()) _values[rows.Text(0)] = rows.Text(1);
+}
+
+// The rows read before the damage are in hand. Its own index leads to more, such as the rows of a page after a damaged
+// one; a value that cannot be reached so stays in the damaged file.
+void PreferencesFile::Salvage(const fs::path& damaged) {
+    std::optional<Database> database;
+    std::vector<std::string> keys;
+    try {
+        database.emplace(damaged);
+        Statement rows = database->Query("SELECT key FROM preferences INDEXED BY sqlite_autoindex_preferences_1");
+        while (rows.Next()) keys.push_back(rows.Text(0));
+    } catch (const DatabaseError&) {
+    }
+    for (const std::string& key : keys) {
+        if (_values.contains(key)) continue;
+        try {
+            Statement row = database->Query("SELECT value FROM preferences WHERE key = ?", key);
+            if (row.Next()) _values[key] = row.Text(0);
+        } catch (const DatabaseError&) {
+        }
+    }
 }
 
 std::optional<std::string> PreferencesFile::Find(const std::string& key) const {
@@ -75,6 +101,14 @@ bool PreferencesFile::Flush() {
         Log::Error("Cannot save to {}: {}", _file.string(), error.what());
         return false;
     }
+}
+
+bool PreferencesFile::WasDamaged() const {
+    std::error_code unreadable;
+    for (const auto& entry : fs::directory_iterator(_file.parent_path(), unreadable)) {
+        if (entry.path().filename().string().starts_with(_file.filename().string() + kDamagedSuffix)) return true;
+    }
+    return false;
 }
 
 bool PreferencesFile::CanStore() {

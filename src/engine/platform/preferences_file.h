@@ -26,12 +26,17 @@ public:
     // Whether a change would reach the disk now. Writes, and leaves no trace.
     bool CanStore();
 
+    // Whether a damaged file has been set aside in the folder, on this run or an earlier one.
+    bool WasDamaged() const;
+
     // Another copy of the game had the folder first, so this one reads but never writes.
     bool IsInUseByAnother() const { return _lock.IsHeldByAnother(); }
 
 private:
     void Load();
     void Read();
+    // Takes in what can still be read of a damaged file.
+    void Salvage(const std::filesystem::path& damaged);
     void Write();
 
     std::filesystem::path _file;

@@ -175,6 +175,8 @@ Routine<> InteractiveTextTaleSwipe::InteractionWithWord(std::string, Ref<RichTex
 Routine<> InteractiveTextTaleSwipe::EndActivity() {
     _state = OUTRO;
     _menuBar->ShowMenuBar(false);
+    endTime = Time::Calendar();
+    HandInResult();
     SaveStars();
     co_await NextFrame();
 

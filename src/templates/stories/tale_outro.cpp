@@ -31,11 +31,12 @@ Routine<> TaleSwipe::EndActivity() {
     co_await Say(_quibScript, "QuibPressFlashingArrow");
 }
 
-// A tale saves its stars, but sends no result and shows no score screen.
+// A tale saves its stars and hands in its result, but keeps no usage record and shows no score screen.
 void TaleSwipe::OutroState() {
     _state = END;
     _menuBar->ShowMenuBar(false);
     endTime = Time::Calendar();
+    HandInResult();
     SaveStars();
 }
 

@@ -17,8 +17,7 @@ void CompleteTheVerse(Pupil& pupil) {
     pupil.Drag(pupil.Choose(pupil.Touchable("Drags"), completes), verse->InlineSprites().at(0));
 }
 
-const bool added =
-    AddPlayer({.slot = "W01R01A01", .turn = CompleteTheVerse, .best = 16, .worst = 0, .code = "MW01R01A01"});
+const bool added = AddPlayer({.slot = "W01R01A01", .turn = CompleteTheVerse, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

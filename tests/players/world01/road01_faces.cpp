@@ -39,9 +39,8 @@ void FindThePortrait(Pupil& pupil) {
     pupil.Tap(pupil.Choose(portraits, hasTheFeeling));
 }
 
-const bool added =
-    AddPlayer({.slot = "W01R01A02", .turn = BuildAFace, .best = 16, .worst = 0, .code = "MW01R01A02"}) &&
-    AddPlayer({.slot = "W01R01A06", .turn = FindThePortrait, .best = 16, .worst = 0, .code = "MW01R01A04"});
+const bool added = AddPlayer({.slot = "W01R01A02", .turn = BuildAFace, .best = 16, .worst = 0}) &&
+                   AddPlayer({.slot = "W01R01A06", .turn = FindThePortrait, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -3,7 +3,7 @@
 namespace quimbor {
 namespace {
 
-const bool added = AddMemoryPlayer("W01R01A04", "MW01R01A03") && AddMemoryPlayer("W01R01A05", "");
+const bool added = AddMemoryPlayer("W01R01A04") && AddMemoryPlayer("W01R01A05");
 
 }  // namespace
 }  // namespace quimbor

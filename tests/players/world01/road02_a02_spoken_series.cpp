@@ -27,7 +27,7 @@ void PressTheRow(Pupil& pupil) {
     pupil.Tap(pupil.Choose({pupil.At("ContainerA"), pupil.At("ContainerB")}, matches));
 }
 
-const bool added = AddPlayer({.slot = "W01R02A02", .turn = PressTheRow, .best = 16, .worst = 0, .code = ""});
+const bool added = AddPlayer({.slot = "W01R02A02", .turn = PressTheRow, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

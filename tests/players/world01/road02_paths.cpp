@@ -36,13 +36,10 @@ void ChooseOrFollow(Pupil& pupil) {
 }
 
 const bool added =
-    AddPlayer({.slot = "W01R02A00", .best = 16, .worst = 16, .code = "MW01R02A00"}) &&
-    AddPlayer({.slot = "W01R02A01",
-               .turn = ChooseOrFollow,
-               .best = 16,
-               .worst = 16,
-               .code = "MW01R02A01",
-               .isTurn = [](Pupil& pupil) { return Choosing(pupil) || pupil.State() == IBaseGameLogic::GAME; }});
+    AddPlayer({.slot = "W01R02A00", .best = 16, .worst = 16}) &&
+    AddPlayer({.slot = "W01R02A01", .turn = ChooseOrFollow, .best = 16, .worst = 16, .isTurn = [](Pupil& pupil) {
+                   return Choosing(pupil) || pupil.State() == IBaseGameLogic::GAME;
+               }});
 
 }  // namespace
 

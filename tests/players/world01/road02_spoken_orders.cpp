@@ -41,9 +41,8 @@ void FillTheHouse(Pupil& pupil) {
     if (named->tag == "Draggable") pupil.Drag(named, pupil.At("DropZone"));
 }
 
-const bool added =
-    AddPlayer({.slot = "W01R02A03", .turn = TidyTheRoom, .best = 16, .worst = 0, .code = "MW01R02A02"}) &&
-    AddPlayer({.slot = "W01R02A04", .turn = FillTheHouse, .best = 16, .worst = 16, .code = "MW01R02A03"});
+const bool added = AddPlayer({.slot = "W01R02A03", .turn = TidyTheRoom, .best = 16, .worst = 0}) &&
+                   AddPlayer({.slot = "W01R02A04", .turn = FillTheHouse, .best = 16, .worst = 16});
 
 }  // namespace
 }  // namespace quimbor

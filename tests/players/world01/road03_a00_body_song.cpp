@@ -3,7 +3,7 @@
 namespace quimbor {
 namespace {
 
-const bool added = AddPlayer({.slot = "W01R03A00", .best = 16, .worst = 16, .code = "MW01R03A00"});
+const bool added = AddPlayer({.slot = "W01R03A00", .best = 16, .worst = 16});
 
 }  // namespace
 }  // namespace quimbor

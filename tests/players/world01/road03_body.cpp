@@ -44,15 +44,10 @@ void LabelTheBody(Pupil& pupil) {
 
 const bool added =
     AddPlayer({.slot = "W01R03A01", .turn = PickTheWord, .best = 16, .worst = 0}) &&
-    AddPlayer({.slot = "W01R03A02", .turn = PickThePicture, .best = 16, .worst = 0, .code = "MW01R03A01"}) &&
-    AddPlayer({.slot = "W01R03A03", .turn = SolveTheRiddle, .best = 16, .worst = 0, .code = "MW01R03A02"}) &&
-    AddPlayer(JigsawPlayer("W01R03A04", "MW01R03A03")) &&
-    AddPlayer({.slot = "W01R03A05",
-               .turn = LabelTheBody,
-               .best = 16,
-               .worst = 0,
-               .code = "MW01R03A04",
-               .isTurn = ChoosingOrPlaying});
+    AddPlayer({.slot = "W01R03A02", .turn = PickThePicture, .best = 16, .worst = 0}) &&
+    AddPlayer({.slot = "W01R03A03", .turn = SolveTheRiddle, .best = 16, .worst = 0}) &&
+    AddPlayer(JigsawPlayer("W01R03A04")) &&
+    AddPlayer({.slot = "W01R03A05", .turn = LabelTheBody, .best = 16, .worst = 0, .isTurn = ChoosingOrPlaying});
 
 }  // namespace
 }  // namespace quimbor

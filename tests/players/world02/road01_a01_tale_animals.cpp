@@ -10,8 +10,7 @@ void PickTheTaleAnimal(Pupil& pupil) {
     pupil.Tap(pupil.Choose(pupil.Touchable("CharactersButtons"), wasInTheTale));
 }
 
-const bool added =
-    AddPlayer({.slot = "W02R01A01", .turn = PickTheTaleAnimal, .best = 16, .worst = 8, .code = "MW02R01A01"});
+const bool added = AddPlayer({.slot = "W02R01A01", .turn = PickTheTaleAnimal, .best = 16, .worst = 8});
 
 }  // namespace
 }  // namespace quimbor

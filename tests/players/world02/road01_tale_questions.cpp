@@ -26,9 +26,8 @@ void PressTheWordsPicture(Pupil& pupil) {
     pupil.Tap(pupil.Choose(areas, showsIt)->Child("Collider"));
 }
 
-const bool added =
-    AddPlayer({.slot = "W02R01A03", .turn = OrderTheVignettes, .best = 16, .worst = 0, .code = "MW02R01A02"}) &&
-    AddPlayer({.slot = "W02R01A04", .turn = PressTheWordsPicture, .best = 16, .worst = 0, .code = "MW02R01A03"});
+const bool added = AddPlayer({.slot = "W02R01A03", .turn = OrderTheVignettes, .best = 16, .worst = 0}) &&
+                   AddPlayer({.slot = "W02R01A04", .turn = PressTheWordsPicture, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -3,8 +3,7 @@
 namespace quimbor {
 namespace {
 
-const bool added =
-    AddPlayer({.slot = "W02R02A00", .turn = PlayVowelBoard, .best = 16, .worst = 16, .code = "MW02R02A00"});
+const bool added = AddPlayer({.slot = "W02R02A00", .turn = PlayVowelBoard, .best = 16, .worst = 16});
 
 }  // namespace
 }  // namespace quimbor

@@ -23,9 +23,9 @@ void DragAllTheVowels(Pupil& pupil) {
 }
 
 const bool added[] = {
-    AddPlayer({.slot = "W02R02A01", .turn = PressTheSameVowel, .best = 16, .worst = 0, .code = "MW02R02A01"}),
-    AddPlayer({.slot = "W02R02A02", .turn = SayWhetherItHasTheVowel, .best = 16, .worst = 0, .code = "MW02R02A02"}),
-    AddPlayer({.slot = "W02R02A03", .turn = DragTheFirstVowel, .best = 16, .worst = 0, .code = "MW02R02A03"}),
+    AddPlayer({.slot = "W02R02A01", .turn = PressTheSameVowel, .best = 16, .worst = 0}),
+    AddPlayer({.slot = "W02R02A02", .turn = SayWhetherItHasTheVowel, .best = 16, .worst = 0}),
+    AddPlayer({.slot = "W02R02A03", .turn = DragTheFirstVowel, .best = 16, .worst = 0}),
     AddPlayer({.slot = "W02R02A04", .turn = DragAllTheVowels, .best = 16, .worst = 0}),
 };
 

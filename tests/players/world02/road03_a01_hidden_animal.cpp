@@ -27,8 +27,7 @@ void FindTheAnimal(Pupil& pupil) {
     pupil.Tap(*std::ranges::find_if(buttons, isRight));
 }
 
-const bool added =
-    AddPlayer({.slot = "W02R03A01", .turn = FindTheAnimal, .best = 16, .worst = 0, .code = "MW02R03A01"});
+const bool added = AddPlayer({.slot = "W02R03A01", .turn = FindTheAnimal, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -18,7 +18,7 @@ void DragTheRhyme(Pupil& pupil) {
     pupil.Drag(pupil.Choose(pupil.Touchable("Draggables"), rhymes), gap);
 }
 
-const bool added = AddPlayer({.slot = "W02R03A02", .turn = DragTheRhyme, .best = 16, .worst = 0, .code = "MW02R03A02"});
+const bool added = AddPlayer({.slot = "W02R03A02", .turn = DragTheRhyme, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -25,7 +25,7 @@ void NameThePet(Pupil& pupil) {
     pupil.Tap(pupil.At("Machine/PawButton"));
 }
 
-const bool added = AddPlayer({.slot = "W02R03A03", .turn = NameThePet, .best = 16, .worst = 0, .code = "MW02R03A03"});
+const bool added = AddPlayer({.slot = "W02R03A03", .turn = NameThePet, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

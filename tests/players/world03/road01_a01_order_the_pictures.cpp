@@ -27,8 +27,7 @@ void OrderThePictures(Pupil& pupil) {
     }
 }
 
-const bool added =
-    AddPlayer({.slot = "W03R01A01", .turn = OrderThePictures, .best = 16, .worst = 0, .code = "MW03R01A01"});
+const bool added = AddPlayer({.slot = "W03R01A01", .turn = OrderThePictures, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -17,7 +17,7 @@ void FillTheGap(Pupil& pupil) {
     pupil.Drag(pupil.Choose(options, fits), activity->Current().Zone());
 }
 
-const bool added = AddPlayer({.slot = "W03R01A02", .turn = FillTheGap, .best = 16, .worst = 0, .code = "MW03R01A02"});
+const bool added = AddPlayer({.slot = "W03R01A02", .turn = FillTheGap, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

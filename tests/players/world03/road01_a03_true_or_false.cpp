@@ -21,8 +21,7 @@ void JudgeTheStatement(Pupil& pupil) {
     pupil.Tap(pupil.At(sayTrue ? "AreaJuego/verdadero" : "AreaJuego/falso"));
 }
 
-const bool added =
-    AddPlayer({.slot = "W03R01A03", .turn = JudgeTheStatement, .best = 16, .worst = 0, .code = "MW03R01A03"});
+const bool added = AddPlayer({.slot = "W03R01A03", .turn = JudgeTheStatement, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

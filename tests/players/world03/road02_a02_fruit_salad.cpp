@@ -74,12 +74,7 @@ bool Peeling() {
 }
 
 const bool added =
-    AddPlayer({.slot = "W03R02A02",
-               .turn = FollowTheRecipe,
-               .best = 16,
-               .worst = 0,
-               .code = "MW03R03A02",
-               .isTurn = [](Pupil& pupil) {
+    AddPlayer({.slot = "W03R02A02", .turn = FollowTheRecipe, .best = 16, .worst = 0, .isTurn = [](Pupil& pupil) {
                    return pupil.State() == IBaseGameLogic::GAME && !Scene::Find("Quimborn") && !Peeling();
                }});
 

@@ -25,8 +25,7 @@ void CompleteTheAnalogy(Pupil& pupil) {
     pupil.Tap(pupil.Choose(pictures, isRight));
 }
 
-const bool added =
-    AddPlayer({.slot = "W03R02A03", .turn = CompleteTheAnalogy, .best = 16, .worst = 0, .code = "MW03R03A03"});
+const bool added = AddPlayer({.slot = "W03R02A03", .turn = CompleteTheAnalogy, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -54,9 +54,8 @@ void BuyTheFruit(Pupil& pupil) {
     pupil.Drag(crate, pupil.At("scenegroupAct/DropZone"), 0.8);
 }
 
-const bool added =
-    AddPlayer({.slot = "W03R02A00", .turn = ChooseTheShop, .best = 16, .worst = 16, .code = "MW03R03A00"}) &&
-    AddPlayer({.slot = "W03R02A01", .turn = BuyTheFruit, .best = 16, .worst = 0, .code = "MW03R03A01"});
+const bool added = AddPlayer({.slot = "W03R02A00", .turn = ChooseTheShop, .best = 16, .worst = 16}) &&
+                   AddPlayer({.slot = "W03R02A01", .turn = BuyTheFruit, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

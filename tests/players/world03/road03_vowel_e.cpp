@@ -5,10 +5,10 @@ namespace quimbor {
 namespace {
 
 const bool added[] = {
-    AddPlayer({.slot = "W03R03A00", .turn = PlayVowelBoard, .best = 16, .worst = 16, .code = "MW03R02A00"}),
-    AddPlayer({.slot = "W03R03A01", .turn = PressTheSameVowel, .best = 16, .worst = 0, .code = "MW03R02A01"}),
-    AddPlayer({.slot = "W03R03A02", .turn = SayWhetherItHasTheVowel, .best = 16, .worst = 0, .code = "MW03R02A02"}),
-    AddPlayer({.slot = "W03R03A03", .turn = DragTheFirstVowel, .best = 16, .worst = 0, .code = "MW03R02A03"}),
+    AddPlayer({.slot = "W03R03A00", .turn = PlayVowelBoard, .best = 16, .worst = 16}),
+    AddPlayer({.slot = "W03R03A01", .turn = PressTheSameVowel, .best = 16, .worst = 0}),
+    AddPlayer({.slot = "W03R03A02", .turn = SayWhetherItHasTheVowel, .best = 16, .worst = 0}),
+    AddPlayer({.slot = "W03R03A03", .turn = DragTheFirstVowel, .best = 16, .worst = 0}),
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace quimbor {
 namespace {
 
-const bool added = AddPlayer(JigsawPlayer("W04R02A01", ""));
+const bool added = AddPlayer(JigsawPlayer("W04R02A01"));
 
 }  // namespace
 }  // namespace quimbor

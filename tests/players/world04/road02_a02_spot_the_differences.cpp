@@ -50,7 +50,7 @@ void TapADifference(Pupil& pupil) {
     pupil.TapAt(shape->Position());
 }
 
-const bool added = AddPlayer({.slot = "W04R02A02", .turn = TapADifference, .best = 16, .worst = 0, .code = ""});
+const bool added = AddPlayer({.slot = "W04R02A02", .turn = TapADifference, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -24,7 +24,7 @@ void PlaceASign(Pupil& pupil) {
     pupil.Drag(signs.front(), pupil.At("ActivityObject/Place_" + SignOf(signs.front())));
 }
 
-const bool added = AddPlayer({.slot = "W05R02A01", .turn = PlaceASign, .best = 16, .worst = 2, .code = ""});
+const bool added = AddPlayer({.slot = "W05R02A01", .turn = PlaceASign, .best = 16, .worst = 2});
 
 }  // namespace
 }  // namespace quimbor

@@ -16,7 +16,7 @@ void FollowATrail(Pupil& pupil) {
     pupil.Tap(pupil.At("Buttons/Button" + std::to_string(path)));
 }
 
-const bool added = AddPlayer({.slot = "W05R02A03", .turn = FollowATrail, .best = 16, .worst = 0, .code = ""});
+const bool added = AddPlayer({.slot = "W05R02A03", .turn = FollowATrail, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -21,7 +21,7 @@ void TapTheWordHeard(Pupil& pupil) {
     }
 }
 
-const bool added = AddPlayer({.slot = "W05R03A09", .turn = TapTheWordHeard, .best = 16, .worst = 0, .code = ""});
+const bool added = AddPlayer({.slot = "W05R03A09", .turn = TapTheWordHeard, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -16,8 +16,7 @@ void LabelThePicture(Pupil& pupil) {
     pupil.Drag(label, pupil.At("Frame"));
 }
 
-const bool added =
-    AddPlayer({.slot = "W06R01A01", .turn = LabelThePicture, .best = 16, .worst = 0, .code = "MW04R01A01"});
+const bool added = AddPlayer({.slot = "W06R01A01", .turn = LabelThePicture, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -3,8 +3,7 @@
 namespace quimbor {
 namespace {
 
-const bool added =
-    AddPlayer({.slot = "W06R01A02", .turn = OrderTheCards, .best = 16, .worst = 0, .code = "MW04R01A02"});
+const bool added = AddPlayer({.slot = "W06R01A02", .turn = OrderTheCards, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

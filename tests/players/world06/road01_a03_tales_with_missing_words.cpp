@@ -37,7 +37,7 @@ void FillTheTales(Pupil& pupil) {
     }
 }
 
-const bool added = AddPlayer({.slot = "W06R01A03", .turn = FillTheTales, .best = 16, .worst = 0, .code = "MW04R01A03"});
+const bool added = AddPlayer({.slot = "W06R01A03", .turn = FillTheTales, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -3,7 +3,7 @@
 namespace quimbor {
 namespace {
 
-const bool added = AddMemoryPlayer("W06R02A01", "MW04R03A01");
+const bool added = AddMemoryPlayer("W06R02A01");
 
 }  // namespace
 }  // namespace quimbor

@@ -17,7 +17,7 @@ void TapTheTool(Pupil& pupil) {
                            [&](Ref<Node> button) { return button->Get<Sprite>()->Name() == tool; }));
 }
 
-const bool added = AddPlayer({.slot = "W06R02A02", .turn = TapTheTool, .best = 16, .worst = 0, .code = "MW04R03A02"});
+const bool added = AddPlayer({.slot = "W06R02A02", .turn = TapTheTool, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -13,7 +13,7 @@ void TapTheWorker(Pupil& pupil) {
                            [&](Ref<Node> button) { return button->Get<Sprite>()->Name() == worker; }));
 }
 
-const bool added = AddPlayer({.slot = "W06R02A03", .turn = TapTheWorker, .best = 16, .worst = 0, .code = "MW04R03A03"});
+const bool added = AddPlayer({.slot = "W06R02A03", .turn = TapTheWorker, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

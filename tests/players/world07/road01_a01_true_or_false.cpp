@@ -18,8 +18,7 @@ void JudgeTheSentence(Pupil& pupil) {
     pupil.Tap(pupil.Choose(pupil.Touchable("OptionFrame"), [&](Ref<Node> button) { return button->name == answer; }));
 }
 
-const bool added =
-    AddPlayer({.slot = "W07R01A01", .turn = JudgeTheSentence, .best = 16, .worst = 0, .code = "MW05R01A01"});
+const bool added = AddPlayer({.slot = "W07R01A01", .turn = JudgeTheSentence, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -33,7 +33,7 @@ void FindAWord(Pupil& pupil) {
     }
 }
 
-const bool added = AddPlayer({.slot = "W07R01A03", .turn = FindAWord, .best = 16, .worst = 0, .code = "MW05R01A03"});
+const bool added = AddPlayer({.slot = "W07R01A03", .turn = FindAWord, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

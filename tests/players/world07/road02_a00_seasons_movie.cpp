@@ -4,7 +4,7 @@ namespace quimbor {
 namespace {
 
 // The seasons film is only watched, and earns its three stars by being watched.
-const bool added = AddPlayer({.slot = "W07R02A00", .best = 16, .worst = 16, .code = "MW05R03A00"});
+const bool added = AddPlayer({.slot = "W07R02A00", .best = 16, .worst = 16});
 
 }  // namespace
 }  // namespace quimbor

@@ -30,12 +30,7 @@ void CompleteTheLandscapes(Pupil& pupil) {
 }
 
 const bool added =
-    AddPlayer({.slot = "W07R02A01",
-               .turn = CompleteTheLandscapes,
-               .best = 16,
-               .worst = 0,
-               .code = "MW05R03A01",
-               .isTurn = [](Pupil& pupil) {
+    AddPlayer({.slot = "W07R02A01", .turn = CompleteTheLandscapes, .best = 16, .worst = 0, .isTurn = [](Pupil& pupil) {
                    return pupil.State() == IBaseGameLogic::GAME || pupil.State() == IBaseGameLogic::WAIT_FOR_USER;
                }});
 

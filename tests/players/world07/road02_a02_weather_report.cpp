@@ -24,8 +24,7 @@ void DragTheWeather(Pupil& pupil) {
                frame);
 }
 
-const bool added =
-    AddPlayer({.slot = "W07R02A02", .turn = DragTheWeather, .best = 16, .worst = 0, .code = "MW05R03A02"});
+const bool added = AddPlayer({.slot = "W07R02A02", .turn = DragTheWeather, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -27,7 +27,7 @@ void PressThePaw(Pupil& pupil) {
     if (option) pupil.Tap(option->Child("PawButton"));
 }
 
-const bool added = AddPlayer({.slot = "W07R02A03", .turn = PressThePaw, .best = 16, .worst = 0, .code = "MW05R03A03"});
+const bool added = AddPlayer({.slot = "W07R02A03", .turn = PressThePaw, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

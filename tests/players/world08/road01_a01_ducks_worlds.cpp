@@ -18,8 +18,7 @@ void FillTheDucksWorlds(Pupil& pupil) {
     pupil.Drag(thing, pupil.At(toHers ? "ActivityObject/VovarozaDrop" : "ActivityObject/VaduvozeDrop"));
 }
 
-const bool added =
-    AddPlayer({.slot = "W08R01A01", .turn = FillTheDucksWorlds, .best = 16, .worst = 0, .code = "MW06R01A01"});
+const bool added = AddPlayer({.slot = "W08R01A01", .turn = FillTheDucksWorlds, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

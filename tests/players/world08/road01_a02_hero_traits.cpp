@@ -25,8 +25,7 @@ void TellTheTraits(Pupil& pupil) {
     if (card) pupil.Drag(card, pupil.At("TextRectangle"));
 }
 
-const bool added =
-    AddPlayer({.slot = "W08R01A02", .turn = TellTheTraits, .best = 16, .worst = 0, .code = "MW06R01A02"});
+const bool added = AddPlayer({.slot = "W08R01A02", .turn = TellTheTraits, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

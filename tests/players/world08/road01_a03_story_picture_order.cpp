@@ -45,8 +45,7 @@ void OrderTheStory(Pupil& pupil) {
     pupil.Tap(pupil.At("Paw"));
 }
 
-const bool added =
-    AddPlayer({.slot = "W08R01A03", .turn = OrderTheStory, .best = 16, .worst = 0, .code = "MW06R01A03"});
+const bool added = AddPlayer({.slot = "W08R01A03", .turn = OrderTheStory, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

@@ -26,12 +26,10 @@ void SortThePiece(Pupil& pupil) {
     pupil.Drag(pieces.front(), pupil.At("ActivityObject/DropZoneContainer/" + bin));
 }
 
-const bool added = AddPlayer({.slot = "W08R02A01",
-                              .turn = SortThePiece,
-                              .best = 16,
-                              .worst = 0,
-                              .code = "MW06R03A01",
-                              .isTurn = [](Pupil& pupil) { return ArrowShown(pupil) || Sorting(pupil); }});
+const bool added =
+    AddPlayer({.slot = "W08R02A01", .turn = SortThePiece, .best = 16, .worst = 0, .isTurn = [](Pupil& pupil) {
+                   return ArrowShown(pupil) || Sorting(pupil);
+               }});
 
 }  // namespace
 }  // namespace quimbor

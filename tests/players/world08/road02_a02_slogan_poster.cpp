@@ -50,8 +50,7 @@ void SloganPoster(Pupil& pupil) {
     if (pupil.At("Save")->Active() && !pupil.At("Save/Saving")->Active()) KeepAPoster(pupil);
 }
 
-const bool added =
-    AddPlayer({.slot = "W08R02A02", .turn = SloganPoster, .best = 16, .worst = 16, .code = "MW06R03A02"});
+const bool added = AddPlayer({.slot = "W08R02A02", .turn = SloganPoster, .best = 16, .worst = 16});
 
 }  // namespace
 }  // namespace quimbor

@@ -19,7 +19,7 @@ void PressThePaw(Pupil& pupil) {
     }
 }
 
-const bool added = AddPlayer({.slot = "W08R02A03", .turn = PressThePaw, .best = 16, .worst = 0, .code = "MW06R03A03"});
+const bool added = AddPlayer({.slot = "W08R02A03", .turn = PressThePaw, .best = 16, .worst = 0});
 
 }  // namespace
 }  // namespace quimbor

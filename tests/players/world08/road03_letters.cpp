@@ -9,10 +9,10 @@ namespace {
 // The vowel u and world 2's vowel games send their results; the boards, spinners and word games of v and ll have no
 // code, so they send none, and neither do the games of ch, which no button opens.
 const bool added[] = {
-    AddPlayer({.slot = "W08R03A00", .turn = PlayVowelBoard, .best = 16, .worst = 16, .code = "MW06R02A00"}),
-    AddPlayer({.slot = "W08R03A01", .turn = PressTheSameVowel, .best = 16, .worst = 0, .code = "MW06R02A01"}),
-    AddPlayer({.slot = "W08R03A02", .turn = SayWhetherItHasTheVowel, .best = 16, .worst = 0, .code = "MW06R02A02"}),
-    AddPlayer({.slot = "W08R03A03", .turn = DragTheFirstVowel, .best = 16, .worst = 0, .code = "MW06R02A03"}),
+    AddPlayer({.slot = "W08R03A00", .turn = PlayVowelBoard, .best = 16, .worst = 16}),
+    AddPlayer({.slot = "W08R03A01", .turn = PressTheSameVowel, .best = 16, .worst = 0}),
+    AddPlayer({.slot = "W08R03A02", .turn = SayWhetherItHasTheVowel, .best = 16, .worst = 0}),
+    AddPlayer({.slot = "W08R03A03", .turn = DragTheFirstVowel, .best = 16, .worst = 0}),
     AddPlayer({.slot = "W08R03A04", .turn = PlayConsonantBoard, .best = 16, .worst = 16}),
     AddPlayer({.slot = "W08R03A05", .turn = PressTheSameSyllable, .best = 16, .worst = 0}),
     AddPlayer({.slot = "W08R03A06", .turn = DragTheNextSyllable, .best = 16, .worst = 0}),

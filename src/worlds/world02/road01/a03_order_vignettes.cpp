@@ -36,7 +36,6 @@ struct RPW02R01A03 : ResourcePathsActivity {
 // tells it. After a miss one picture goes to its frame by itself, and after another they all do.
 class W02R01A03 : public GameLogic<RPW02R01A03> {
     Routine<> LoadGameObjectsScripts() override {
-        activityCode = CodigoActividadKVT::MW02R01A02;
         _dragDropScript = node->Get<IDragDrop2dTK>();
         AcceptDrops(*this, _dragDropScript, &W02R01A03::OnDrop);
         _vignettes = node->Child("Vignettes")->GetInEachChild<Sprite>();

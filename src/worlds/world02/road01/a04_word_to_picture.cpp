@@ -53,7 +53,6 @@ public:
 private:
     Routine<> StartActivity() override {
         _state = INTRO;
-        activityCode = CodigoActividadKVT::MW02R01A03;
         _progressLimit = kTurns;
         Utils::ShuffleArray(Table().words);
         co_await IBaseGameLogic::StartActivity();

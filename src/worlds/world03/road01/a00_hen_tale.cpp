@@ -17,7 +17,6 @@ struct RPW03R01A00 : RPTaleSwipe {
 // dresses as the hen and the tale tells what she did.
 class W03R01A00 : public TaleSwipe {
     Routine<> TaleIntro() override {
-        activityCode = CodigoActividadKVT::MW03R01A00;
         _state = INTRO;
         // "¡Hola, hola!", then his mouth rests before the rest of the greeting.
         co_await SayWithRest("intro00", 1.2f, 0.5f);

@@ -60,7 +60,6 @@ class W03R01A01 : public GameLogic<ResourcePathsW03R01A01> {
         _quimbor->node->SetPosition({0, -89, 0});
         _quimbor->LoadBody("granjero");
         co_await IBaseGameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW03R01A01;
     }
 
     Routine<> StartActivity() override {

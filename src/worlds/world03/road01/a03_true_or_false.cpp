@@ -68,7 +68,6 @@ private:
     static constexpr int kExercises = 8;
 
     Routine<> LoadGameObjectsScripts() override {
-        activityCode = CodigoActividadKVT::MW03R01A03;
         for (const auto& [n, statement] : TxtPreguntas) {
             Juegos.push_back(n);
             respuestas[n] = statement.answer;

@@ -32,7 +32,6 @@ protected:
         for (int i = 0; i < std::ssize(options); ++i) numbers.push_back(Utils::AddSerialSuffix(i, 2));
         Utils::ShuffleArray(numbers);
         for (int i = 0; i < std::ssize(options); ++i) options[i]->Get<Sprite>()->SetSprite("option" + numbers[i]);
-        activityCode = CodigoActividadKVT::MW04R01A00;
     }
 
     Routine<> TaleIntro() override {

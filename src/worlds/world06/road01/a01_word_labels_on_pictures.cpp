@@ -94,7 +94,6 @@ Routine<> W06R01A01::LoadGameObjectsScripts() {
     _quib = _quibScript->node;
 
     co_await IBaseGameLogic::LoadGameObjectsScripts();
-    activityCode = CodigoActividadKVT::MW04R01A01;
 }
 
 // Quimbor reads the instruction and slides away; the village behind him gives way to the first picture.

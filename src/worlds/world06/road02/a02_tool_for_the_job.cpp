@@ -65,7 +65,6 @@ private:
         _quib = mascot->node;
         _quibHead = mascot;
         co_await GameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW04R03A02;
     }
 
     Routine<> StartActivity() override {

@@ -81,7 +81,6 @@ private:
         _quibHead = co_await BringMascot("Quimbor", Vec2{0, -248}, "Stripes");
         _quib = _quibHead->node;
         co_await GameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW04R03A03;
     }
 
     Routine<> StartActivity() override {

@@ -21,7 +21,6 @@ struct RPW07R01A00 : RPTaleSwipe {
 // one comes forward, he opens his autumn book, and the poem of the wind follows.
 class W07R01A00 : public TaleSwipe {
     Routine<> TaleIntro() override {
-        activityCode = CodigoActividadKVT::MW05R01A00;
         _state = INTRO;
         co_await Say(_quibScript, "intro00", 1);
         co_await Say(_quibScript, "intro01", 1);

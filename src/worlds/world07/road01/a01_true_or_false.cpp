@@ -96,7 +96,6 @@ protected:
         _quib = mascot->node;
         _quibHead = mascot;
         co_await GameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW05R01A01;
     }
 
     Routine<> StartActivity() override {

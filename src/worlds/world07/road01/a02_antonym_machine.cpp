@@ -89,7 +89,6 @@ protected:
         co_await Until([outline] { return outline->TryGet<Sprite>() != nullptr; });
         _bulbOutline = outline->Get<Sprite>();
         co_await SynonymAntonym::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW05R01A02;
     }
 
     // Until the first word, the machine shows an example: "blanco" is the opposite of "negro".

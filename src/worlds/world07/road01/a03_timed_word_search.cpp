@@ -41,7 +41,6 @@ private:
     static constexpr float kTickSeconds = 3;
 
     Routine<> StartActivity() override {
-        activityCode = CodigoActividadKVT::MW05R01A03;
         _lineIndex = 0;
         _try = 0;
         _WithinTime = true;

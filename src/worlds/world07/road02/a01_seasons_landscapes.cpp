@@ -156,7 +156,6 @@ private:
         _quib = mascot->node;
         _quibHead = mascot;
         co_await GameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW05R03A01;
     }
 
     Routine<> StartActivity() override {

@@ -97,7 +97,6 @@ private:
         _mascot = co_await BringMascot("Quib", Vec2{0, -248}, "Stripes");
         _quib = _mascot->node;
         co_await GameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW05R03A03;
     }
 
     Routine<> StartActivity() override {

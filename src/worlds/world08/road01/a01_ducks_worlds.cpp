@@ -120,7 +120,6 @@ private:
         _quibHead = co_await BringMascot("QuibPato", Vec3{0, -280, -3}, "Stripes");
         _quib = _quibHead->node;
         co_await GameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW06R01A01;
     }
 
     // The mascot thinks of the ducks, then shows in five pictures how the game is played.

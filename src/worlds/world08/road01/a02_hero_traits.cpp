@@ -179,7 +179,6 @@ protected:
 
         _quib = co_await BringMascot("QuibDuck", Vec2{0, -240}, "Stripes");
         co_await GameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW06R01A02;
     }
 
     Routine<> StartActivity() override {

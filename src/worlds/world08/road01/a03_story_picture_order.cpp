@@ -7,7 +7,6 @@
 #include "core/utils/objects.h"
 #include "core/utils/pointer.h"
 #include "engine/input/input.h"
-#include "login/activity_codes.h"
 #include "templates/typed/typed_answer_kit.h"
 #include "worlds/world08/road01/story_pictures.h"
 
@@ -112,7 +111,6 @@ private:
 
     Routine<> StartActivity() override {
         _score = 0;
-        activityCode = CodigoActividadKVT::MW06R01A03;
         _ErrorCount = 0;
         _AllItems = {_Item1, _Item2, _Item3, _Item4, _Item5, _Item6, _Item7, _Item8};
         _AllSlots = {_Slot1, _Slot2, _Slot3, _Slot4, _Slot5, _Slot6, _Slot7, _Slot8};

@@ -75,7 +75,6 @@ public:
 private:
     Routine<> StartActivity() override {
         _score = 0;
-        activityCode = CodigoActividadKVT::MW06R03A02;
         _progress = 0;
         _progressLimit = 1;
         _posiblePoints = 16;

@@ -134,7 +134,6 @@ private:
         _questionIndexes = Utils::ShuffleList(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7});
         _optionScores = Table().optionScores;
         co_await GameLogic::LoadGameObjectsScripts();
-        activityCode = CodigoActividadKVT::MW06R03A03;
     }
 
     Routine<> StartActivity() override {

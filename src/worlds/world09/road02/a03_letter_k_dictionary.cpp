@@ -8,7 +8,7 @@ struct RPW09R02A03K : RPPlayWithConsonantsKWXYZ {
     RPW09R02A03K() {
         SetLetter("k", "kuri", {"ikamata", "karateca", "kermés", "kilo", "kimono", "kínder", "kiosco", "kiwi", "koala"},
                   "PRIMER DICCIONARIO \nPASCUENSE");
-        SetWordsWithMeanings({{"ananas", "piña"},
+        SetWordsWithMeanings({{"ananás", "piña"},
                               {"ikamata", "cebiche"},
                               {"kuri", "gato"},
                               {"maika", "plátanos"},
