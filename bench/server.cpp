@@ -39,6 +39,15 @@ std::string FillSchool(Store& store, const std::filesystem::path& folder) {
     return EnrolmentFile::Read(folder / "school.json").customerId;
 }
 
+httplib::Params LoginForm(const std::string& customer, const std::string& name, const std::string& animal) {
+    using namespace protocol;
+    return {{kGrant, kPasswordGrant},
+            {kClient, kClientName},
+            {kClientSecret, customer},
+            {kUsername, name},
+            {kPassword, animal}};
+}
+
 nlohmann::json Answer(const httplib::Result& reply) {
     if (!reply || reply->status != 200) throw std::runtime_error("the server refused a request");
     return nlohmann::json::parse(reply->body);
@@ -62,9 +71,10 @@ double WholeClass(int port, const auto& work) {
 }
 
 // Each address holds as many connections as the server lets it, each with half a request.
-int HoldSlowConnections(int port) {
+int HoldSlowConnections(int port, int firstAddress, int addresses) {
     static std::vector<int> held;
-    for (int address = 2; address < 22; ++address) {
+    const size_t before = held.size();
+    for (int address = firstAddress; address < firstAddress + addresses; ++address) {
         const std::string from = fmt::format("127.0.0.{}", address);
         for (int i = 0; i < 100; ++i) {
             const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -78,26 +88,55 @@ int HoldSlowConnections(int port) {
             held.push_back(connection);
         }
     }
-    return static_cast<int>(held.size());
+    return static_cast<int>(held.size() - before);
+}
+
+double ResidentMegabytes() {
+    const std::string status = ReadFile("/proc/self/status");
+    return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
+}
+
+// Thirty devices each post a list of empty records as large as the server once read, 7.8 MB. They write straight from
+// the one list, so that the memory of this process is the server's.
+void PostHugeLists(int port, const std::string& path) {
+    std::string list = "[{}";
+    while (list.size() < 7'800'000) list += ",{}";
+    list += "]";
+    const std::string head = fmt::format(
+        "POST {} HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n", path, list.size());
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < 30; ++device) {
+        devices.emplace_back([&] {
+            const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {inet_addr("127.0.0.1")}};
+            if (connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0) {
+                for (const std::string_view part : {std::string_view(head), std::string_view(list)}) {
+                    for (size_t sent = 0; sent < part.size();) {
+                        const ssize_t count = send(connection, part.data() + sent, part.size() - sent, MSG_NOSIGNAL);
+                        if (count <= 0) break;
+                        sent += static_cast<size_t>(count);
+                    }
+                }
+                std::array<char, 4096> answer{};
+                while (recv(connection, answer.data(), answer.size(), 0) > 0) {
+                }
+            }
+            close(connection);
+        });
+    }
 }
 
 // Wrong animals for every pupil from one address for ten seconds: those the server checks, a second.
 double GuessesPerSecond(Api& api, const std::string& customer) {
     using namespace protocol;
     constexpr auto kTime = std::chrono::seconds(10);
-    // Each refusal is logged.
+    // Refusals are logged.
     spdlog::set_level(spdlog::level::warn);
     const auto end = std::chrono::steady_clock::now() + kTime;
     int checked = 0;
     for (int guess = 0; std::chrono::steady_clock::now() < end; ++guess) {
-        const ApiReply reply = api.Answer({kTokenPath,
-                                           {{kGrant, kPasswordGrant},
-                                            {kClient, kClientName},
-                                            {kClientSecret, customer},
-                                            {kUsername, PupilName(guess % kClassSize)},
-                                            {kPassword, "-perro-"}},
-                                           "",
-                                           "10.0.0.1"});
+        const httplib::Params form = LoginForm(customer, PupilName(guess % kClassSize), "-perro-");
+        const ApiReply reply = api.Answer({kTokenPath, {form.begin(), form.end()}, "", "10.0.0.1"});
         checked += reply.status == 401;
         if (reply.status == 429) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -134,21 +173,18 @@ void Measure() {
 
     std::vector<std::string> tokens(kClassSize);
     PrintFigure("class_login_ms", WholeClass(listener.Port(), [&](httplib::Client& client, int pupil) {
-                    const httplib::Params form{{kGrant, kPasswordGrant},
-                                               {kClient, kClientName},
-                                               {kClientSecret, customer},
-                                               {kUsername, PupilName(pupil)},
-                                               {kPassword, "-gato-"}};
-                    tokens.at(pupil) = Answer(client.Post(kTokenPath, form)).at("access_token");
+                    const auto reply = client.Post(kTokenPath, LoginForm(customer, PupilName(pupil), "-gato-"));
+                    tokens.at(pupil) = Answer(reply).at("access_token");
                 }));
 
+    const int year = static_cast<int>(LatestYear()) - 1;
     const double uploading = WholeClass(listener.Port(), [&](httplib::Client& client, int pupil) {
         const std::string path =
             fmt::format("{}?{}={}&{}=1&{}={}", kResultsPath, kToken, tokens.at(pupil), kCount, kCustomer, customer);
         for (int upload = 0; upload < kUploadsEach; ++upload) {
             const nlohmann::json result{
-                {"tiempoinicial", "2026-03-02 09:00:00"},
-                {"tiempofinal", fmt::format("2026-03-02 10:{:02}:{:02}", upload / 60, upload % 60)},
+                {"tiempoinicial", fmt::format("{}-03-02 09:00:00", year)},
+                {"tiempofinal", fmt::format("{}-03-02 10:{:02}:{:02}", year, upload / 60, upload % 60)},
                 {"puntaje", "16"},
                 {"directorio", "MW01R01A01"},
                 {"nombreusuario", PupilName(pupil)},
@@ -159,15 +195,28 @@ void Measure() {
     PrintFigure("uploads_per_s", kClassSize * kUploadsEach * 1000 / uploading);
 
     const auto login = [&](const std::string& name, const std::string& animal) {
-        return Answer(httplib::Client("127.0.0.1", listener.Port())
-                          .Post(kTokenPath, httplib::Params{{kGrant, kPasswordGrant},
-                                                            {kClient, kClientName},
-                                                            {kClientSecret, customer},
-                                                            {kUsername, name},
-                                                            {kPassword, animal}}));
+        return Answer(
+            httplib::Client("127.0.0.1", listener.Port()).Post(kTokenPath, LoginForm(customer, name, animal)));
     };
-    PrintFigure("slow_connections_held", HoldSlowConnections(listener.Port()));
+    PrintFigure("slow_connections_held", HoldSlowConnections(listener.Port(), 2, 20));
     PrintFigure("login_among_slow_ms", Milliseconds([&] { login(PupilName(0), "-gato-"); }));
+
+    // The whole class logs in from the address of a device that holds all the connections one address may.
+    HoldSlowConnections(listener.Port(), 1, 1);
+    std::atomic<int> crowdedLogins = 0;
+    PrintFigure("crowded_address_class_login_ms", WholeClass(listener.Port(), [&](httplib::Client& client, int pupil) {
+                    bool in = false;
+                    const double took = Milliseconds([&] {
+                        const auto reply = client.Post(kTokenPath, LoginForm(customer, PupilName(pupil), "-gato-"));
+                        in = reply && reply->status == 200;
+                    });
+                    crowdedLogins += in && took < 1000;
+                }));
+    PrintFigure("crowded_address_logins_within_1s", crowdedLogins);
+
+    PostHugeLists(listener.Port(),
+                  fmt::format("{}?{}={}&{}=1&{}={}", kResultsPath, kToken, tokens.at(0), kCount, kCustomer, customer));
+    PrintFigure("server_rss_after_abuse_mb", ResidentMegabytes());
     PrintFigure("guesses_per_s", GuessesPerSecond(api, customer));
 }
 

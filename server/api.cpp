@@ -12,6 +12,14 @@ namespace quimbor {
 namespace {
 
 constexpr size_t kLongestPath = 512;
+// Far more than a class plays in an hour, and far less than fills a disk.
+constexpr size_t kResultsAnHour = 2000;
+constexpr auto kQuotaTime = std::chrono::hours(1);
+// One address may be refused thousands of times a second; the log says how often, once a second.
+constexpr auto kRefusalLogGap = std::chrono::seconds(1);
+// Beyond these, the quiet ones are forgotten.
+constexpr size_t kMostQuotas = 10'000;
+constexpr size_t kMostRefusalLogs = 10'000;
 
 const std::string& Field(const ApiRequest& request, const std::string& name) {
     const auto found = request.fields.find(name);
@@ -23,19 +31,24 @@ Refusal NotFound() {
     return {404, "not_found", "There is nothing at this address"};
 }
 
+Refusal SlowDown() {
+    return {429, "slow_down", "Too many wrong attempts; try again within a minute"};
+}
+
 }  // namespace
 
 ApiReply ErrorReply(int status, std::string_view error, std::string_view description) {
     return {status, nlohmann::ordered_json{{"error", error}, {"error_description", description}}.dump()};
 }
 
-Api::Api(Store& store, std::chrono::seconds tokenLifetime) : _store(store), _tokenLifetime(tokenLifetime) {}
+Api::Api(Store& store, std::chrono::seconds tokenLifetime, std::function<Clock::time_point()> now)
+    : _store(store), _tokenLifetime(tokenLifetime), _now(std::move(now)) {}
 
 ApiReply Api::Answer(const ApiRequest& request) {
     try {
         return {200, Route(request).dump(-1, ' ', false, Json::error_handler_t::replace)};
     } catch (const Refusal& refusal) {
-        spdlog::info("Refused a request from {}: {}", request.address, refusal.what());
+        LogRefusal(request.address, refusal.what());
         return ErrorReply(refusal.status, refusal.error, refusal.what());
     } catch (const std::exception& error) {
         spdlog::error("A request failed: {}", error.what());
@@ -79,27 +92,36 @@ Api::Json Api::Token(const ApiRequest& request) {
         throw Refusal(401, "invalid_client", "The school is unknown");
     }
     Access access{.school = *school};
-    if (grant == protocol::kPasswordGrant) {
-        const std::string& password = Field(request, protocol::kPassword);
-        const auto pupil = _store.FindPupil(*school, Field(request, protocol::kUsername));
-        // The hash is part of the key, so that giving the pupil an animal again lets her in at once.
-        const std::string pupilKey = pupil ? fmt::format("{} {}", pupil->id, pupil->passwordHash) : "";
-        const auto now = Brake::Clock::now();
-        if (!_addressBrake.MayTry(request.address, now) || (pupil && !_pupilBrake.MayTry(pupilKey, now))) {
-            throw Refusal(429, "slow_down", "Too many wrong attempts; try again within a minute");
-        }
-        if (!pupil || !VerifyPassword(password, pupil->passwordHash)) {
-            _addressBrake.Failed(request.address, now);
-            if (pupil) _pupilBrake.Failed(pupilKey, now);
-            throw Refusal(401, "invalid_grant", "The name or the password is wrong");
-        }
-        _pupilBrake.Succeeded(pupilKey);
-        access.pupil = pupil->id;
-    }
+    if (grant == protocol::kPasswordGrant) access.pupil = CheckAnimal(request, *school);
     return {{"access_token", _store.IssueToken(access, _tokenLifetime)},
             {"expires_in", _tokenLifetime.count()},
             {"token_type", "Bearer"},
             {"scope", access.pupil ? "pupil" : "client"}};
+}
+
+// Guessing is slowed for each address and each pupil. A pupil's own brake holds off those who guess her animal, yet
+// lets her in from an address that has not been guessing, so that nobody can lock her out.
+PupilId Api::CheckAnimal(const ApiRequest& request, SchoolId school) {
+    const std::string& password = Field(request, protocol::kPassword);
+    const auto pupil = _store.FindPupil(school, Field(request, protocol::kUsername));
+    // The hash is part of the key, so that giving the pupil an animal again lets her in at once.
+    const std::string pupilKey = pupil ? fmt::format("{} {}", pupil->id, pupil->passwordHash) : "";
+    const std::string& address = request.address;
+    const auto now = _now();
+    const bool pupilWaits = pupil && !_pupilBrake.MayTry(pupilKey, now);
+    if (!_addressBrake.MayTry(address, now) || (pupilWaits && _addressBrake.HasFailures(address, now))) {
+        throw SlowDown();
+    }
+    if (!pupil || !VerifyPassword(password, pupil->passwordHash)) {
+        _addressBrake.Failed(address, now);
+        if (pupil) _pupilBrake.Failed(pupilKey, now);
+        if (pupilWaits) throw SlowDown();
+        throw Refusal(401, "invalid_grant", "The name or the password is wrong");
+    }
+    _pupilBrake.Succeeded(pupilKey);
+    // Pupils behind one address who get their animals right make up for those who do not.
+    _addressBrake.Eased(address);
+    return pupil->id;
 }
 
 Access Api::Authorize(const ApiRequest& request) {
@@ -143,15 +165,20 @@ Api::Json Api::Upload(const ApiRequest& request) {
     // The device drops what is refused with the rest, since sending it again would not help.
     std::vector<Result> taken;
     Json refused = Json::array();
+    const std::chrono::year latest = LatestYear();
     for (size_t at = 0; at < results.size(); ++at) {
         const Result& result = results[at].result;
-        auto fault = results[at].fault ? results[at].fault : FaultOf(result);
+        auto fault = results[at].fault ? results[at].fault : FaultOf(result, latest);
         if (!fault && !_store.IsPupilName(access.school, result.pupil)) fault = "The pupil is not the school's";
         if (fault) {
             refused.push_back({{"index", at}, {"reason", *fault}});
         } else {
             taken.push_back(result);
         }
+    }
+    // The device keeps them, and sends them again later.
+    if (!TakeFromQuota(Field(request, protocol::kToken), taken.size())) {
+        throw Refusal(429, "slow_down", "This login has sent as many results as it may this hour");
     }
     _store.AddResults(access.school, taken);
     Json reply{{"num_total", count}};
@@ -168,8 +195,44 @@ Api::Json Api::Usage(const ApiRequest& request) {
     UsageRecord record = ParseUsage(request.body);
     record.activity = parts[2];
     record.pupil = parts[3];
+    if (const auto fault = FaultOf(record, LatestYear())) throw Refusal::Malformed(*fault);
+    if (!_store.IsPupilName(*school, record.pupil)) throw Refusal::Malformed("The pupil is not the school's");
     _store.AddUsage(*school, record);
     return Json::object();
+}
+
+bool Api::TakeFromQuota(const std::string& token, size_t results) {
+    const auto now = _now();
+    const std::scoped_lock lock(_quotasMutex);
+    if (_quotas.size() > kMostQuotas) {
+        std::erase_if(_quotas, [&](const auto& each) { return now >= each.second.start + kQuotaTime; });
+    }
+    Quota& quota = _quotas[token];
+    if (quota.taken == 0 || now >= quota.start + kQuotaTime) quota = {now, 0};
+    if (quota.taken + results > kResultsAnHour) return false;
+    quota.taken += results;
+    return true;
+}
+
+void Api::LogRefusal(const std::string& address, const char* reason) {
+    const auto now = _now();
+    const std::scoped_lock lock(_refusalsMutex);
+    if (_refusals.size() > kMostRefusalLogs) {
+        std::erase_if(_refusals, [&](const auto& each) { return now >= each.second.logged + kRefusalLogGap; });
+    }
+    const auto [found, added] = _refusals.try_emplace(address);
+    RefusalLog& log = found->second;
+    if (!added && now < log.logged + kRefusalLogGap) {
+        ++log.unlogged;
+        return;
+    }
+    if (log.unlogged > 0) {
+        spdlog::info("Refused a request from {}: {} ({} more refused since the last line)", address, reason,
+                     log.unlogged);
+    } else {
+        spdlog::info("Refused a request from {}: {}", address, reason);
+    }
+    log = {now, 0};
 }
 
 }  // namespace quimbor

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -29,7 +31,11 @@ ApiReply ErrorReply(int status, std::string_view error, std::string_view descrip
 // The server's answers to the game's posts, apart from the network that carries them.
 class Api {
 public:
-    explicit Api(Store& store, std::chrono::seconds tokenLifetime = std::chrono::hours(12));
+    using Clock = Brake::Clock;
+
+    // `now` is the clock of the brakes and the quotas.
+    explicit Api(Store& store, std::chrono::seconds tokenLifetime = std::chrono::hours(12),
+                 std::function<Clock::time_point()> now = Clock::now);
 
     // Never throws: what goes wrong becomes an error record.
     ApiReply Answer(const ApiRequest& request);
@@ -45,14 +51,32 @@ private:
     Json Upload(const ApiRequest& request);
     Json Usage(const ApiRequest& request);
 
+    PupilId CheckAnimal(const ApiRequest& request, SchoolId school);
     Access Authorize(const ApiRequest& request);
     Access AuthorizePupil(const ApiRequest& request);
+    // Counts the results against the token's quota for the hour, unless they would exceed it.
+    bool TakeFromQuota(const std::string& token, size_t results);
+    void LogRefusal(const std::string& address, const char* reason);
+
+    struct Quota {
+        Clock::time_point start;
+        size_t taken = 0;
+    };
+    struct RefusalLog {
+        Clock::time_point logged;
+        int unlogged = 0;
+    };
 
     Store& _store;
     std::chrono::seconds _tokenLifetime;
+    std::function<Clock::time_point()> _now;
     // A pupil mistakes an animal now and then; a class behind one address, more often.
     Brake _pupilBrake{3};
     Brake _addressBrake{10};
+    std::mutex _quotasMutex;
+    std::map<std::string, Quota> _quotas;
+    std::mutex _refusalsMutex;
+    std::map<std::string, RefusalLog> _refusals;
 };
 
 }  // namespace quimbor

@@ -14,11 +14,20 @@ namespace {
 
 using nlohmann::json;
 
+Refusal TooMany() {
+    return {413, "invalid_request", fmt::format("A request holds at most {} results", kMostResults)};
+}
+
 constexpr size_t kLongestText = 256;
 constexpr int kDeepestNesting = 4;
+// A full request's results and their six texts each, so that a list of empty records is refused before it is read.
+constexpr size_t kMostValues = kMostResults * 8;
+constexpr int kEarliestYear = 2020;
 
 json Parse(const std::string& body) {
-    if (NestsDeeperThan(body, kDeepestNesting)) throw Refusal::Malformed("The body is nested too deeply");
+    const JsonShape shape = JsonShapeOf(body);
+    if (shape.deepest > kDeepestNesting) throw Refusal::Malformed("The body is nested too deeply");
+    if (shape.values > kMostValues) throw TooMany();
     json value = json::parse(body, nullptr, false);
     if (value.is_discarded()) throw Refusal::Malformed("The body is not JSON");
     return value;
@@ -63,12 +72,29 @@ Result ParseResult(const json& record) {
 }
 
 // Of the form that IsDateTime has checked.
-bool IsInCalendar(std::string_view text) {
+std::chrono::year_month_day DayOf(std::string_view text) {
     const auto number = [&](size_t at, size_t size) { return AsNumber<int>(std::string(text.substr(at, size)), ""); };
-    const std::chrono::year_month_day day{std::chrono::year(number(0, 4)), std::chrono::month(number(5, 2)),
-                                          std::chrono::day(number(8, 2))};
-    return day.ok() && number(0, 4) >= 1970 && number(11, 2) < 24 && number(14, 2) < 60 && number(17, 2) < 60;
+    return {std::chrono::year(number(0, 4)), std::chrono::month(number(5, 2)), std::chrono::day(number(8, 2))};
 }
+
+bool IsInCalendar(std::string_view text) {
+    const auto number = [&](size_t at) { return AsNumber<int>(std::string(text.substr(at, 2)), ""); };
+    return DayOf(text).ok() && number(11) < 24 && number(14) < 60 && number(17) < 60;
+}
+
+// Ticks are tenths of a microsecond since the year 1.
+std::chrono::year YearOfTicks(int64_t ticks) {
+    using namespace std::chrono;
+    constexpr int64_t kTicksADay = int64_t{864} * 1000 * 1000 * 1000;
+    const sys_days first = year(1) / January / 1;
+    return year_month_day(first + days(ticks / kTicksADay)).year();
+}
+
+bool IsPlayable(std::chrono::year year, std::chrono::year latest) {
+    return year >= std::chrono::year(kEarliestYear) && year <= latest;
+}
+
+const char* const kNotPlayable = "A time is before 2020 or after next year";
 
 // A code, or the name of a slot, which the earlier session manager sends in its place.
 bool IsKnownActivity(std::string_view name) {
@@ -78,10 +104,18 @@ bool IsKnownActivity(std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string> FaultOf(const Result& result) {
+std::chrono::year LatestYear() {
+    const std::chrono::sys_days today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return std::chrono::year_month_day(today).year() + std::chrono::years(1);
+}
+
+std::optional<std::string> FaultOf(const Result& result, std::chrono::year latest) {
     if (result.score < 0 || result.score > 16) return "The score is not from 0 to 16";
     if (!IsKnownActivity(result.activity)) return "The activity is unknown";
     if (!IsInCalendar(result.started) || !IsInCalendar(result.ended)) return "A time is not in the calendar";
+    if (!IsPlayable(DayOf(result.started).year(), latest) || !IsPlayable(DayOf(result.ended).year(), latest)) {
+        return kNotPlayable;
+    }
     // The form sorts as the time does.
     if (result.started >= result.ended) return "The end is not after the start";
     return std::nullopt;
@@ -90,9 +124,7 @@ std::optional<std::string> FaultOf(const Result& result) {
 std::vector<ReadResult> ParseResults(const std::string& body) {
     const json records = Parse(body);
     if (!records.is_array()) throw Refusal::Malformed("The body is not a list of results");
-    if (records.size() > kMostResults) {
-        throw Refusal(413, "invalid_request", fmt::format("A request holds at most {} results", kMostResults));
-    }
+    if (records.size() > kMostResults) throw TooMany();
     std::vector<ReadResult> results;
     for (const json& record : records) {
         try {
@@ -102,6 +134,14 @@ std::vector<ReadResult> ParseResults(const std::string& body) {
         }
     }
     return results;
+}
+
+std::optional<std::string> FaultOf(const UsageRecord& usage, std::chrono::year latest) {
+    if (usage.startTicks < 0 || usage.endTicks < 0 || !IsPlayable(YearOfTicks(usage.startTicks), latest) ||
+        !IsPlayable(YearOfTicks(usage.endTicks), latest)) {
+        return kNotPlayable;
+    }
+    return std::nullopt;
 }
 
 UsageRecord ParseUsage(const std::string& body) {

@@ -3,25 +3,44 @@
 namespace quimbor {
 namespace {
 
-// Those that have been quiet for long make room for others.
+// Guessing from more keys than this is left to the other brake.
 constexpr size_t kMostKept = 10'000;
-constexpr auto kRemembered = std::chrono::minutes(15);
 
 }  // namespace
 
+Brake::Clock::duration Brake::Wait(const Record& record) const {
+    if (record.failures < _freeFailures) return {};
+    const int doublings = std::min(record.failures - _freeFailures, 6);
+    return std::min<Clock::duration>(std::chrono::seconds(1 << doublings), kLongestWait);
+}
+
+bool Brake::Forgotten(const Record& record, Clock::time_point now) const {
+    return record.failures <= 0 || now >= record.last + Wait(record) + kQuiet;
+}
+
+Brake::Record* Brake::Find(const std::string& key, Clock::time_point now) {
+    const auto found = _records.find(key);
+    if (found == _records.end()) return nullptr;
+    if (!Forgotten(found->second, now)) return &found->second;
+    _records.erase(found);
+    return nullptr;
+}
+
 bool Brake::MayTry(const std::string& key, Clock::time_point now) {
     const std::scoped_lock lock(_mutex);
-    const auto found = _records.find(key);
-    if (found == _records.end() || found->second.failures < _freeFailures) return true;
-    const int doublings = std::min(found->second.failures - _freeFailures, 6);
-    const auto wait = std::min<Clock::duration>(std::chrono::seconds(1 << doublings), kLongestWait);
-    return now >= found->second.last + wait;
+    const Record* record = Find(key, now);
+    return !record || now >= record->last + Wait(*record);
+}
+
+bool Brake::HasFailures(const std::string& key, Clock::time_point now) {
+    const std::scoped_lock lock(_mutex);
+    return Find(key, now) != nullptr;
 }
 
 void Brake::Failed(const std::string& key, Clock::time_point now) {
     const std::scoped_lock lock(_mutex);
-    if (!_records.contains(key) && _records.size() >= kMostKept) {
-        Forget(now);
+    if (!Find(key, now) && _records.size() >= kMostKept) {
+        std::erase_if(_records, [&](const auto& each) { return Forgotten(each.second, now); });
         if (_records.size() >= kMostKept) return;
     }
     Record& record = _records[key];
@@ -34,8 +53,11 @@ void Brake::Succeeded(const std::string& key) {
     _records.erase(key);
 }
 
-void Brake::Forget(Clock::time_point now) {
-    std::erase_if(_records, [&](const auto& each) { return now - each.second.last > kRemembered; });
+void Brake::Eased(const std::string& key) {
+    const std::scoped_lock lock(_mutex);
+    if (const auto found = _records.find(key); found != _records.end() && --found->second.failures <= 0) {
+        _records.erase(found);
+    }
 }
 
 }  // namespace quimbor

@@ -26,9 +26,11 @@ using Clock = std::chrono::steady_clock;
 
 // A whole class at once, with some to spare.
 constexpr size_t kWorkers = 64;
-constexpr size_t kLargestBody = 8 << 20;
+// The game sends 500 results at a time, about 110 KB.
+constexpr size_t kLargestBody = 512 << 10;
 constexpr size_t kLongestHead = 16 << 10;
-// From the connection to the last byte of the body. A batch of results is tens of kilobytes.
+// From the connection to the end of the head, with the handshake, and to the last byte of the body.
+constexpr auto kTimeToSendHead = std::chrono::seconds(3);
 constexpr auto kTimeToSend = std::chrono::seconds(5);
 constexpr timeval kTimeToWrite{.tv_sec = 5, .tv_usec = 0};
 // The devices of a school may all reach the server from one address, so this is well above a class.
@@ -108,13 +110,18 @@ struct Connection {
         addresses.Leave(address);
     }
 
+    // Whether it has run out of time.
+    bool IsLate(Clock::time_point now) const { return now > opened + (headSize == 0 ? kTimeToSendHead : kTimeToSend); }
+
     int socket;
     std::string address;
     int port;
     Addresses& addresses;
-    Clock::time_point deadline = Clock::now() + kTimeToSend;
+    Clock::time_point opened = Clock::now();
     std::unique_ptr<SSL, FreeTls> tls;
     bool handshaken = false;
+    // While a handshake thread has it, only that thread touches it.
+    bool handshaking = false;
     std::string request;
     // Both known once the head is whole.
     size_t headSize = 0;
@@ -244,6 +251,11 @@ size_t MostConnections() {
     return static_cast<size_t>(std::clamp<rlim_t>(files.rlim_cur, 256, 1 << 16)) - 128;
 }
 
+// A handshake takes more of the processor than reading a whole request, so that many at once would hold up the reader.
+size_t HandshakeThreads() {
+    return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
+}
+
 }  // namespace
 
 class Listener::Front {
@@ -260,13 +272,24 @@ public:
         });
         Watch(_listening, EPOLLIN);
         Watch(_wake, EPOLLIN);
+        Watch(_handshaken, EPOLLIN);
         _reader = std::thread([this] { Read(); });
         for (size_t i = 0; i < kWorkers; ++i) _workers.emplace_back([this] { Work(); });
+        if (_tls) {
+            for (size_t i = 0; i < HandshakeThreads(); ++i) _handshakers.emplace_back([this] { Handshake(); });
+        }
     }
 
     ~Front() {
         eventfd_write(_wake, 1);
         _reader.join();
+        {
+            const std::scoped_lock lock(_handshakeMutex);
+            _handshakesStopping = true;
+        }
+        _handshakeWanted.notify_all();
+        for (std::thread& handshaker : _handshakers) handshaker.join();
+        _reading.clear();
         {
             const std::scoped_lock lock(_queueMutex);
             _stopping = true;
@@ -279,6 +302,7 @@ public:
         close(_listening);
         close(_epoll);
         close(_wake);
+        close(_handshaken);
     }
 
     int Port() const {
@@ -290,6 +314,7 @@ public:
 
 private:
     enum class Progress { Waiting, Whole, Broken };
+    using Reading = std::map<int, std::unique_ptr<Connection>>::iterator;
 
     void Watch(int socket, uint32_t events, int operation = EPOLL_CTL_ADD) const {
         epoll_event event{.events = events, .data = {.fd = socket}};
@@ -303,12 +328,11 @@ private:
             const int count = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 100);
             for (int i = 0; i < count; ++i) {
                 const int socket = events.at(i).data.fd;
-                if (socket == _wake) {
-                    _reading.clear();
-                    return;
-                }
+                if (socket == _wake) return;
                 if (socket == _listening) {
                     Accept();
+                } else if (socket == _handshaken) {
+                    TakeHandshaken();
                 } else if (const auto found = _reading.find(socket); found != _reading.end()) {
                     Advance(found);
                 }
@@ -318,7 +342,8 @@ private:
                 for (auto each = _reading.begin(); each != _reading.end();) {
                     // A client still sending too long a body hears the refusal; the rest just lose the connection.
                     const auto next = std::next(each);
-                    if (each->second->deadline < swept) Finish(each, each->second->dropped > 0);
+                    const Connection& connection = *each->second;
+                    if (!connection.handshaking && connection.IsLate(swept)) Finish(each, connection.dropped > 0);
                     each = next;
                 }
             }
@@ -333,7 +358,8 @@ private:
                 accept4(_listening, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0) return;
             auto [address, port] = PeerOf(peer);
-            if (_reading.size() >= _mostConnections || !_addresses.Enter(address)) {
+            if (_reading.size() >= _mostConnections ||
+                (!_addresses.Enter(address) && !(DropOldest(address) && _addresses.Enter(address)))) {
                 close(socket);
                 continue;
             }
@@ -345,18 +371,111 @@ private:
                 if (!connection->tls || SSL_set_fd(connection->tls.get(), socket) != 1) continue;
             }
             Watch(socket, EPOLLIN);
+            _unfinished[connection->address].push_back(socket);
             _reading.emplace(socket, std::move(connection));
         }
     }
 
-    void Advance(std::map<int, std::unique_ptr<Connection>>::iterator found) {
-        const Progress progress = Take(*found->second);
+    // A school reaches the server through one address, where one device that holds many connections half sent must not
+    // keep the others out: its oldest goes to make room. False when all the address's connections are being answered.
+    bool DropOldest(const std::string& address) {
+        const auto found = _unfinished.find(address);
+        if (found == _unfinished.end()) return false;
+        for (const int socket : found->second) {
+            if (const auto oldest = _reading.find(socket); !oldest->second->handshaking) {
+                Finish(oldest, false);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Advance(Reading found) {
+        Connection& connection = *found->second;
+        if (connection.tls && !connection.handshaken) {
+            HandOver(connection);
+            return;
+        }
+        const Progress progress = Take(connection);
         if (progress != Progress::Waiting) Finish(found, progress == Progress::Whole);
     }
 
+    // Unwatched meanwhile, since even a socket watched for nothing reports that it has been closed.
+    void HandOver(Connection& connection) {
+        epoll_ctl(_epoll, EPOLL_CTL_DEL, connection.socket, nullptr);
+        connection.handshaking = true;
+        {
+            const std::scoped_lock lock(_handshakeMutex);
+            std::deque<Connection*>& waiting = _toHandshake[connection.address];
+            if (waiting.empty()) _handshakeTurns.push_back(connection.address);
+            waiting.push_back(&connection);
+        }
+        _handshakeWanted.notify_one();
+    }
+
+    void Handshake() {
+        for (;;) {
+            Connection* connection = nullptr;
+            {
+                std::unique_lock lock(_handshakeMutex);
+                _handshakeWanted.wait(lock, [&] { return _handshakesStopping || !_handshakeTurns.empty(); });
+                if (_handshakesStopping) return;
+                const std::string address = std::move(_handshakeTurns.front());
+                _handshakeTurns.pop_front();
+                const auto waiting = _toHandshake.find(address);
+                connection = waiting->second.front();
+                waiting->second.pop_front();
+                if (waiting->second.empty()) {
+                    _toHandshake.erase(waiting);
+                } else {
+                    _handshakeTurns.push_back(address);
+                }
+            }
+            ERR_clear_error();
+            const int done = SSL_accept(connection->tls.get());
+            const int error = done == 1 ? SSL_ERROR_NONE : SSL_get_error(connection->tls.get(), done);
+            ERR_clear_error();
+            {
+                const std::scoped_lock lock(_handshakeMutex);
+                _fromHandshake.emplace_back(connection->socket, error);
+            }
+            eventfd_write(_handshaken, 1);
+        }
+    }
+
+    // The connections that the handshake threads give back.
+    void TakeHandshaken() {
+        eventfd_t ignored = 0;
+        eventfd_read(_handshaken, &ignored);
+        std::vector<std::pair<int, int>> returned;
+        {
+            const std::scoped_lock lock(_handshakeMutex);
+            returned.assign(_fromHandshake.begin(), _fromHandshake.end());
+            _fromHandshake.clear();
+        }
+        for (const auto [socket, error] : returned) {
+            const auto found = _reading.find(socket);
+            Connection& connection = *found->second;
+            connection.handshaking = false;
+            if (error == SSL_ERROR_NONE) {
+                connection.handshaken = true;
+                // The request may have come with the handshake's last bytes.
+                Watch(socket, EPOLLIN);
+                Advance(found);
+            } else if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+                Watch(socket, error == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT);
+            } else {
+                Finish(found, false);
+            }
+        }
+    }
+
     // Either a worker answers it, or it is closed.
-    void Finish(std::map<int, std::unique_ptr<Connection>>::iterator found, bool answer) {
+    void Finish(Reading found, bool answer) {
         epoll_ctl(_epoll, EPOLL_CTL_DEL, found->first, nullptr);
+        const auto unfinished = _unfinished.find(found->second->address);
+        std::erase(unfinished->second, found->first);
+        if (unfinished->second.empty()) _unfinished.erase(unfinished);
         if (answer) {
             {
                 const std::scoped_lock lock(_queueMutex);
@@ -370,11 +489,6 @@ private:
     Progress Take(Connection& connection) {
         SSL* const tls = connection.tls.get();
         ERR_clear_error();
-        if (tls && !connection.handshaken) {
-            const int done = SSL_accept(tls);
-            if (done <= 0) return Pending(connection, done);
-            connection.handshaken = true;
-        }
         std::array<char, 16384> buffer{};
         for (;;) {
             ssize_t count = 0;
@@ -411,6 +525,7 @@ private:
             // Too long a head goes as it is, to be refused.
             if (end == std::string::npos) return request.size() > kLongestHead;
             connection.headSize = end + 4;
+            // A whole request within the limit is held in one piece of memory, given back when it has been answered.
             const std::string head = AsciiLower(std::string_view(request).substr(0, connection.headSize));
             const size_t length = DeclaredLength(head);
             const bool bodyToCome = request.size() < connection.headSize + length;
@@ -429,6 +544,7 @@ private:
                 return connection.dropped >= connection.wholeSize;
             }
             connection.wholeSize = connection.headSize + length;
+            request.reserve(connection.wholeSize);
         }
         if (request.size() < connection.wholeSize) return false;
         request.resize(connection.wholeSize);
@@ -471,10 +587,22 @@ private:
     int _listening;
     int _epoll = epoll_create1(EPOLL_CLOEXEC);
     int _wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    int _handshaken = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     size_t _mostConnections;
     Addresses _addresses;
-    // Only the reader's.
+    // Only the reader's: the connections being read, and those of each address in the order they came.
     std::map<int, std::unique_ptr<Connection>> _reading;
+    std::map<std::string, std::deque<int>> _unfinished;
+
+    std::mutex _handshakeMutex;
+    std::condition_variable _handshakeWanted;
+    // Each address takes its turn, so that many handshakes from one hold up no other.
+    std::map<std::string, std::deque<Connection*>> _toHandshake;
+    std::deque<std::string> _handshakeTurns;
+    // Each socket with what its handshake came to.
+    std::deque<std::pair<int, int>> _fromHandshake;
+    std::vector<std::thread> _handshakers;
+    bool _handshakesStopping = false;
 
     std::mutex _queueMutex;
     std::condition_variable _queued;

@@ -1,8 +1,14 @@
+#include <regex>
+
+#include "activity_frame/activity_registry.h"
+#include "engine/render/sprite.h"
 #include "game/game_fixture.h"
+#include "karaoke/simple_karaoke.h"
 #include "login/admin_sesion_kvt.h"
 #include "players/letters/letter_player.h"
 #include "support/unicode.h"
 #include "templates/letters/play_with_consonant.h"
+#include "templates/letters/timed_letter_game.h"
 
 namespace quimbor {
 namespace {
@@ -125,6 +131,50 @@ TEST_F(GameTest, TheMAndLBoardsRaiseTheirBanner) {
         EXPECT_EQ(pupil.At("PlayWithCharacterBoard/TopRectangle/Text01")->localPosition.y, y) << slot;
         EXPECT_EQ(pupil.At("PlayWithCharacterBoard/TopRectangle/Text00")->localPosition.y, y) << slot;
     }
+}
+
+// While the big letter is introduced the small forms stay unseen, and they stand in its place once it has faded.
+TEST_F(GameTest, TheSmallFormsComeOnlyAsTheBigLetterFades) {
+    for (const std::string slot : {"W03R03A00M", "W06R03A00CQ"}) {
+        SCOPED_TRACE(slot);
+        Pupil pupil = Open(slot);
+        pupil.Wait(2);
+        const Ref<Node> square = pupil.At("PlayWithCharacterBoard/LeftSquare");
+        EXPECT_TRUE(square->Child("Character")->Active());
+        EXPECT_FALSE(square->Child("CharacterVariation00")->Active());
+        EXPECT_FALSE(square->Child("CharacterVariation01")->Active());
+        AwaitTurn(pupil);
+        EXPECT_TRUE(square->Child("CharacterVariation00")->Active());
+    }
+}
+
+// On every board with a timed game, the clock covers no letter of the verse.
+TEST_F(GameTest, TheClockCoversNoLetterOfAnyVerse) {
+    int boards = 0;
+    for (const Slot& slot : ActivityRegistry::Slots()) {
+        if (!std::regex_search(slot.Name(), std::regex("R03A0[048]"))) continue;
+        Pupil pupil = Open(slot.Name());
+        const Ref<TimedLetterGame> board = pupil.Activity()->node->TryGet<TimedLetterGame>();
+        const Ref<Node> clock = board ? board->node->Child("Timer") : nullptr;
+        if (!clock) continue;
+        SCOPED_TRACE(slot.Name());
+        ++boards;
+        AwaitTurn(pupil);
+        ChooseMode(pupil, KARAOKE);
+        AwaitTurn(pupil);
+        pupil.Tap(pupil.At("ActionButton"));
+        ASSERT_TRUE(pupil.WaitUntil([&] { return board->KaraokeGameRunning(); }, 60));
+        const Rect face = clock->Get<Sprite>()->WorldBounds().Flat();
+        const Ref<RichText> verse = BoardOf(pupil)->GetKaraoke()->node->Get<RichText>();
+        for (const TextCharacter& letter : verse->Characters()) {
+            if (!letter.visible) continue;
+            const Rect ink =
+                Bounds{letter.corners[0], letter.corners[2]}.Transformed(verse->node->WorldMatrix()).Flat();
+            EXPECT_FALSE(ink.Overlaps(face))
+                << ToUtf8(std::u32string(1, letter.character)) << " on line " << letter.line;
+        }
+    }
+    EXPECT_GE(boards, 15);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(DuckLetters, EachTwisterFitsAndEveryLetterOfItIsToBeFound) {
     };
     const Case boards[] = {{"W08R03A04", "v", {TwisterBoard::kVerseWidth, TwisterBoard::kVerseHeight}},
                            {"W08R03A08", "ll", {TwisterBoard::kVerseWidth, TwisterBoard::kVerseHeight}},
-                           {"W08R03A00CH", "ch", {1060, 380}}};
+                           {"W08R03A00CH", "ch", {1060, 340}}};
     for (const Case& board : boards) {
         SCOPED_TRACE(board.slot);
         Pupil pupil = Open(board.slot);

@@ -1,6 +1,7 @@
 #include "drive/scene_report.h"
 #include "engine/collision/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "game/game_fixture.h"
 #include "players/world04/road02_a03_rain_story.h"
 #include "worlds/world04/road02/a03_rain_story.h"
@@ -288,6 +289,26 @@ TEST_F(RainStory, ThePointerTurnsTheWheelOneWayOrTheOther) {
     const Ref<Node> clue = CluesInView(pupil).front();
     pupil.Drag(clue, Vec2(clue->Position()) + Vec2(-200, -150));
     EXPECT_NEAR(WheelDegrees(pupil), before, 0.01);
+}
+
+// However the wheel is turned, the clues that show lie wholly on the tray, and some always do.
+TEST_F(RainStory, OnlyTheCluesOnTheTrayShow) {
+    Pupil pupil = OpenAtPlay();
+    const Rect tray = pupil.At("ScrollObject/Tray")->Get<Sprite>()->WorldBounds().Flat();
+    for (int turn = 0; turn < 12; ++turn) {
+        int shown = 0;
+        for (const Ref<Node>& slot : pupil.At("ScrollObject/Wheel")->Children()) {
+            for (const Ref<Node>& clue : slot->Children()) {
+                if (!IsTouchable(*clue)) continue;
+                const Rect area = clue->Get<Sprite>()->WorldBounds().Flat();
+                EXPECT_TRUE(tray.Contains(area.min) && tray.Contains(area.max)) << clue->name << " at turn " << turn;
+                ++shown;
+            }
+        }
+        EXPECT_GE(shown, 3) << "at turn " << turn;
+        pupil.Swipe({200, -200}, {200, -243});
+        pupil.Wait(0.1);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include "core/string_cipher.h"
 #include "engine/platform/preferences.h"
 #include "login/admin_sesion.h"
@@ -178,7 +181,9 @@ TEST_F(SessionTest, TheUploadsAddressIsEscaped) {
                 testing::EndsWith("?access_token=a%2Bb%26c%23&count=2&customer_id=x%20y"));
 }
 
-TEST_F(SessionTest, UsageIsLoggedFromTheLatestStartUnderAnyName) {
+// The server takes usage only under the names of the school's pupils.
+TEST_F(SessionTest, UsageIsLoggedFromTheLatestStartUnderTheEscapedName) {
+    ImportPupils(school.store, "Los Andes", "Ña María/¿#1?,1A,gato");
     LogInTestPupil("Ña María/¿#1?");
     Globals::currentWorld = "02";
     Globals::currentRoad = "01";
@@ -249,6 +254,27 @@ TEST_F(SessionTest, TheFinderForgivesSomeSpellings) {
     EXPECT_EQ(AdminSesionKVT::FindAnywayPossible("menu\\Bar"), joined);
     EXPECT_EQ(AdminSesionKVT::FindAnywayPossible("HIDDEN"), hidden);
     EXPECT_FALSE(AdminSesionKVT::FindAnywayPossible("Canvas/Panel"));
+}
+
+// Otherwise the login screen says "Modo Offline" and nobody can tell why.
+TEST(Http, AnUntrustedCertificateIsLoggedWithoutTheAddress) {
+    SchoolData data;
+    const Listener listener(data.api, SelfSigned(data.folder.Path()));
+    Log::Info("Listening to the console");
+    const auto console = spdlog::get("quimbor");
+    const auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    console->sinks().push_back(lines);
+    HttpClient client;
+    const PendingResponse reply = client.Send(HttpRequest::PostForm(
+        fmt::format("https://127.0.0.1:{}{}", listener.Port(), protocol::kVersionPath), {{protocol::kProduct, "KVT"}}));
+    client.Settle();
+    console->sinks().pop_back();
+    EXPECT_TRUE(reply->value().Failed());
+    const std::vector<std::string> said = lines->last_formatted();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_THAT(said.front(),
+                testing::HasSubstr("certificate is not trusted, so the game works offline: SSL certificate problem"));
+    EXPECT_THAT(said.front(), testing::Not(testing::HasSubstr("127.0.0.1")));
 }
 
 }  // namespace

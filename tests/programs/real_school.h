@@ -34,6 +34,8 @@ public:
 
     std::vector<std::string> Column(const std::string& query) const { return ReadColumn(_file, query); }
 
+    EnrolmentFile Enrolment() const { return EnrolmentFile::Read(_enrolment); }
+
     int Port() const { return std::stoi(_port); }
 
     std::optional<Process> server;

@@ -1,6 +1,8 @@
 #include <csignal>
+#include <thread>
 
 #include "programs/real_school.h"
+#include "server/protocol.h"
 
 namespace quimbor {
 namespace {
@@ -15,11 +17,77 @@ int HalfARequest(int port) {
     return connection;
 }
 
+// A list of empty records as large as a hostile device would send.
+std::string HugeList() {
+    std::string list = "[{}";
+    list.reserve(7'800'000);
+    while (list.size() < 7'800'000) list += ",{}";
+    return list + "]";
+}
+
+// Posts it whole, and gives what the server answers.
+std::string Post(int port, const std::string& path, const std::string& body,
+                 std::string_view type = "application/json") {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    std::string answer;
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = fmt::format("POST {} HTTP/1.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+                                                path, type, body.size(), body);
+        for (size_t sent = 0; sent < request.size();) {
+            const ssize_t count = send(connection, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (count <= 0) break;
+            sent += static_cast<size_t>(count);
+        }
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; (count = recv(connection, buffer.data(), buffer.size(), 0)) > 0;) {
+            answer.append(buffer.data(), static_cast<size_t>(count));
+        }
+    }
+    close(connection);
+    return answer;
+}
+
+// Where a pupil's device uploads its results.
+std::string UploadPath(const RealSchool& school) {
+    using namespace protocol;
+    const EnrolmentFile enrolment = school.Enrolment();
+    const std::string login =
+        fmt::format("{}={}&{}={}&{}={}&{}=Anita%20Mu%C3%B1oz&{}=-gato-", kGrant, kPasswordGrant, kClient, kClientName,
+                    kClientSecret, enrolment.customerId, kUsername, kPassword);
+    const std::string reply = Post(school.Port(), kTokenPath, login, "application/x-www-form-urlencoded");
+    const std::string token = nlohmann::json::parse(reply.substr(reply.find("\r\n\r\n"))).at(kToken);
+    return fmt::format("{}?{}={}&{}=1&{}={}", kResultsPath, kToken, token, kCount, kCustomer, enrolment.customerId);
+}
+
+double ResidentMegabytes(pid_t process) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", process));
+    return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
+}
+
+TEST(Server, HugeListsLeaveItsMemorySmall) {
+    RealSchool school;
+    const std::string list = HugeList();
+    const std::string path = UploadPath(school);
+    {
+        std::vector<std::jthread> devices;
+        for (int i = 0; i < 30; ++i) {
+            devices.emplace_back(
+                [&] { EXPECT_THAT(Post(school.Port(), path, list), testing::StartsWith("HTTP/1.1 413")); });
+        }
+    }
+    EXPECT_LT(ResidentMegabytes(school.server->Id()), 300);
+}
+
 TEST(Server, StopsWithinASecondOfATerminationSignal) {
     RealSchool school;
     std::vector<int> connections;
     for (int i = 0; i < 80; ++i) connections.push_back(HalfARequest(school.Port()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string list = HugeList();
+    const std::string path = UploadPath(school);
+    std::vector<std::jthread> devices;
+    for (int i = 0; i < 20; ++i) devices.emplace_back([&] { Post(school.Port(), path, list); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     const auto start = std::chrono::steady_clock::now();
     school.server->Signal(SIGTERM);

@@ -15,14 +15,30 @@ using nlohmann::json;
 using testing::ElementsAre;
 using namespace protocol;
 
+// Results are taken only from 2020 to next year.
+const int kYear = static_cast<int>(LatestYear()) - 1;
+
 json Record(const std::string& pupil, const std::string& activity, int score, int minute = 1) {
-    return {{"tiempoinicial", "2026-03-02 10:00:00"},
-            {"tiempofinal", fmt::format("2026-03-02 10:{:02}:00", minute)},
+    return {{"tiempoinicial", fmt::format("{}-03-02 10:00:00", kYear)},
+            {"tiempofinal", fmt::format("{}-03-02 10:{:02}:00", kYear, minute)},
             {"puntaje", std::to_string(score)},
             {"directorio", activity},
             {"nombreusuario", pupil},
             {"extra", "tablet-1"}};
 }
+
+// What the server logs while it lives.
+class LogCapture {
+public:
+    LogCapture() { spdlog::default_logger()->sinks().push_back(_sink); }
+    ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), _sink); }
+
+    std::string Text() const { return _log.str(); }
+
+private:
+    std::ostringstream _log;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> _sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(_log);
+};
 
 class ApiTest : public testing::Test, protected SchoolData {
 protected:
@@ -49,12 +65,20 @@ protected:
         return api.Answer(
             {kResultsPath, {{kToken, token}, {kCustomer, school.customerId}, {kCount, std::to_string(count)}}, body});
     }
+    int Attempt(Api& on, const std::string& name, const std::string& animal, const std::string& from) const {
+        ApiRequest request = LoginRequest(name, animal);
+        request.address = from;
+        return on.Answer(request).status;
+    }
     static std::string ErrorOf(const ApiReply& reply) {
         return fmt::format("{} {}", reply.status, json::parse(reply.body).value("error", ""));
     }
 
     EnrolmentFile school = AddSchoolWith("Andes", "José Muñoz,1A,gato\nAna,1B,pato");
     std::string jose = TokenFrom(LoginRequest("José Muñoz", "-gato-"));
+    // The clock of `timed`.
+    Api::Clock::time_point now;
+    Api timed{store, std::chrono::hours(12), [this] { return now; }};
 };
 
 TEST_F(ApiTest, LoginNeedsTheSchoolTheNameAndTheAnimal) {
@@ -166,6 +190,8 @@ TEST_F(ApiTest, AnUntrueResultIsRefusedAndTheRestKept) {
                      with("tiempofinal", "2026-13-02 10:00:00"),
                      with("tiempofinal", "2026-03-02 24:00:00"),
                      with("tiempoinicial", "0000-00-00 00:00:00"),
+                     with("tiempoinicial", "2019-12-31 23:59:59"),
+                     with("tiempofinal", fmt::format("{}-01-01 00:00:00", kYear + 2)),
                      with("tiempoinicial", "2026-03-02 10:01:00"),
                      with("tiempofinal", "2026-03-02 09:59:59"),
                      with("nombreusuario", "Nadie"),
@@ -175,7 +201,7 @@ TEST_F(ApiTest, AnUntrueResultIsRefusedAndTheRestKept) {
     EXPECT_EQ(reply.at("num_total"), std::to_string(queue.size()));
     std::vector<size_t> refused;
     for (const json& each : reply.at("refused")) refused.push_back(each.at("index"));
-    EXPECT_THAT(refused, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(refused, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
     EXPECT_THAT(Column("SELECT pupil_key || score FROM results ORDER BY score"), ElementsAre("ana0", "josé muñoz16"));
 }
 
@@ -190,26 +216,95 @@ TEST_F(ApiTest, ALongListIsRefusedAtOnce) {
 }
 
 TEST_F(ApiTest, GuessingIsSlowedForThePupilAndTheAddress) {
-    std::ostringstream log;
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.push_back(std::make_shared<spdlog::sinks::ostream_sink_mt>(log));
+    const LogCapture log;
     const auto attempt = [&](const std::string& name, const std::string& animal, const std::string& from) {
-        ApiRequest request = LoginRequest(name, animal);
-        request.address = from;
-        return api.Answer(request).status;
+        return Attempt(api, name, animal, from);
     };
     for (const std::string animal : {"-gato-", "-perro-", "-pez-"}) EXPECT_EQ(attempt("Ana", animal, "10.0.0.1"), 401);
-    EXPECT_EQ(attempt("Ana", "-pato-", "10.0.0.2"), 429);
+    EXPECT_EQ(attempt("Ana", "-gato-", "10.0.0.2"), 429);
     EXPECT_EQ(attempt("José Muñoz", "-gato-", "10.0.0.1"), 200);
     // The teacher gives her the animal again.
     ImportPupils(store, "Andes", "Ana,1B,pato");
-    EXPECT_EQ(attempt("Ana", "-pato-", "10.0.0.2"), 200);
+    EXPECT_EQ(attempt("Ana", "-pato-", "10.0.0.1"), 200);
 
     for (int guess = 0; guess < 10; ++guess) attempt(fmt::format("Nadie {}", guess), "-gato-", "10.0.0.3");
     EXPECT_EQ(attempt("José Muñoz", "-gato-", "10.0.0.3"), 429);
     EXPECT_EQ(attempt("José Muñoz", "-gato-", "10.0.0.4"), 200);
-    sinks.pop_back();
-    EXPECT_THAT(log.str(), testing::HasSubstr("from 10.0.0.3"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("from 10.0.0.3"));
+}
+
+// Nobody can lock a pupil out by guessing her animal, nor get past her brake by guessing from another address.
+TEST_F(ApiTest, APupilsBrakeLetsHerOwnAnimalInFromAnAddressThatIsNotGuessing) {
+    for (const std::string animal : {"-gato-", "-perro-", "-pez-"})
+        EXPECT_EQ(Attempt(api, "Ana", animal, "10.0.0.1"), 401);
+    EXPECT_EQ(Attempt(api, "Ana", "-pato-", "10.0.0.1"), 429);
+    EXPECT_EQ(Attempt(api, "Ana", "-rana-", "10.0.0.2"), 429);
+    EXPECT_EQ(Attempt(api, "Ana", "-vaca-", "10.0.0.2"), 429);
+    EXPECT_EQ(Attempt(api, "Ana", "-pato-", "10.0.0.3"), 200);
+    EXPECT_EQ(Attempt(api, "Ana", "-gato-", "10.0.0.3"), 401);
+}
+
+TEST_F(ApiTest, AnAddressBrakeFadesAndIsEasedByRightAnimals) {
+    using namespace std::chrono_literals;
+    const auto guess = [&](int times, const std::string& from) {
+        for (int i = 0; i < times; ++i) EXPECT_EQ(Attempt(timed, fmt::format("Nadie {}", i), "-gato-", from), 401);
+    };
+    // A class behind one address: those who get their animal right make up for those who do not.
+    guess(9, "10.0.0.1");
+    EXPECT_EQ(Attempt(timed, "José Muñoz", "-gato-", "10.0.0.1"), 200);
+    guess(1, "10.0.0.1");
+    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.1"), 200);
+
+    guess(10, "10.0.0.2");
+    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.2"), 429);
+    // A quiet minute after the wait, the failures are forgotten.
+    now += 1s + Brake::kQuiet;
+    guess(1, "10.0.0.2");
+    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.2"), 200);
+}
+
+TEST_F(ApiTest, RefusalsAreLoggedAtMostOnceASecondForEachAddress) {
+    const LogCapture log;
+    const auto refuse = [&](const std::string& from) { timed.Answer({kPupilsPath, {}, "", from}); };
+    for (int i = 0; i < 100; ++i) refuse("10.0.0.1");
+    refuse("10.0.0.2");
+    now += std::chrono::seconds(1);
+    refuse("10.0.0.1");
+    const std::string text = log.Text();
+    const auto lines = [&](const std::string& from) {
+        size_t count = 0;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(lines("from 10.0.0.1"), 2u) << text;
+    EXPECT_EQ(lines("from 10.0.0.2"), 1u) << text;
+    EXPECT_THAT(text, testing::HasSubstr("(99 more refused since the last line)"));
+}
+
+// A device sends its whole queue with one pupil's token, but no class plays this much in an hour.
+TEST_F(ApiTest, ATokenStoresAtMostTwoThousandResultsAnHour) {
+    const std::string token =
+        json::parse(timed.Answer(LoginRequest("Ana", "-pato-")).body).at(kToken).get<std::string>();
+    const auto upload = [&](int first, int count) {
+        json list = json::array();
+        for (int each = first; each < first + count; ++each) {
+            list.push_back(Record("Ana", "MW01R01A00", 16));
+            list.back()["extra"] = fmt::format("tablet-{}", each);
+        }
+        return timed
+            .Answer({kResultsPath,
+                     {{kToken, token}, {kCustomer, school.customerId}, {kCount, std::to_string(count)}},
+                     list.dump()})
+            .status;
+    };
+    EXPECT_EQ(upload(1, 1000), 200);
+    EXPECT_EQ(upload(1001, 999), 200);
+    EXPECT_EQ(upload(2000, 2), 429);
+    EXPECT_EQ(upload(2000, 1), 200);
+    EXPECT_EQ(upload(2001, 1), 429);
+    EXPECT_THAT(Column("SELECT count(*) FROM results"), ElementsAre("2000"));
+    now += std::chrono::hours(1);
+    EXPECT_EQ(upload(2001, 1), 200);
 }
 
 TEST_F(ApiTest, AnUploadThatCannotBeStoredFailsAloneAndWhole) {
@@ -242,13 +337,31 @@ TEST_F(ApiTest, SecretsReachNeitherTheFileNorTheLog) {
     }
 }
 
-TEST_F(ApiTest, UsageIsTakenOnlyUnderTheSchoolsKey) {
+TEST_F(ApiTest, UsageIsTakenOnlyUnderTheSchoolsKeyForItsPupils) {
     const std::string url = school.settings.at("usageUrl");
-    const std::string body = R"({"TimeStart":["10"],"Score":["16"],"TimeEnd":["20"],"SecondsElapsed":["1,5"]})";
-    EXPECT_EQ(api.Answer({url.substr(url.find("/usage")) + "W01R02A03/ana/maría.json", {}, body}).status, 200);
-    EXPECT_EQ(api.Answer({UsagePath(RandomToken()) + "W01R02A03/ana.json", {}, body}).status, 404);
+    const std::string path = url.substr(url.find("/usage"));
+    // Tenths of a microsecond since the year 1.
+    const auto ticks = [](int year) {
+        const auto days = std::chrono::sys_days(std::chrono::year(year) / 3 / 2) -
+                          std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+        return std::to_string(int64_t{days.count()} * 864'000'000'000);
+    };
+    const auto post = [&](const std::string& at, const std::string& pupil, int startYear, int endYear) {
+        const std::string body = fmt::format(R"({{"TimeStart":["{}"],"Score":["16"],"TimeEnd":["{}"],)"
+                                             R"("SecondsElapsed":["1,5"]}})",
+                                             ticks(startYear), ticks(endYear));
+        return api.Answer({at + "W01R02A03/" + pupil + ".json", {}, body}).status;
+    };
+    EXPECT_EQ(post(path, "josé muñoz", kYear, kYear), 200);
+    EXPECT_EQ(post(UsagePath(RandomToken()), "ana", kYear, kYear), 404);
+    for (const std::string pupil : {"nadie", "ana/maría", "../../ana", ""}) {
+        EXPECT_EQ(post(path, pupil, kYear, kYear), 400) << pupil;
+    }
+    EXPECT_EQ(post(path, "ana", 2019, kYear), 400);
+    EXPECT_EQ(post(path, "ana", kYear, kYear + 2), 400);
+    EXPECT_EQ(post(path, "ana", 2020, kYear + 1), 200);
     EXPECT_THAT(Column("SELECT printf('%s %s %s', activity, pupil_key, seconds) FROM usage"),
-                ElementsAre("W01R02A03 ana/maría 1.5"));
+                ElementsAre("W01R02A03 josé muñoz 1.5", "W01R02A03 ana 1.5"));
 }
 
 }  // namespace

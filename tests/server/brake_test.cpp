@@ -25,5 +25,23 @@ TEST(Brake, EachFailureAfterTheFreeOnesDoublesTheWaitUpToAMinute) {
     EXPECT_TRUE(brake.MayTry("ana", now));
 }
 
+TEST(Brake, FailuresAreForgottenAMinuteAfterTheWaitOrEasedOneByOne) {
+    Brake brake(3);
+    const Brake::Clock::time_point start;
+    for (int i = 0; i < 3; ++i) brake.Failed("ana", start);
+    EXPECT_FALSE(brake.MayTry("ana", start + 999ms));
+    EXPECT_TRUE(brake.HasFailures("ana", start + 1s + Brake::kQuiet - 1ms));
+    EXPECT_FALSE(brake.HasFailures("ana", start + 1s + Brake::kQuiet));
+    brake.Failed("ana", start + 1s + Brake::kQuiet);
+    EXPECT_TRUE(brake.MayTry("ana", start + 1s + Brake::kQuiet));
+
+    for (int i = 0; i < 3; ++i) brake.Failed("pedro", start);
+    EXPECT_FALSE(brake.MayTry("pedro", start));
+    brake.Eased("pedro");
+    EXPECT_TRUE(brake.MayTry("pedro", start));
+    brake.Failed("pedro", start);
+    EXPECT_FALSE(brake.MayTry("pedro", start));
+}
+
 }  // namespace
 }  // namespace quimbor

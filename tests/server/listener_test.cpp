@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 
 #include "server/protocol.h"
@@ -62,6 +63,29 @@ private:
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
+using Held = std::vector<std::unique_ptr<RawClient>>;
+
+// Adds connections from the address that have each sent the text, and wait.
+void Hold(Held& held, int port, const std::string& from, int count, std::string_view text) {
+    for (int i = 0; i < count; ++i) {
+        held.push_back(std::make_unique<RawClient>(port, from.c_str()));
+        held.back()->Send(text);
+    }
+}
+
+// The first words of a handshake, which a client can send again and again at no cost, and for each of which the server
+// signs.
+std::string Greeting() {
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
+    SSL_connect(tls.get());
+    std::string greeting(BIO_pending(sent), '\0');
+    BIO_read(sent, greeting.data(), static_cast<int>(greeting.size()));
+    return greeting;
+}
+
 TEST(Listener, AnswersWhatItCannotTakeWithAnErrorRecord) {
     std::signal(SIGPIPE, SIG_IGN);
     SchoolData data;
@@ -84,11 +108,9 @@ TEST(Listener, SlowClientsHoldNoWorkerAndOnlyAFewSeconds) {
     SchoolData data;
     const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
     const Listener listener(data.api, {.port = 0});
-    std::vector<std::unique_ptr<RawClient>> slow;
-    for (int i = 0; i < 200; ++i) {
-        slow.push_back(std::make_unique<RawClient>(listener.Port(), "127.0.0.2"));
-        slow.back()->Send(i % 2 ? "POST /kvt_lenguaje/token HTTP/1.1\r\n" : "");
-    }
+    Held slow;
+    Hold(slow, listener.Port(), "127.0.0.2", 100, "");
+    Hold(slow, listener.Port(), "127.0.0.2", 100, "POST /kvt_lenguaje/token HTTP/1.1\r\n");
     RawClient huge(listener.Port(), "127.0.0.3");
     huge.Send("POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: 1000000000\r\n\r\n" + std::string(1000, ' '));
     // One address has only so many connections at once; the rest are closed at once.
@@ -114,6 +136,35 @@ TEST(Listener, SlowClientsHoldNoWorkerAndOnlyAFewSeconds) {
         std::ranges::all_of(slow, [](const auto& each) { return each->IsClosedWithin(std::chrono::seconds(3)); }));
 }
 
+// A school reaches the server through one address, where one device may hold many connections half sent.
+TEST(Listener, ACrowdedAddressLetsEachNewLoginIn) {
+    SchoolData data;
+    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    const Listener listener(data.api, {.port = 0});
+    Held held;
+    Hold(held, listener.Port(), "127.0.0.1", 100, "POST /kvt_lenguaje/token HTTP/1.1\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<std::jthread> pupils;
+    std::array<std::pair<int, double>, 45> logins{};
+    for (auto& login : logins) {
+        pupils.emplace_back([&] {
+            httplib::Client client("127.0.0.1", listener.Port());
+            login.second = Milliseconds([&] {
+                const auto reply = client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
+                login.first = reply ? reply->status : 0;
+            });
+        });
+    }
+    pupils.clear();
+    for (const auto& [status, milliseconds] : logins) {
+        EXPECT_EQ(status, 200);
+        EXPECT_LT(milliseconds, 1000);
+    }
+    // A head not whole within a few seconds ends.
+    EXPECT_TRUE(
+        std::ranges::all_of(held, [](const auto& each) { return each->IsClosedWithin(std::chrono::seconds(4)); }));
+}
+
 TEST(Listener, AnswersALongListAtOnce) {
     SchoolData data;
     const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
@@ -135,21 +186,40 @@ TEST(Listener, AnswersALongListAtOnce) {
 
 TEST(Listener, SpeaksTlsWithACertificate) {
     SchoolData data;
-    const ListenOptions options{
-        .port = 0, .certificate = data.folder.Path() / "c.pem", .privateKey = data.folder.Path() / "k.pem"};
-    EXPECT_THROW(Listener(data.api, options), std::runtime_error);
-    const std::string selfSign = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        options.certificate.string(), options.privateKey.string());
-    ASSERT_EQ(std::system(selfSign.c_str()), 0);
-
+    EXPECT_THROW(Listener(data.api, {.port = 0, .certificate = data.folder.Path() / "none.pem", .privateKey = "none"}),
+                 std::runtime_error);
+    const ListenOptions options = SelfSigned(data.folder.Path());
     const Listener listener(data.api, options);
     httplib::SSLClient client("127.0.0.1", listener.Port());
     client.set_ca_cert_path(options.certificate.string());
     const auto reply = client.Post(protocol::kVersionPath, httplib::Params{{protocol::kProduct, "KVT"}});
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body, "{}");
+}
+
+// Handshakes are the costly part of a request in TLS; those of one client must not hold up the reading of everybody's.
+TEST(Listener, HandshakesHoldUpNoLogin) {
+    SchoolData data;
+    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    // A large key makes each signature take milliseconds.
+    const ListenOptions options = SelfSigned(data.folder.Path(), "rsa:4096");
+    const Listener listener(data.api, options);
+    const std::string greeting = Greeting();
+    ASSERT_FALSE(greeting.empty());
+    Held costly;
+    for (int address = 2; address < 6; ++address) {
+        Hold(costly, listener.Port(), fmt::format("127.0.0.{}", address), 100, greeting);
+    }
+    for (int login = 0; login < 5; ++login) {
+        httplib::SSLClient client("127.0.0.1", listener.Port());
+        client.set_ca_cert_path(options.certificate.string());
+        std::optional<httplib::Result> reply;
+        EXPECT_LT(
+            Milliseconds([&] { reply.emplace(client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"))); }),
+            1000);
+        ASSERT_TRUE(reply && *reply);
+        EXPECT_EQ((*reply)->status, 200);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api.h"
+#include "server/listener.h"
 #include "server/setup.h"
 #include "support/enrolment_file.h"
 #include "support/files.h"
@@ -14,6 +15,18 @@ inline std::vector<std::string> ReadColumn(const std::filesystem::path& file, co
     std::vector<std::string> values;
     while (rows.Next()) values.push_back(rows.Text(0));
     return values;
+}
+
+// Writes a certificate for 127.0.0.1 and its key into the folder, for a listener to use.
+inline ListenOptions SelfSigned(const std::filesystem::path& folder,
+                                std::string_view key = "ec -pkeyopt ec_paramgen_curve:P-256") {
+    const ListenOptions options{.port = 0, .certificate = folder / "c.pem", .privateKey = folder / "k.pem"};
+    const std::string selfSign = fmt::format(
+        "openssl req -x509 -newkey {} -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -out '{}' "
+        "-keyout '{}' 2>/dev/null",
+        key, options.certificate.string(), options.privateKey.string());
+    if (std::system(selfSign.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+    return options;
 }
 
 // A server's data in a temporary folder.

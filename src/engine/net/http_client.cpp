@@ -1,9 +1,11 @@
 #include "engine/net/http_client.h"
 
+#include <array>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <map>
 
+#include "engine/log.h"
 #include "support/encoding.h"
 
 namespace quimbor {
@@ -16,6 +18,17 @@ size_t Collect(char* bytes, size_t, size_t count, void* target) {
     if (body.size() + count > kLargestReply) return 0;
     body.append(bytes, count);
     return count;
+}
+
+// Without this the badge says "Modo Offline" and nobody can tell why. Curl's detail may quote the host, which is left
+// out.
+void ExplainUntrusted(CURLcode result, std::string_view detail) {
+    if (result != CURLE_PEER_FAILED_VERIFICATION && result != CURLE_SSL_CACERT_BADFILE &&
+        result != CURLE_SSL_ISSUER_ERROR) {
+        return;
+    }
+    Log::Warning("The server's certificate is not trusted, so the game works offline: {}",
+                 detail.substr(0, detail.find(" '")));
 }
 
 std::string ErrorText(CURLcode result, long status) {
@@ -38,6 +51,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_body);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _detail.data());
         if (request.body) {
             _headers.reset(curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
@@ -54,6 +68,7 @@ public:
     void End(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        ExplainUntrusted(result, _detail.data());
         *_response = HttpResponse{status, std::move(_body), ErrorText(result, status)};
     }
 
@@ -68,6 +83,7 @@ private:
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), curl_easy_cleanup};
     std::string _body;
+    std::array<char, CURL_ERROR_SIZE> _detail{};
     std::shared_ptr<std::optional<HttpResponse>> _response = std::make_shared<std::optional<HttpResponse>>();
 };
 

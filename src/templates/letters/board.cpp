@@ -281,6 +281,7 @@ void PlayWithCharacterBoard::SetLeftSquareCharacterVariationScale(int group, flo
 
 void PlayWithCharacterBoard::MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale) {
     KeepBusy();
+    _forms.at(group)->node->SetActive(true);
     Tween::MoveTo(_forms.at(group)->node, position,
                   {.local = true, .onComplete = [this] { MoveLeftSquareCharacterVariationsCompleted(); }});
     Tween::ScaleTo(_forms.at(group)->node, scale);
@@ -299,6 +300,7 @@ void PlayWithCharacterBoard::MoveScaleLeftSquareCharactersVariationsTo(std::arra
     KeepBusy();
     for (int group = 0; group < 2; ++group) {
         const Ref<Node> forms = _forms.at(group)->node;
+        forms->SetActive(true);
         // The second group's move ends them both.
         const auto onComplete = [this, group] {
             if (group == 1) MoveLeftSquareCharactersVariationsCompleted();

@@ -95,6 +95,7 @@ public:
     void ShowLeftSquareCharacterVariation(bool showCharacter00, bool showCharacter01 = false);
     void SetLeftSquareCharacterVariationsPosition(int group, Vec2 position);
     void SetLeftSquareCharacterVariationScale(int group, float scale);
+    // Shows the forms that it moves.
     void MoveScaleLeftSquareCharacterVariationsTo(int group, Vec2 position, float scale);
     // The first letter's forms, then the second's.
     void SetLeftSquareCharactersVariationsPositions(std::array<Vec2, 2> positions);

@@ -77,6 +77,8 @@ void PlayWithCharacter::PrepareCharacterBoard() {
     _characterBoard->SetLeftSquareCharacter(Letter());
     _characterBoard->ShowLeftSquareCharacter(true);
     _characterBoard->SetLeftSquareCharacterVariations(_currentCharacter);
+    // The small forms wait unseen while the big letter is introduced; they grow out of their corner as it fades.
+    _characterBoard->ShowLeftSquareCharacterVariation(false, false);
 }
 
 Routine<> PlayWithCharacter::CharacterIntro() {

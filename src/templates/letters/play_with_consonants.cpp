@@ -16,6 +16,9 @@ const Vec3 kLowTimerPosition{0, -268, 5};
 // The two letters' written forms, as large as the left square holds them side by side.
 const std::array<Vec2, 2> kFormsApart = {Vec2{-110, 100}, Vec2{110, -100}};
 constexpr float kFormsApartScale = 0.6f;
+// The introduction's picture, between the two intro words and clear of both.
+constexpr Vec2 kIntroPicture{0, -14};
+constexpr float kIntroPictureScale = 0.6f;
 
 }  // namespace
 
@@ -81,7 +84,8 @@ Routine<> PlayWithConsonants::CharacterIntro() {
     const std::string& second = _currentCharacter.at(1);
     _characterBoard->EnableTopBanner(false);
     co_await NextFrame();
-    _characterBoard->SetRightSquareSprite(table.spritesPath + table.introWord.at(Pair()), {0, 0}, 1);
+    _characterBoard->SetRightSquareSprite(table.spritesPath + table.introWord.at(Pair()), kIntroPicture,
+                                          kIntroPictureScale);
     _characterBoard->SetRightSquareTexts(table.introWord.at(second), second, table.introWord.at(first), first);
     _characterBoard->ShowBoard();
 

@@ -38,12 +38,16 @@ public:
     // Takes the clue's scene out of play and fills the wheel again; the clue itself, seated in its scene, stays.
     void RemoveDrag(Ref<Node> dragSample);
     void RegenerateDrags();
+    // A slot shows its clue only while the clue lies wholly on the tray, so that the strip stays inside its panel.
+    void ShowOnlyCluesOnTheTray();
 
     void Declare(Schema& schema) override;
 
 private:
     void OnCreate() override;
     void Start() override;
+
+    Ref<Node> _tray;
 };
 
 // The wheel: it rolls in from the right and turns while the pointer is dragged anywhere, its slots kept upright.

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "login/admin_sesion_kvt.h"
@@ -31,6 +32,7 @@ void W04R02A03Scroll::Declare(Schema& schema) {
 
 void W04R02A03Scroll::OnCreate() {
     carouselPositions = _dragCarousel->Children();
+    _tray = node->Child("Tray");
 }
 
 void W04R02A03Scroll::Start() {
@@ -87,6 +89,15 @@ void W04R02A03Scroll::RemoveDrag(Ref<Node> dragSample) {
     RegenerateDrags();
 }
 
+void W04R02A03Scroll::ShowOnlyCluesOnTheTray() {
+    const Rect tray = _tray->Get<Sprite>()->WorldBounds().Flat();
+    for (const Ref<Node>& slot : carouselPositions) {
+        if (!slot || slot->ChildCount() == 0) continue;
+        const Rect clue = slot->Child(0)->Get<Sprite>()->WorldBounds().Flat();
+        slot->SetActive(tray.Contains(clue.min) && tray.Contains(clue.max));
+    }
+}
+
 void W04R02A03Rotate::OnCreate() {
     _scrollData = AdminSesionKVT::FindAnywayPossible("ScrollObject")->Get<W04R02A03Scroll>();
     node->SetRotation(FromEuler({0, 0, kStartDegrees}));
@@ -108,6 +119,8 @@ void W04R02A03Rotate::Update() {
     for (const Ref<Node>& slot : _scrollData->carouselPositions) {
         if (slot) slot->localRotation = FromEuler({0, 0, -degrees});
     }
+    // While a clue is held or answered the wheel stands still, and the held clue must not vanish.
+    if (_scrollData->canScroll) _scrollData->ShowOnlyCluesOnTheTray();
 }
 
 // Up turns it one way, down or sideways the other; it stops as soon as the pointer does.

@@ -5,10 +5,10 @@
 namespace quimbor {
 
 // A board whose tongue twister is too long for the verse's usual room: every time the karaoke mode begins, the verse
-// gets the whole width of the panel.
+// gets the whole width of the panel, above the clock.
 class TwisterBoard : public PlayWithConsonant {
 public:
-    static constexpr float kVerseWidth = 1100, kVerseHeight = 370;
+    static constexpr float kVerseWidth = 1100, kVerseHeight = 340;
 
 protected:
     Routine<> KaraokeIntro() override {
