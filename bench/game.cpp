@@ -16,9 +16,10 @@
 namespace quimbor {
 namespace {
 
-// "VmRSS:" is what is in memory now, "VmHWM:" the most that ever was.
-double Megabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
+// "VmRSS:" is what is in memory now, "VmHWM:" the most that ever was; "Pss:" of the rollup is the share of what is in
+// memory now, each page shared with other processes counted in part.
+double Megabytes(std::string_view field, const char* file = "/proc/self/status") {
+    std::ifstream status(file);
     for (std::string word; status >> word && word != field;) {
     }
     double kilobytes = 0;
@@ -78,8 +79,8 @@ void PeakMemory(Driver& driver) {
         }
         Open(driver, slot).PlayToTheEnd();
         driver.Wait(4);
-        fmt::print(stderr, "{}: {:.0f} MB now, {:.0f} at most\n", slot.Name(), Megabytes("VmRSS:"),
-                   Megabytes("VmHWM:"));
+        fmt::print(stderr, "{}: {:.0f} MB now ({:.0f} proportional), {:.0f} at most\n", slot.Name(),
+                   Megabytes("VmRSS:"), Megabytes("Pss:", "/proc/self/smaps_rollup"), Megabytes("VmHWM:"));
     }
     PrintFigure("peak_rss_mb", Megabytes("VmHWM:"));
 }
@@ -144,6 +145,18 @@ void FrameTimes(Driver& driver) {
     PrintFigure("load_max_ms", longestLoad);
 }
 
+// One screen in a real window, stepped by the wall clock as the game is, and left untouched: an activity once it has
+// loaded and its turn has begun. The script measures the process from the line that says it is shown.
+void Show(Driver& driver, const std::string& screen) {
+    driver.Run("open " + screen);
+    if (screen.size() > 3 && !AwaitActivity(driver, 20)) throw std::runtime_error("the activity did not load");
+    driver.Wait(3);
+    Window window("Quimbor", false);
+    fmt::print("shown\n");
+    std::fflush(stdout);
+    window.Run();
+}
+
 void HeadlessSpeed(Driver& driver) {
     const double real = Milliseconds([&] {
         for (const Slot& slot : ActivityRegistry::Slots()) Open(driver, slot).PlayToTheEnd();
@@ -162,11 +175,15 @@ int main(int argc, char** argv) {
     if ((wanted == "frames" || wanted == "peak") && argc == 3) onlySlots = argv[2];
     if (wanted == "first-frame") {
         FirstFrame();
+    } else if (wanted == "show" && argc == 3) {
+        Driver driver({.catalogue = FindCatalogue(), .decodePicturesAhead = true});
+        Show(driver, argv[2]);
     } else if (driven.contains(wanted)) {
         Driver driver({.catalogue = FindCatalogue(), .decodePicturesAhead = true});
         driven.at(wanted)(driver);
     } else {
-        fmt::print(stderr, "Usage: quimbor-bench-game first-frame|peak [SLOTS]|growth|frames [SLOTS]|headless\n");
+        fmt::print(stderr,
+                   "Usage: quimbor-bench-game first-frame|peak [SLOTS]|growth|frames [SLOTS]|headless|show SCREEN\n");
         return 2;
     }
 }

@@ -197,6 +197,38 @@ TEST_F(RenderTest, AFrameGoesToTheCardOnlyWhenWhatItShowsHasChanged) {
     }
 }
 
+TEST_F(RenderTest, WhatALargeOpaquePictureHidesCostsNoFrame) {
+    Paint("wall", [](int, int) { return kRed; }, 400, 400);
+    Paint("ring", [](int x, int y) { return std::hypot(x - 200, y - 200) < 190 ? kRed : Pixel{}; }, 400, 400);
+    const Ref<Sprite> wall = Show("wall");
+    Show("ring", {-400, 0, 0});
+    const Ref<Sprite> behind = Show("blue", {0, 0, 10});
+    // Each is gathered in turn on the same layer, which the second clears after the first was laid down.
+    for (const float x : {-400, 400}) Show("wall", {}, Make(R"({"Mask": {"image": "T/disc"}})", {x, 260, 0}));
+    EXPECT_TRUE(SubmitFrame());
+    EXPECT_EQ(Seen({{0, 0}, {-400, 0}, {-400, 260}, {400, 260}}), "RRRR");
+
+    behind->node->localPosition.x = 30;
+    EXPECT_FALSE(SubmitFrame()) << "hidden whole";
+    // Each shows in part, where it is drawn as it would be without the others.
+    const std::vector<std::tuple<std::string, std::function<void()>, Vec2>> seen = {
+        {"out from behind", [&] { behind->node->localPosition.x = 180; }, {200, 0}},
+        {"behind a clear corner", [&] { behind->node->localPosition = {-530, 120, 10}; }, {-530, 120}},
+        {"behind a picture seen through",
+         [&] {
+             behind->node->localPosition = {0, 0, 10};
+             wall->color.a = 0.5f;
+         },
+         {0, 0}},
+    };
+    for (const auto& [change, make, shows] : seen) {
+        make();
+        EXPECT_TRUE(SubmitFrame()) << change;
+        EXPECT_TRUE(ShownFrame().Pixels() == Screen::Capture().Pixels()) << change;
+        EXPECT_NE(Seen({shows}), "R") << change;
+    }
+}
+
 TEST_F(RenderTest, BadPicturesAreNamedAndNothingIsDecodedUnseen) {
     EXPECT_THAT([] { Make(R"({"Sprite": {"sprite": "green", "collection": "T"}})"); },
                 ThrowsMessage<std::exception>(testing::AllOf(HasSubstr("test.yaml:7"), HasSubstr("T/green"))));

@@ -10,6 +10,58 @@ bool SameBytes(const auto& a, const auto& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
 }
 
+constexpr Rect kNowhere{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+void Include(Rect& rect, const SDL_FPoint& at) {
+    rect = {glm::min(rect.min, Vec2(at.x, at.y)), glm::max(rect.max, Vec2(at.x, at.y))};
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+float Area(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
+constexpr float kFar = 1e6f;
+
+// Hidden behind something is only what lies whole under large opaque rectangles; a few of them suffice.
+constexpr float kSmallestCover = 64 * 64;
+constexpr size_t kMostCovers = 16;
+
+bool PaintsOpaque(SDL_BlendMode mode) {
+    static const SDL_BlendMode over =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode == over || mode == SDL_BLENDMODE_NONE;
+}
+
+// The pixels that two triangles, as a quad's, cover whole when they make an upright rectangle: those whose centres are
+// inside it.
+std::optional<Rect> Rectangle(const SDL_Vertex* vertices, const int* corners) {
+    Rect bounds = kNowhere;
+    float area = 0;
+    for (int triangle = 0; triangle < 2; ++triangle) {
+        const SDL_FPoint* p[3];
+        for (int corner = 0; corner < 3; ++corner) {
+            p[corner] = &vertices[corners[triangle * 3 + corner]].position;
+            Include(bounds, *p[corner]);
+        }
+        area += std::abs((p[1]->x - p[0]->x) * (p[2]->y - p[0]->y) - (p[2]->x - p[0]->x) * (p[1]->y - p[0]->y)) / 2;
+    }
+    for (int corner = 0; corner < 6; ++corner) {
+        const SDL_FPoint& at = vertices[corners[corner]].position;
+        if ((at.x != bounds.min.x && at.x != bounds.max.x) || (at.y != bounds.min.y && at.y != bounds.max.y)) {
+            return std::nullopt;
+        }
+    }
+    if (std::abs(area - Area(bounds)) > 0.01f * Area(bounds)) return std::nullopt;
+    bounds.min += 0.5f;
+    bounds.max -= 0.5f;
+    return bounds;
+}
+
 }  // namespace
 
 void DrawCommands::Target(CardTexture target) {
@@ -29,6 +81,80 @@ void DrawCommands::Geometry(CardTexture sheet, SDL_BlendMode mode, std::span<con
                          .mode = mode,
                          .verticesEnd = _vertices.size(),
                          .indicesEnd = _indices.size()});
+}
+
+void DrawCommands::LeaveOutHidden() {
+    // Where each command's triangles start, and the target it draws on.
+    struct Span {
+        SDL_Texture* target;
+        size_t vertices, indices;
+    };
+    std::vector<Span> spans(_commands.size());
+    Span at{};
+    for (size_t i = 0; i < _commands.size(); ++i) {
+        const Command& command = _commands[i];
+        if (command.kind == Kind::Target) at.target = command.texture.get();
+        spans[i] = at;
+        if (command.kind == Kind::Geometry) at = {at.target, command.verticesEnd, command.indicesEnd};
+    }
+
+    // From the last drawn to the first, the covers met so far on a target hide what was drawn on it before them.
+    std::map<SDL_Texture*, std::vector<Rect>> covers;
+    std::vector<bool> hidden(_indices.size() / 3);
+    bool anyHidden = false;
+    for (size_t i = _commands.size(); i-- > 0;) {
+        Command& command = _commands[i];
+        std::vector<Rect>& over = covers[spans[i].target];
+        if (command.kind == Kind::Clear) over.assign(1, Rect{Vec2(-kFar), Vec2(kFar)});
+        if (command.kind != Kind::Geometry) continue;
+        // What was drawn on a target before it is read, as a layer laid over another, shows.
+        if (const auto read = covers.find(command.texture.get()); read != covers.end()) read->second.clear();
+        const SDL_Vertex* vertices = _vertices.data() + spans[i].vertices;
+        const size_t from = spans[i].indices, to = command.indicesEnd;
+        for (size_t corner = from; corner + 2 < to; corner += 3) {
+            Rect bounds = kNowhere;
+            for (size_t k = 0; k < 3; ++k) Include(bounds, vertices[_indices[corner + k]].position);
+            const bool isHidden = std::ranges::any_of(over, [&](const Rect& cover) { return Within(bounds, cover); });
+            hidden[corner / 3] = isHidden;
+            anyHidden |= isHidden;
+        }
+        const bool opaque = IsOpaque(command.texture.get()) && PaintsOpaque(command.mode) &&
+                            std::ranges::all_of(std::span(vertices, command.verticesEnd - spans[i].vertices),
+                                                [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+        if (!opaque) continue;
+        command.mode = SDL_BLENDMODE_NONE;
+        for (size_t corner = from; corner + 5 < to && over.size() < kMostCovers; corner += 6) {
+            const std::optional<Rect> cover = Rectangle(vertices, &_indices[corner]);
+            if (cover && Area(*cover) >= kSmallestCover) over.push_back(*cover);
+        }
+    }
+    if (!anyHidden) return;
+
+    // The triangles that are left, and the commands that still have some with their vertices.
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(_vertices.size());
+    std::vector<int> indices;
+    indices.reserve(_indices.size());
+    std::vector<Command> commands;
+    commands.reserve(_commands.size());
+    for (size_t i = 0; i < _commands.size(); ++i) {
+        Command command = std::move(_commands[i]);
+        if (command.kind == Kind::Geometry) {
+            const size_t before = indices.size();
+            for (size_t corner = spans[i].indices; corner + 2 < command.indicesEnd; corner += 3) {
+                if (!hidden[corner / 3]) indices.insert(indices.end(), &_indices[corner], &_indices[corner] + 3);
+            }
+            if (indices.size() == before) continue;
+            vertices.insert(vertices.end(), _vertices.begin() + spans[i].vertices,
+                            _vertices.begin() + command.verticesEnd);
+            command.verticesEnd = vertices.size();
+            command.indicesEnd = indices.size();
+        }
+        commands.push_back(std::move(command));
+    }
+    _vertices = std::move(vertices);
+    _indices = std::move(indices);
+    _commands = std::move(commands);
 }
 
 void DrawCommands::Forget() {
@@ -126,23 +252,18 @@ std::optional<SDL_Rect> DrawCommands::Changes(const DrawCommands& before, const 
         ++last;
     }
 
-    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    Rect changed = kNowhere;
     for (const auto& steps : {std::span(now), std::span(then)}) {
         for (const Step& step : steps.subspan(first, steps.size() - first - last)) {
             // What is drawn into another target may show anywhere.
             if (step.command->kind != Kind::Geometry || step.target != canvas.get()) return std::nullopt;
-            for (int corner = 0; corner < 3; ++corner) {
-                const SDL_FPoint& at = step.vertices[step.corners[corner]].position;
-                least = glm::min(least, Vec2(at.x, at.y));
-                most = glm::max(most, Vec2(at.x, at.y));
-            }
+            for (int corner = 0; corner < 3; ++corner) Include(changed, step.vertices[step.corners[corner]].position);
         }
     }
-    if (least.x > most.x) return SDL_Rect{};
+    if (changed.min.x > changed.max.x) return SDL_Rect{};
     // A pixel that a triangle's edge only grazes takes some of its colour.
-    constexpr float kFar = 1e6f;
-    const glm::ivec2 from = glm::clamp(glm::floor(least) - 1.0f, -kFar, kFar);
-    const glm::ivec2 to = glm::clamp(glm::ceil(most) + 1.0f, -kFar, kFar);
+    const glm::ivec2 from = glm::clamp(glm::floor(changed.min) - 1.0f, -kFar, kFar);
+    const glm::ivec2 to = glm::clamp(glm::ceil(changed.max) + 1.0f, -kFar, kFar);
     return SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y};
 }
 

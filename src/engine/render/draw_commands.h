@@ -20,6 +20,10 @@ public:
     void Geometry(CardTexture sheet, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
                   std::span<const int> indices);
 
+    // Leaves out the triangles that an opaque rectangle drawn later on the same target hides whole, and has opaque
+    // pictures in full colour drawn without blending, which gives the same pixels for less work.
+    void LeaveOutHidden();
+
     // Drops them all, and keeps the room they took for the next.
     void Forget();
     // Hands everything to the card, in order. Within an area, it changes no pixel outside it on any target.

@@ -126,6 +126,7 @@ void DrawScreen(DrawCommands& commands, const Ref<Camera>& camera, CardTexture s
     const DrawList list(camera->only);
     for (const Ref<Camera>& other : list.camerasWithTargets) DrawIntoTarget(commands, *other);
     Pass(commands, *camera, list, std::move(screen), camera->background.WithAlpha(1)).Run();
+    commands.LeaveOutHidden();
 }
 
 // The frame last handed to the card, and how many changes the card had seen by then.
@@ -135,6 +136,9 @@ public:
     DrawCommands next;
     uint64_t changesOnCard = 0;
     bool current = false;
+    // The part of the canvas that the window lacks, and whether the window holds the rest from the last frame shown.
+    SDL_Rect toShow{};
+    bool windowCurrent = false;
     bool sceneChanged = false;
 
     // What the window shows is drawn here first, and kept, so that where a small part changes only that part is drawn
@@ -144,7 +148,7 @@ public:
         if (_canvas) SDL_QueryTexture(_canvas.get(), nullptr, nullptr, &width, &height);
         if (width != Screen::Width() || height != Screen::Height()) {
             _canvas = TheService<Graphics>().MakeTexture(Screen::Width(), Screen::Height(), SDL_TEXTUREACCESS_TARGET);
-            current = false;
+            current = windowCurrent = false;
         }
         return _canvas;
     }
@@ -209,6 +213,10 @@ bool SubmitFrame() {
         changed = last.next.Changes(last.commands, canvas);
     }
     changed ? last.next.Play(*changed) : last.next.Play();
+    // Where the window keeps its drawing, only what changed need be copied to it.
+    const SDL_Rect whole{0, 0, Screen::Width(), Screen::Height()};
+    last.toShow = whole;
+    if (changed && last.windowCurrent) SDL_IntersectRect(&*changed, &whole, &last.toShow);
     std::swap(last.commands, last.next);
     last.changesOnCard = changes;
     last.current = true;
@@ -221,16 +229,20 @@ Bitmap ShownFrame() {
 }
 
 void RedrawFrame() {
-    TheService<LastFrame>().current = false;
+    LastFrame& last = TheService<LastFrame>();
+    last.current = last.windowCurrent = false;
 }
 
 void PresentFrame() {
-    SDL_Renderer* renderer = TheService<Graphics>().Renderer();
-    const CardTexture& canvas = TheService<LastFrame>().Canvas();
+    Graphics& graphics = TheService<Graphics>();
+    LastFrame& last = TheService<LastFrame>();
+    SDL_Renderer* renderer = graphics.Renderer();
+    const CardTexture& canvas = last.Canvas();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, canvas.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    if (!SDL_RectEmpty(&last.toShow)) SDL_RenderCopy(renderer, canvas.get(), &last.toShow, &last.toShow);
+    graphics.Show(last.toShow);
+    last.windowCurrent = graphics.KeepsWindowDrawing();
 }
 
 Bitmap Screen::Capture() {

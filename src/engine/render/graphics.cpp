@@ -17,7 +17,18 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// What a texture's user data points at when it is opaque.
+const char kOpaque = 0;
+
 }  // namespace
+
+void MarkOpaque(const CardTexture& texture) {
+    SDL_SetTextureUserData(texture.get(), const_cast<char*>(&kOpaque));
+}
+
+bool IsOpaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &kOpaque;
+}
 
 SDL_Window* Graphics::OpenWindow(const char* title, bool fullScreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
@@ -26,6 +37,7 @@ SDL_Window* Graphics::OpenWindow(const char* title, bool fullScreen) {
         throw std::runtime_error("there is no display to open a window on");
     }
     Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    FindPartialCopy();
     return _window;
 }
 
@@ -53,6 +65,34 @@ void Graphics::Open(const char* title, Uint32 flags) {
         SDL_DestroyRenderer(finished);
         SDL_DestroyWindow(window);
     });
+}
+
+void Graphics::FindPartialCopy() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    const auto glString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto display = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions =
+        reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!glString || !display || !drawable || !extensions || !display() || !drawable()) return;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const std::string_view renderer = glString(kGlRenderer) ? glString(kGlRenderer) : "";
+    const bool software = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+    const std::string_view offered = extensions(display(), 0) ? extensions(display(), 0) : "";
+    if (!software || offered.find("GLX_MESA_copy_sub_buffer") == offered.npos) return;
+    _copyPart = reinterpret_cast<decltype(_copyPart)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    _display = display();
+    _drawable = drawable();
+}
+
+void Graphics::Show(const SDL_Rect& part) {
+    if (!_copyPart) return SDL_RenderPresent(Renderer());
+    if (SDL_RectEmpty(&part)) return;
+    SDL_RenderFlush(Renderer());
+    int height = 0;
+    SDL_GetWindowSizeInPixels(_window, nullptr, &height);
+    // GLX counts from the bottom of the window.
+    _copyPart(_display, _drawable, part.x, height - part.y - part.h, part.w, part.h);
 }
 
 CardTexture Graphics::MakeTexture(int width, int height, SDL_TextureAccess access, SDL_PixelFormatEnum format) {

@@ -11,6 +11,10 @@ namespace quimbor {
 // fringes. A card texture keeps its renderer alive.
 using CardTexture = std::shared_ptr<SDL_Texture>;
 
+// Every pixel of a texture so marked is opaque, so that what it covers in full colour need not be drawn.
+void MarkOpaque(const CardTexture& texture);
+bool IsOpaque(SDL_Texture* texture);
+
 // The graphics card, through the game's window or, when there is none, through an unseen one that is opened on first
 // use. It is the engine's own: game code draws with renderers.
 class Graphics : public Service {
@@ -18,6 +22,14 @@ public:
     // Both throw an error for the user when there is no display or no OpenGL.
     SDL_Window* OpenWindow(const char* title, bool fullScreen);
     SDL_Renderer* Renderer();
+
+    // Shows what has been drawn on the window. Where the window keeps its drawing, only `part` of it is copied to the
+    // screen, and the rest stays as the last frame left it; elsewhere the whole is shown, and what the window held
+    // before is lost.
+    void Show(const SDL_Rect& part);
+    // With software OpenGL, copying the whole window to the screen at every frame costs more than drawing a small part
+    // of it. On a graphics card the whole is shown, in step with the screen's refresh.
+    bool KeepsWindowDrawing() const { return _copyPart != nullptr; }
 
     CardTexture MakeTexture(int width, int height, SDL_TextureAccess access,
                             SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32);
@@ -33,11 +45,16 @@ public:
 
 private:
     void Open(const char* title, Uint32 flags);
+    void FindPartialCopy();
 
     SDL_Window* _window = nullptr;
     std::shared_ptr<SDL_Renderer> _renderer;
     CardTexture _blanks[2];
     CardTexture _blankPicture, _blankFilm;
+    // GLX's copy of a rectangle of the window's drawing to the screen, where the driver has it.
+    void (*_copyPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
 };
 
 }  // namespace quimbor

@@ -249,6 +249,10 @@ CardTexture MakeSheet(int width, int height) {
 Placement Alone(const Bitmap& bitmap) {
     const CardTexture sheet = MakeSheet(bitmap.Width(), bitmap.Height());
     Upload(bitmap, sheet);
+    // A picture on a sheet of its own: at its edges the card samples only its own pixels.
+    uint8_t common = 255;
+    for (const Pixel& pixel : bitmap.Pixels()) common &= pixel.a;
+    if (common == 255) MarkOpaque(sheet);
     return {sheet};
 }
 
