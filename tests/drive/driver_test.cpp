@@ -14,7 +14,8 @@ class DriverTest : public testing::Test {
 protected:
     DriverTest() {
         WriteFile(folder.Path() / "prefabs/key.prefab", R"({"name": "Key", "position": [200, 100], "components": [
-            {"type": "Sprite", "fields": {"size": [100, 50], "color": "#FF0000"}}, {"type": "Button"}]})");
+            {"type": "Sprite", "fields": {"size": [100, 50], "color": "#FF0000"}},
+            {"type": "BoxCollider", "fields": {"size": [160, 90, 1]}}, {"type": "Button"}]})");
     }
 
     TemporaryFolder folder;
@@ -26,6 +27,7 @@ TEST_F(DriverTest, TreeTapAndShotAgreeOnWhereThingsAre) {
     const Reply key = driver.Run("tree Key")["nodes"][0];
     EXPECT_EQ(key["rect"], Reply({790, 235, 100, 50}));
     EXPECT_EQ(key["touchable"], true);
+    EXPECT_EQ(key["touch"], Reply({760, 215, 160, 90})) << "a finger hits more than is drawn";
 
     int clicks = 0;
     Scene::Get("Key")->Get<Button>()->onClick = [&] { ++clicks; };

@@ -121,6 +121,21 @@ TEST_F(WordAndSentenceBoards, ASyllableTappedIsReadAndStillFitsItsGap) {
     EXPECT_FALSE(piece->ActiveSelf());
 }
 
+// A wide syllable shrinks to stay on its chip, yet stays large enough to read.
+TEST_F(WordAndSentenceBoards, AWideSyllableStaysOnItsChip) {
+    Pupil pupil = Open("W05R03A06");
+    AwaitOpenTurn(pupil);
+    for (const Ref<Node>& piece : pupil.Touchable("CompleteWord/Draggables")) {
+        const Ref<Node> text = piece->Child("Text");
+        text->Get<ISimpleKaraokeTMP>()->SetText("Quim");
+        const Rect chip = *ScreenRectOf(*piece);
+        const Rect shown = *ScreenRectOf(*text);
+        EXPECT_GE(shown.min.x, chip.min.x) << piece->Path();
+        EXPECT_LE(shown.max.x, chip.max.x) << piece->Path();
+        EXPECT_GE(text->Get<RichText>()->DrawnSize(), 40) << piece->Path();
+    }
+}
+
 // Each miss on a sentence costs a point and brings the next help, down to the answer.
 TEST_F(WordAndSentenceBoards, ASentenceWalksDownItsLadderOfHelp) {
     // The help that the last miss brings, and how often it is heard by then: the intro is also the opening.

@@ -23,6 +23,12 @@ std::optional<Bounds> WorldBoundsOf(const Node& node) {
     return {};
 }
 
+std::optional<Rect> OnScreen(std::optional<Bounds> bounds) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !bounds) return {};
+    return Rect{camera->WorldToScreen(bounds->min), camera->WorldToScreen(bounds->max)};
+}
+
 }  // namespace
 
 double Rounded(double value) {
@@ -30,10 +36,7 @@ double Rounded(double value) {
 }
 
 std::optional<Rect> ScreenRectOf(const Node& node) {
-    const Ref<Camera> camera = Camera::Main();
-    const std::optional<Bounds> bounds = WorldBoundsOf(node);
-    if (!camera || !bounds) return {};
-    return Rect{camera->WorldToScreen(bounds->min), camera->WorldToScreen(bounds->max)};
+    return OnScreen(WorldBoundsOf(node));
 }
 
 bool IsVisible(const Node& node) {
@@ -64,6 +67,13 @@ Json Describe(const Node& node) {
                {"scale", Numbers({scale.x, scale.y, scale.z})},
                {"rect", Numbers({corner.x, corner.y, size.x, size.y})},
                {"touchable", IsTouchable(node)}};
+    // Where a finger hits it, which may be larger than what is drawn.
+    if (const Ref<Collider> collider = node.TryGet<Collider>()) {
+        if (const std::optional<Rect> touch = OnScreen(collider->WorldBounds())) {
+            const Vec2 touchCorner = Screen::FlipY({touch->min.x, touch->max.y});
+            entry["touch"] = Numbers({touchCorner.x, touchCorner.y, touch->Size().x, touch->Size().y});
+        }
+    }
     if (const Ref<Sprite> sprite = node.TryGet<Sprite>()) entry["sprite"] = sprite->Name();
     if (const Ref<RichText> text = node.TryGet<RichText>()) entry["text"] = text->text;
     return entry;
