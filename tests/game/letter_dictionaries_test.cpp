@@ -204,13 +204,14 @@ TEST_F(LetterDictionaries, AGoodPupilHearsEveryWordInTurn) {
         SCOPED_TRACE(slot);
         pupil.emplace(Open(slot));
         Strings words;
-        for (const auto& [page, pageWords] : Activity()->Table().dictionaryWords) {
+        for (const auto& [page, pageWords] : Activity()->Pages()) {
             for (const std::string& word : pageWords) words.push_back(Utils::NormalizeString(word));
         }
+        const size_t before = pupil->Heard().size();
         pupil->PlayToTheEnd();
         Strings heard;
         double lastStart = -1;
-        for (const HeardClip& clip : pupil->Heard()) {
+        for (const HeardClip& clip : pupil->Heard() | std::views::drop(before)) {
             const size_t file = clip.key.find("/dictionary/");
             if (file == clip.key.npos) continue;
             heard.push_back(clip.key.substr(file + 12));

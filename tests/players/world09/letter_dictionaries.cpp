@@ -20,8 +20,8 @@ bool HeardWord(Pupil& pupil, const std::string& word) {
 
 // The words of the page shown, or none past the last page.
 Strings PageWords(const PlayWithConsonantKWXYZ& activity) {
-    const auto page = activity.Table().dictionaryWords.find(activity.CurrentPage());
-    return page == activity.Table().dictionaryWords.end() ? Strings{} : page->second;
+    const auto page = activity.Pages().find(activity.CurrentPage());
+    return page == activity.Pages().end() ? Strings{} : page->second;
 }
 
 // She hears each word of the page out, one after another.
