@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
     Arguments arguments;
     app.set_version_flag("--version", kVersion);
     app.add_option("--data", arguments.data, "The server's file of data")->capture_default_str();
+    app.set_config("--config", "", "Read options from this file, those of `serve` under [serve]");
+    app.allow_config_extras(false);
     app.require_subcommand(1)->fallthrough();
     DeclareServe(app, arguments);
     DeclareAddSchool(app, arguments);

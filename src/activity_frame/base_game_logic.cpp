@@ -134,7 +134,7 @@ Routine<> IBaseGameLogic::EndActivity() {
     endTime = Time::Calendar();
     SendResult();
     SaveStars();
-    _scoreScreen->ScoreCatch(_score);
+    _scoreScreen->ScoreCatch(Score());
     for (const Ref<Node>& child : node->Children()) child->SetActive(false);
     co_await Until([this] { return _scoreScreen->ScoreComplete(); });
 }
@@ -145,13 +145,13 @@ Routine<> IBaseGameLogic::GameOver() {
 }
 
 void IBaseGameLogic::SendResult() {
-    VelmoriaFB::EndActivityTimestamp(_score);
+    VelmoriaFB::EndActivityTimestamp(Score());
     HandInResult();
 }
 
 void IBaseGameLogic::HandInResult() {
     if (const auto code = activityCode ? activityCode : CodeOfSlot(Slot::Current().Name())) {
-        AdminSesionKVT::Instance()->AgregarResultadoEjercicioActividadCurrentUser(startTime, endTime, _score, *code);
+        AdminSesionKVT::Instance()->AgregarResultadoEjercicioActividadCurrentUser(startTime, endTime, Score(), *code);
     }
 }
 
@@ -159,7 +159,7 @@ void IBaseGameLogic::SaveStars() {
     _finished = true;
     if (!Globals::save || !Globals::save->HasRecord()) return;
     const Slot slot = Slot::Current();
-    Globals::save->SaveStars(slot.world, slot.road, slot.activity, Globals::StarsForScore(_score));
+    Globals::save->SaveStars(slot.world, slot.road, slot.activity, Globals::StarsForScore(Score()));
 }
 
 void IBaseGameLogic::RetryActivity() {
@@ -203,12 +203,6 @@ void IBaseGameLogic::CloseTurn() {
     EnableInteractions(false);
 }
 
-void IBaseGameLogic::BeginTurn(int points, int penalty) {
-    _posiblePoints = points;
-    _minusPoints = penalty;
-    _errorCount = 0;
-}
-
 Routine<> IBaseGameLogic::Right(float pause) {
     ScoreTurn();
     co_await Reward(pause);
@@ -216,15 +210,26 @@ Routine<> IBaseGameLogic::Right(float pause) {
 
 void IBaseGameLogic::ScoreTurn() {
     _state = CORRECT;
-    _score += _posiblePoints;
+    _turns.ScoreTurn();
+}
+
+bool IBaseGameLogic::CountMiss(std::optional<int> penalty) {
+    return _turns.Miss(penalty);
 }
 
 Routine<bool> IBaseGameLogic::Miss(float pause, std::optional<int> penalty) {
     _state = ERROR;
-    ++_errorCount;
-    _posiblePoints = std::max(0, _posiblePoints - penalty.value_or(_minusPoints));
+    const bool again = CountMiss(penalty);
     co_await Seconds(PlaySFXBad() + pause);
-    co_return _posiblePoints > 0;
+    co_return again;
+}
+
+int IBaseGameLogic::ScoreTarget(int target) {
+    return _turns.ScoreTarget(target);
+}
+
+bool IBaseGameLogic::MissTarget(int target, std::optional<int> penalty) {
+    return _turns.MissTarget(target, penalty);
 }
 
 Routine<> IBaseGameLogic::NextOrFinish(float lastPause) {

@@ -6,6 +6,7 @@
 #include "activity_frame/particles_star.h"
 #include "activity_frame/quimbor_head_front.h"
 #include "activity_frame/score_screen.h"
+#include "activity_frame/turn_score.h"
 #include "core/globals.h"
 #include "core/utils.h"
 #include "engine/random.h"
@@ -25,7 +26,7 @@ public:
     using enum Globals::ACTIVITY_STATES;
 
     Globals::ACTIVITY_STATES State() const { return _state; }
-    int ScoreEncapsulation() const { return _score; }
+    int ScoreEncapsulation() const { return _turns.Score(); }
     // Whether the result is in and the stars are saved.
     bool Finished() const { return _finished; }
     Ref<IMenuBar> MenuBarGetter() const { return _menuBar; }
@@ -59,11 +60,11 @@ protected:
     virtual Routine<> EndActivity();
     virtual Routine<> GameOver();
     void Finish() { StartRoutine(EndActivity()); }
-    // For an activity with an ending of its own: saves the stars of `_score` and counts as finished.
+    // For an activity with an ending of its own: saves the stars of the score and counts as finished.
     void SaveStars();
     // Closes the usage record and hands the result over.
     void SendResult();
-    // Hands the result of `_score` over, from the start to `endTime`, when the slot has a code. A tale does no more.
+    // Hands the score over as the result, from the start to `endTime`, when the slot has a code. A tale does no more.
     void HandInResult();
 
     // A subclass adds its own input to the base's, which is the paw.
@@ -75,13 +76,14 @@ protected:
     // She has answered: silence, and no more input.
     void CloseTurn();
 
-    // The turn: one question, worth `points`, of which each miss takes `penalty`. An activity sets up its question in
-    // NextTurn and reads its answer like this:
+    // The turn keeps the score, and nothing else writes it (the arithmetic is TurnScore's). One question, worth
+    // `points`, of which each miss takes `penalty`. An activity sets up its question in NextTurn and reads its answer
+    // like this:
     //     if (right) { co_await Right(); co_return co_await NextOrFinish(); }
     //     if (co_await Miss()) co_return OpenTurn();
     //     co_await ShowAnswer();
     //     co_await NextOrFinish();
-    void BeginTurn(int points = 2, int penalty = 1);
+    void BeginTurn(int points = 2, int penalty = 1) { _turns.BeginTurn(points, penalty); }
     // The question's points go to the score, with the reward star and the right-answer sound; then `pause` more.
     Routine<> Right(float pause = 0);
     // Only the points, for an activity that rewards a right answer in its own way.
@@ -89,15 +91,33 @@ protected:
     // Takes the penalty (or `penalty`, where one miss costs other than the rest) and plays the gentle wrong sound,
     // then `pause` more. True while the question can still earn a point, so she may try again.
     Routine<bool> Miss(float pause = 0, std::optional<int> penalty = {});
+    // Only the penalty, for an activity that answers a miss in its own way.
+    bool CountMiss(std::optional<int> penalty = {});
     // The answer, shown when she may try no more.
     virtual Routine<> ShowAnswer() { co_return; }
     // Counts the question done, and asks the next with NextTurn, or after `lastPause` finishes the activity.
     Routine<> NextOrFinish(float lastPause = 0);
     // Sets up the next question and opens the turn.
     virtual void NextTurn() {}
+    // Gives the question back all its points, and keeps its misses.
+    void RenewTurn() { _turns.RenewTurn(); }
     // What the current question can still earn, and how many misses it has had.
-    int TurnPoints() const { return _posiblePoints; }
-    int TurnMisses() const { return _errorCount; }
+    int TurnPoints() const { return _turns.TurnPoints(); }
+    int TurnMisses() const { return _turns.TurnMisses(); }
+
+    // A question with `count` targets open at once, each worth `points` less `penalty` a miss on it.
+    void BeginTargets(int count, int points = 2, int penalty = 1) { _turns.BeginTargets(count, points, penalty); }
+    // A target's points go to the score (and are given back), with no star or sound.
+    int ScoreTarget(int target);
+    // Takes a target's penalty, with no sound: true while that target can still earn a point.
+    bool MissTarget(int target, std::optional<int> penalty = {});
+    int TargetPoints(int target) const { return _turns.TargetPoints(target); }
+    int TargetMisses(int target) const { return _turns.TargetMisses(target); }
+    // Points that no question asks for, such as a word found in a grid.
+    void Award(int points) { _turns.Award(points); }
+    // The score of an activity judged as a whole: a tale heard through, a puzzle finished or out of time.
+    void ScoreWhole(int score) { _turns.ScoreWhole(score); }
+    int Score() const { return _turns.Score(); }
     // Whether the current question is the activity's last.
     bool LastTurn() const { return _progress + 1 >= _progressLimit; }
 
@@ -175,11 +195,6 @@ protected:
     int _phase = 0;
     int _progress = 0;
     int _progressLimit = 0;
-    // What the current question can still earn, and what a miss takes. Kept by the turn.
-    int _posiblePoints = 2;
-    int _minusPoints = 1;
-    int _score = 0;
-    int _errorCount = 0;
     // The long routine that an answer cuts short: an intro, an instruction, a hint.
     RoutineHandle _cRoutine;
 
@@ -200,6 +215,7 @@ private:
     Routine<> BadOutro();
     Routine<> MouthWhile(Ref<QuimborHeadFront> mascot, Sound sound, float pause);
 
+    TurnScore _turns;
     bool _finished = false;
 };
 

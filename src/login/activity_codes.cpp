@@ -1,5 +1,7 @@
 #include "login/activity_codes.h"
 
+#include <unordered_map>
+
 #include "support/activity_codes.h"
 
 namespace quimbor {
@@ -14,6 +16,15 @@ CodigoActividadKVT ValueOf(const ActivityCode& code) {
     return static_cast<CodigoActividadKVT>(&code - ActivityCodes().data());
 }
 
+// From a code's name to where the progress record keeps its stars. A letter activity's modes keep none.
+std::unordered_map<std::string, std::string> CreateTranslationKVT() {
+    std::unordered_map<std::string, std::string> translatedRoute;
+    for (const ActivityCode& code : ActivityCodes()) {
+        if (code.mode == 0) translatedRoute.emplace(code.name, code.slot);
+    }
+    return translatedRoute;
+}
+
 }  // namespace
 
 const std::string& NameOf(CodigoActividadKVT code) {
@@ -26,8 +37,9 @@ std::optional<CodigoActividadKVT> ParseActivityCode(std::string_view name) {
 }
 
 std::optional<std::string> SaveKeyOf(CodigoActividadKVT code) {
-    const ActivityCode& listed = CodeAt(code);
-    return listed.mode == 0 ? std::optional(listed.slot) : std::nullopt;
+    static const auto translatedRoute = CreateTranslationKVT();
+    const auto found = translatedRoute.find(NameOf(code));
+    return found == translatedRoute.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<CodigoActividadKVT> CodeOfSlot(std::string_view slot) {

@@ -7,8 +7,8 @@
 #include "support/unicode.h"
 #include "templates/letters/letter_trace.h"
 #include "templates/letters/play_with_consonant.h"
+#include "templates/letters/spinner_chain/g_n_h.h"
 #include "templates/letters/syllable_spinner.h"
-#include "worlds/world07/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

@@ -10,8 +10,8 @@
 #include "karaoke/simple_karaoke.h"
 #include "support/unicode.h"
 #include "templates/letters/letter_tables.h"
+#include "templates/letters/spinner_chain/d_b.h"
 #include "templates/words/word_tables.h"
-#include "worlds/world05/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

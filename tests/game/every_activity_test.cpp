@@ -71,7 +71,8 @@ TEST_P(EveryActivity, ItCanBeFinishedAfterRandomInput) {
     pupil.Scribble(70, 4);
     pupil.PlayToTheEnd();
     const std::optional<int> score = player.best ? std::optional(pupil.Activity()->ScoreEncapsulation()) : std::nullopt;
-    EXPECT_THAT(score.value_or(0), testing::AllOf(testing::Ge(0), testing::Le(Globals::maxScore)));
+    // What random taps did can cost no more than every mistake, and a good ending earns no more than the best.
+    if (score) EXPECT_THAT(*score, testing::AllOf(testing::Ge(*player.worst), testing::Le(*player.best)));
     ExpectEnding(pupil, score);
 }
 

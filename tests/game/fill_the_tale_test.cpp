@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "game/game_fixture.h"
 #include "karaoke/subtitle_reader.h"
+#include "templates/stories/tale_gaps.h"
 #include "worlds/world03/road01/a02_fill_the_tale.h"
 
 namespace quimbor {

@@ -44,9 +44,9 @@ protected:
     }
 
     // As if the game were closed and opened again: only the data folder is kept.
-    void Restart(unsigned seed = 1) {
+    void Restart(unsigned seed = 1, const std::filesystem::path& catalogue = QUIMBOR_CATALOGUE) {
         driver.reset();
-        driver.emplace(DriverOptions{.catalogue = QUIMBOR_CATALOGUE, .dataFolder = dataFolder.Path(), .seed = seed});
+        driver.emplace(DriverOptions{.catalogue = catalogue, .dataFolder = dataFolder.Path(), .seed = seed});
     }
 
     // A driver command, which must succeed and log nothing.

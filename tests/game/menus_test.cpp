@@ -143,12 +143,31 @@ TEST_F(MenusTest, EverySlotHasAButtonThatOpensIt) {
     }
 }
 
-TEST_F(MenusTest, AWorldThatCannotBeLoadedLeadsToItsRoads) {
-    if (ActivityRegistry::Has({"09", "00", "00"})) GTEST_SKIP() << "every world is there";
+// The catalogue, linked file by file, without world 9's opening scene.
+class UnloadableWorldTest : public MenusTest {
+protected:
+    UnloadableWorldTest() {
+        namespace fs = std::filesystem;
+        const fs::path whole = QUIMBOR_CATALOGUE;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(whole)) {
+            const fs::path copy = catalogue.Path() / entry.path().lexically_relative(whole);
+            entry.is_directory() ? void(fs::create_directory(copy)) : fs::create_symlink(entry.path(), copy);
+        }
+        EXPECT_TRUE(fs::remove(catalogue.Path() / "prefabs/world09/road00/activity00/w09r00a00.prefab"));
+        Restart(1, catalogue.Path());
+        LogInTestPupil();
+    }
+    ~UnloadableWorldTest() override { driver.reset(); }
+
+    TemporaryFolder catalogue;
+};
+
+TEST_F(UnloadableWorldTest, AWorldThatCannotBeLoadedLeadsToItsRoads) {
     OpenMapAt("09");
     menus.TapWorld("09");
     menus.AwaitRoads();
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("W09R00A00")));
+    EXPECT_EQ(Slot::Current().world, "09");
     EXPECT_EQ(TextOf("TotalScore"), "0");
     menus.BackToMap();
 }

@@ -5,8 +5,8 @@
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
 #include "templates/letters/activity_spinner.h"
+#include "templates/letters/spinner_chain/m_p_l.h"
 #include "templates/letters/spinner_intro_r.h"
-#include "worlds/world03/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

@@ -7,9 +7,10 @@
 #include "players/world03/road03_spinners.h"
 #include "support/unicode.h"
 #include "templates/letters/activity_spinner.h"
+#include "templates/letters/spinner_chain/d_b.h"
+#include "templates/letters/spinner_chain/m_p_l.h"
+#include "templates/letters/spinner_chain/s_n_t.h"
 #include "worlds/world03/road03/spinner_tables.h"
-#include "worlds/world04/road03/spinner_tables.h"
-#include "worlds/world05/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

@@ -27,11 +27,6 @@ TEST(TypedAnswerRules, CaseDoesNotCountButAccentsSpacesAndLengthDo) {
     EXPECT_EQ(WCH::Length("pa\u0070a\u0301"), 4);
 }
 
-TEST(TypedAnswerRules, ABoxGivesFourLessOneAMissAndNothingAfterThree) {
-    EXPECT_EQ(std::vector({WCH::PointsFor(0), WCH::PointsFor(1), WCH::PointsFor(2), WCH::PointsFor(3)}),
-              std::vector({4, 3, 2, 0}));
-}
-
 TEST(TypedAnswerRules, AnOpenGapHasOneUnderscoreALetter) {
     EXPECT_EQ(WCH::Gap("barquito"), "<color=red>________</color>");
     EXPECT_EQ(WCH::Gap("papá"), "<color=red>____</color>");

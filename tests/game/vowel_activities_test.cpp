@@ -2,7 +2,7 @@
 
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
-#include "worlds/world02/road02/vowels.h"
+#include "templates/letters/vowels.h"
 
 namespace quimbor {
 namespace {

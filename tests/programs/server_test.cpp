@@ -97,5 +97,28 @@ TEST(Server, StopsWithinASecondOfATerminationSignal) {
     for (const int connection : connections) close(connection);
 }
 
+// As its service runs it: with a settings file, whose every line must mean something, and which the command line
+// overrides.
+TEST(Server, TakesItsOptionsFromASettingsFile) {
+    const TemporaryFolder folder;
+    const std::string data = folder.Path() / "server.db";
+    const std::string settings = folder.Path() / "quimbor-server.conf";
+    const auto serve = [&](const std::string& lines, const std::vector<std::string>& options = {}) {
+        WriteFile(settings, lines);
+        std::vector<std::string> command{kServer, "--data", data, "--config", settings, "serve"};
+        command.insert(command.end(), options.begin(), options.end());
+        return std::make_unique<Process>(command);
+    };
+
+    const auto fromFile = serve("# The school's network\n[serve]\nhost = 127.0.0.2\nport = 0\n");
+    EXPECT_TRUE(fromFile->Says("Listening on http://127.0.0.2:")) << fromFile->Output();
+    const auto overridden = serve("[serve]\nhost = 127.0.0.2\nport = 0\n", {"--host", "127.0.0.3"});
+    EXPECT_TRUE(overridden->Says("Listening on http://127.0.0.3:")) << overridden->Output();
+    for (const char* wrong : {"[serve]\nhots = 0.0.0.0\n", "port = 0\n", "[serve]\nport = 70000\n"}) {
+        const auto refused = serve(wrong);
+        EXPECT_GT(refused->ExitStatus(), 0) << wrong << refused->Output();
+    }
+}
+
 }  // namespace
 }  // namespace quimbor

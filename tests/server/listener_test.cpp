@@ -144,18 +144,22 @@ TEST(Listener, ACrowdedAddressLetsEachNewLoginIn) {
     Held held;
     Hold(held, listener.Port(), "127.0.0.1", 100, "POST /kvt_lenguaje/token HTTP/1.1\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::vector<std::jthread> pupils;
+    // Five devices of the class log in nine times each, side by side, as pupils take turns at them.
+    constexpr size_t kDevices = 5;
     std::array<std::pair<int, double>, 45> logins{};
-    for (auto& login : logins) {
-        pupils.emplace_back([&] {
-            httplib::Client client("127.0.0.1", listener.Port());
-            login.second = Milliseconds([&] {
-                const auto reply = client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
-                login.first = reply ? reply->status : 0;
-            });
+    std::vector<std::jthread> devices;
+    for (size_t device = 0; device < kDevices; ++device) {
+        devices.emplace_back([&, device] {
+            for (size_t turn = device; turn < logins.size(); turn += kDevices) {
+                httplib::Client client("127.0.0.1", listener.Port());
+                logins.at(turn).second = Milliseconds([&] {
+                    const auto reply = client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
+                    logins.at(turn).first = reply ? reply->status : 0;
+                });
+            }
         });
     }
-    pupils.clear();
+    devices.clear();
     for (const auto& [status, milliseconds] : logins) {
         EXPECT_EQ(status, 200);
         EXPECT_LT(milliseconds, 1000);

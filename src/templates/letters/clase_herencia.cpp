@@ -178,13 +178,11 @@ Routine<> ClaseHerenciaScript::Acierto() {
         if (button != buttonCorrect) button->SetActive(false);
     }
     co_await Seconds(PlaySFXGood() + 3);
-    _errorCount = 0;
     node->Send("NextText");
 }
 
 Routine<> ClaseHerenciaScript::Error(int value, Ref<Node>) {
     _estadoPrevio = false;
-    ++_errorCount;
     co_await Seconds(PlaySFXBad() + 0.5f);
     if (value < 2) {
         co_await Say("QuibHint");
@@ -240,7 +238,6 @@ void SpinnerRounds::NextText() {
     const auto& table = dynamic_cast<const ResourcePathSpinners&>(*script.actRes);
     if (_done >= table.progressLimit) {
         script.Spin(false);
-        script._score = _points;
         script.Finish();
         return;
     }
@@ -262,7 +259,7 @@ void SpinnerRounds::NextText() {
         const std::string& candidate = Random::Pick(candidates);
         if (place.empty() && !Utils::ArrayContains(options, candidate)) place = candidate;
     }
-    _misses = 0;
+    script.BeginTurn(2, 1);
     script.ShowButtons(true);
     script.SetTexts(0, model, options);
     script.Spin(true);
@@ -288,7 +285,6 @@ Routine<> SpinnerRounds::FirstInstruction() {
 // A second miss ends the exercise without a point.
 void SpinnerRounds::Reset() {
     ++_done;
-    _misses = 0;
 }
 
 Routine<> SpinnerRounds::Validar(Ref<Node> pressed) {
@@ -300,11 +296,12 @@ Routine<> SpinnerRounds::Validar(Ref<Node> pressed) {
     script.EnableButton(false);
     co_await NextFrame();
     if (right) {
-        _points += _misses == 0 ? 2 : 1;
+        script.ScoreTurn();
         ++_done;
         co_return co_await script.Acierto();
     }
-    co_await script.Error(++_misses, pressed);
+    script.CountMiss();
+    co_await script.Error(script.TurnMisses(), pressed);
 }
 
 }  // namespace quimbor

@@ -81,7 +81,7 @@ private:
 };
 
 // The other component that the earlier spinner needs: it asks a table's syllables, judges each press, and counts the
-// exercises and the points, 2 for a right answer at the first try and 1 at the second.
+// exercises; the script's turn gives 2 for a right answer at the first try and 1 at the second.
 class SpinnerRounds : public Component {
 public:
     void Declare(Schema& schema) override;
@@ -94,7 +94,7 @@ private:
     Routine<> FirstInstruction();
 
     Ref<ClaseHerenciaScript> _script;
-    int _done = 0, _points = 0, _misses = 0;
+    int _done = 0;
     int _previousRow = -1;
     std::string _previousText;
 };

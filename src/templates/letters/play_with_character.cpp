@@ -323,7 +323,7 @@ Routine<> PlayWithCharacter::AllModesCompleteSequence() {
 }
 
 void PlayWithCharacter::ToNextActivityPressed() {
-    _score = Globals::maxScore;
+    ScoreWhole(Globals::maxScore);
     StopAllRoutines();
     CloseTurn();
     Finish();

@@ -20,7 +20,7 @@ Routine<> ActivityMovie::WaitForLoad() {
 }
 
 Routine<> ActivityMovie::StartActivity() {
-    _score = Globals::maxScore;
+    ScoreWhole(Globals::maxScore);
     co_await VideoActivity::StartActivity();
     co_await Seconds(1);
     co_await Show(_moviePlayer);

@@ -128,9 +128,9 @@ Routine<> ActivityCultureDrag::LoadDragSection() {
     _state = INTRO;
     const int s = _progress;
     const Ref<Node> section = _dragSections.at(static_cast<size_t>(s));
-    _sectionChances = 2;
+    // Two checks a section. The second section's own question is worth 2, less 1 a wrong check.
+    BeginTurn(2, 1);
     _correctCheck = _sectionCorrectDrops.at(static_cast<size_t>(s));
-    _posiblePoints = 2;
     _dragContainer = section->Child("DragContainer");
     _dropContainer = section->Child("DropContainer");
     _pawButton = section->Child("PawButton");
@@ -277,8 +277,8 @@ void ActivityCultureDrag::RestoreDrag(const std::string& keyword) {
 
 Routine<> ActivityCultureDrag::Correct() {
     _particles->Play();
-    _score += _scoreCount;
-    if (_progress == 1) _score += _posiblePoints;
+    Award(_scoreCount);
+    if (_progress == 1) ScoreTurn();
     Show(_pawButton, false);
     EnablePaw(_pawButton, false);
     co_await Seconds(PlaySFXGood() + 0.25f);
@@ -289,11 +289,10 @@ Routine<> ActivityCultureDrag::Correct() {
 
 Routine<> ActivityCultureDrag::Wrong() {
     const auto s = static_cast<size_t>(_progress);
-    --_sectionChances;
-    --_posiblePoints;
+    const bool again = CountMiss();
     EnablePaw(_pawButton, false);
     co_await Seconds(PlaySFXBad() + 0.25f);
-    if (_sectionChances > 0) {
+    if (again) {
         co_await Say("hint" + std::to_string(s + 1));
         if (s == 0) {
             co_await Seconds(0.5);
@@ -305,7 +304,7 @@ Routine<> ActivityCultureDrag::Wrong() {
         AllowDragging(true);
         co_return;
     }
-    _score += _scoreCount;
+    Award(_scoreCount);
     StartRoutine(GiveSolution());
     co_await Say("solution" + std::to_string(s + 1), 0.25f);
     co_await Seconds(1);
@@ -318,7 +317,7 @@ void ActivityCultureDrag::NextSection() {
     ++_progress;
     if (_progress <= _progressLimit) return ShowArrowButton();
     _state = OUTRO;
-    if (_score >= 10) {
+    if (Score() >= 10) {
         StartRoutine(QuibOutro());
     } else {
         Finish();

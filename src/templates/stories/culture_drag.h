@@ -81,7 +81,6 @@ private:
     Ref<Node> _pawButton, _arrowButton, _activityForeground, _highlightContainer, _dragshadowContainer, _hintObject,
         _kidPhoto, _kidsContainer;
     std::vector<Vec3> _dragInitPositions;
-    int _sectionChances = 2;
     int _correctCheck = 0;
     int _dragSort = 20;
     int _idleSort = 0;

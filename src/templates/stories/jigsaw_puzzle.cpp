@@ -79,7 +79,7 @@ Routine<> ActivityJigsawPuzzle::LoadGameObjectsScripts() {
 
 Routine<> ActivityJigsawPuzzle::StartActivity() {
     _state = INTRO;
-    _score = Globals::maxScore;
+    ScoreWhole(Globals::maxScore);
     _menuBar->EnableQuibButton(false, false);
     co_await IBaseGameLogic::StartActivity();
 
@@ -201,7 +201,7 @@ void ActivityJigsawPuzzle::Update() {
     if (_state != GAME || BoardComplete()) return;
     _clock->Run();
     if (!_clock->RanOut()) return;
-    _score = kOutOfTimeScore;
+    ScoreWhole(kOutOfTimeScore);
     Finish();
 }
 

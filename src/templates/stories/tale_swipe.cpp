@@ -109,7 +109,7 @@ void TaleSwipe::LoadButtons() {
 
 Routine<> TaleSwipe::StartActivity() {
     _state = INTRO;
-    _score = Globals::maxScore;
+    ScoreWhole(Globals::maxScore);
     _menuBar->EnableQuibButton(false);
     Camera::Main()->background = _talePageColors.at(0);
     co_await IBaseGameLogic::StartActivity();

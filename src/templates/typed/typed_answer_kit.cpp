@@ -164,7 +164,7 @@ Routine<> WCH::CheckBox(TypedAnswerActivity& Caller, Ref<InputTypingBoxWithSound
                         Ref<Collider> ReplayOrPause, Ref<IMenuBar> Menu, SpecialCase specialCase) {
     InputTypingBoxWithSound& box = *CurrentBox;
     const Ref<RichText> text = box._Text;
-    int misses = 0;
+    BeginBox(Caller);
     bool keyboardHeld = false;
     const auto openKeyboard = [&] {
         OpenKeyboard(_SoleInput, box, {_QuimborsButton->node});
@@ -228,8 +228,7 @@ Routine<> WCH::CheckBox(TypedAnswerActivity& Caller, Ref<InputTypingBoxWithSound
         Menu->LockQuibButton(true);
         dropKeyboard();
         if (Matches(text->text, box._DesiredString)) {
-            Caller._state = IBaseGameLogic::CORRECT;
-            Caller._score += PointsFor(misses);
+            Caller.ScoreTurn();
             _AidCircleDisplay->ClearAll();
             co_await Seconds(Caller.PlaySFXGood());
             Log::Info("Player passed");
@@ -238,7 +237,8 @@ Routine<> WCH::CheckBox(TypedAnswerActivity& Caller, Ref<InputTypingBoxWithSound
         }
         Caller._state = IBaseGameLogic::ERROR;
         co_await Seconds(Caller.PlaySFXBad());
-        ++misses;
+        Caller.CountMiss();
+        const int misses = Caller.TurnMisses();
         Caller._state = IBaseGameLogic::HINT;
         co_await DisplayClue(Caller, _AidCircleDisplay, CurrentBox, misses, _EsasNoSonLasLetrasPista, _TeDoyOtraPista,
                              _EstasSonLasLetras);

@@ -117,8 +117,8 @@ public:
     static bool Matches(std::string_view typed, std::string_view desired);
     // Lower case for every letter, accented ones included, with accents typed apart put together.
     static std::string Lower(std::string_view text);
-    // What a box gives after that many misses.
-    static int PointsFor(int misses) { return misses >= kMostMisses ? 0 : kBoxPoints - misses; }
+    // Opens the caller's turn for one box: 4 less one a miss. The box closes for nothing at the third miss.
+    static void BeginBox(TypedAnswerActivity& Caller) { Caller.BeginTurn(kBoxPoints, 1); }
     // A gap of a text: one "_" for each letter while open, the word once filled; red either way.
     static std::string Gap(std::string_view word, bool filled = false);
     // A text with its gaps: each gap is written in it as "[word]", and the first `filled` of them show their words. An

@@ -29,7 +29,6 @@ public:
     void ToWorldMap();
     void RetryActivity();
     void ToNextActivity();
-    void EndGame() { _score += _potentialPoints; }
     void OnInstructionButton() {}
     void StarsCompleted() {}
     void DestroyResourcesPaths() {}
@@ -48,8 +47,6 @@ private:
 
     Globals::ACTIVITY_STATES _state = Globals::ACTIVITY_STATES::INITIATING;
     Globals::ACTIVITY_STATES _prevState = Globals::ACTIVITY_STATES::INITIATING;
-    int _score = 0;
-    int _potentialPoints = 0;
     bool _mouseDown = false;
     Ref<DrawableCanvas> _drawScript;
     std::vector<Ref<Button>> _colorSelect;

@@ -227,7 +227,7 @@ Routine<> Memorise::Match(std::string word) {
 Routine<> Memorise::GoOn(float pauseBeforeStage) {
     if (_progress < _progressLimit) co_return OpenTurn();
     if (++_phase == std::ssize(kStages)) {
-        _score = Globals::maxScore;
+        ScoreWhole(Globals::maxScore);
         co_return Finish();
     }
     co_await Seconds(pauseBeforeStage);
@@ -250,7 +250,7 @@ void Memorise::Update() {
 void Memorise::TimeOut() {
     StopAllRoutines();
     CloseTurn();
-    _score = kTimeOutScore;
+    ScoreWhole(kTimeOutScore);
     Finish();
 }
 

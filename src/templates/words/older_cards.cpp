@@ -539,7 +539,7 @@ void GameLogic2::Update() {
     if (_state == GAME) {
         _time -= Time::Delta();
         _soundTime += Time::Delta();
-        if (_score == 16) {
+        if (Score() == Globals::maxScore) {
             end();
             _clockAudio->Stop();
             Log::Info("hola");
@@ -551,7 +551,7 @@ void GameLogic2::Update() {
             _soundTime = 0;
         }
     }
-    SetScoreText(fmt::format("Puntaje: {} ", _score));
+    SetScoreText(fmt::format("Puntaje: {} ", Score()));
 }
 
 void GameLogic2::OnCardTurned(const std::string& expression) {
@@ -559,7 +559,7 @@ void GameLogic2::OnCardTurned(const std::string& expression) {
 }
 
 void GameLogic2::OnMatch(const std::string& expression) {
-    _score += 2;
+    Award(2);
     PlaySFXGood();
     MostrarCaras(_dirExpresionesLaterales.at(expression));
     SonidoCarta(expression);
@@ -576,7 +576,7 @@ void GameLogic2::SonidoCarta(const std::string& expression) {
 
 void GameLogic2::end() {
     _state = END;
-    if (_score < 8) return juegoTerminadoMal();
+    if (Score() < 8) return juegoTerminadoMal();
     juegoTerminadoBien();
 }
 

@@ -23,7 +23,6 @@ void PinTheLabel::Declare(Schema& schema) {
 // The words are numbered from 1 in the table's order, and asked in an order of their own at every play.
 void PinTheLabel::Start() {
     IBaseGameLogic::Start();
-    _errorCount = 0;
     int number = 0;
     for (const RPPinTheLabel::Palabra& palabra : Table().palabras) {
         _palabras[++number] = palabra.key;

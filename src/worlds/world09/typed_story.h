@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worlds/world08/road03/typed_song.h"
+#include "templates/typed/typed_song.h"
 
 namespace quimbor {
 

@@ -88,7 +88,7 @@ class W01R02A00 : public GameLogic<RPW01R02A00> {
 
     void ParticleStarsCompleted() override {
         After(1, [this] {
-            _score = Globals::maxScore;
+            ScoreWhole(Globals::maxScore);
             Finish();
         });
     }

@@ -104,7 +104,7 @@ private:
     }
 
     Routine<> StartActivity() override {
-        _score = Globals::maxScore;
+        ScoreWhole(Globals::maxScore);
         EnableInteractions(false);
         co_await IBaseGameLogic::StartActivity();
         _state = INTRO;

@@ -33,7 +33,7 @@ private:
     Routine<> StartActivity() override {
         _state = INTRO;
         // Half of the points are a gift: the four exercises add at most eight.
-        _score = 8;
+        ScoreWhole(8);
         _progressLimit = std::ssize(_characters);
         _scoreScreen->perfectScore = Clips({"outro0", "outro1", "outro2", "QuibPressFlashingArrow"});
         Utils::ShuffleArray(_characters);

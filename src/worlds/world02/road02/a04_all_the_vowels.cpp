@@ -2,8 +2,8 @@
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
 #include "support/unicode.h"
+#include "templates/letters/vowels.h"
 #include "widgets/drag_piece.h"
-#include "worlds/world02/road02/vowels.h"
 
 namespace quimbor {
 namespace {

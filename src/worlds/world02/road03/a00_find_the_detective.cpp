@@ -49,7 +49,7 @@ private:
         const Tween flight = Tween::MoveTo(_magGlass, {-1000, -1000}, {.time = 10, .local = true});
         co_await Say(_quib, "introPart01");
         co_await Seconds(3);
-        _score = Globals::maxScore;
+        ScoreWhole(Globals::maxScore);
         Finish();
         flight.Stop();
     }

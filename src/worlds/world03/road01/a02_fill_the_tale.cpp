@@ -4,6 +4,7 @@
 #include "engine/collision/collider.h"
 #include "engine/input/button.h"
 #include "engine/render/sprite.h"
+#include "templates/stories/tale_gaps.h"
 #include "widgets/drag_piece.h"
 
 namespace quimbor {
@@ -22,16 +23,6 @@ void SetColliders(Ref<Node> node, bool enabled) {
 }
 
 }  // namespace
-
-void PutBlankOn(Ref<Node> sentence, Vec2 gap) {
-    const Ref<RichText> text = sentence->Get<RichText>();
-    for (int index = 0; index < text->CharacterCount(); ++index) {
-        if (!text->Character(index).isSprite) continue;
-        sentence->SetXY(Vec2(sentence->Position()) + gap - text->CharacterRect(index).Center());
-        return;
-    }
-    throw std::runtime_error(sentence->Path() + " has no blank");
-}
 
 ResourcePathsW03R01A02::ResourcePathsW03R01A02() {
     SetOpening("instruccion", "instruccion", "Arrastra las palabras que faltan al espacio que corresponde.");
@@ -176,7 +167,7 @@ Routine<> W03R01A02::PlayKaraokeOracion() {
     _state = AUDIO_VO;
     EnableInteractions(false);
     // A new reading gives the sentence its points again; only the next sentence clears its misses.
-    _posiblePoints = 2;
+    RenewTurn();
     co_await karaokeOracion->LoadSubtitle(_progress == 0 ? "" : Table().SubtitleOf(Current()));
     PutBlankOn(karaokeOracion->node, Current().gap);
     const Rect letters = karaokeOracion->Text()->LocalRect();

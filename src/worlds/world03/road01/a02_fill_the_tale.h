@@ -92,9 +92,6 @@ struct ResourcePathsW03R01A02 : ResourcePathsActivity {
     }};
 };
 
-// Moves a sentence's text so that its blank, the one picture in it, lies on the gap.
-void PutBlankOn(Ref<Node> sentence, Vec2 gap);
-
 // The child reads the hen's tale a sentence at a time, four to a page. Each sentence is read aloud with a blank, and
 // she drags the card of the missing word into it; a card that she only taps says its word, and so does a sentence.
 // After one wrong card Quimbor asks her to try again; after two the right card lights up and its word goes in by

@@ -2,7 +2,7 @@
 // `testActivity: Activity05Early`. Its clips are those of the p spinner.
 
 #include "templates/letters/clase_herencia.h"
-#include "worlds/world03/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/m_p_l.h"
 
 namespace quimbor {
 namespace {

@@ -3,34 +3,7 @@
 #include "core/globals.h"
 
 namespace quimbor {
-namespace {
-
-const Strings kM = {"Ma", "Me", "Mi", "Mo", "Mu"};
-const Strings kP = {"Pa", "Pe", "Pi", "Po", "Pu"};
-const Strings kL = {"La", "Le", "Li", "Lo", "Lu"};
-
-}  // namespace
-
-RPW03R03A01::RPW03R03A01() {
-    introLetter = "m";
-    introVowels = {"a", "e", "i", "o", "u"};
-    introWords = {"mapa", "melón", "mina", "mora", "mula"};
-    introWordsDelays = std::vector<float>(5, 0);
-    backgroundColor = Color::Hex(0xFFCCB3);
-    AddConsonant(kM);
-}
-
-RPW03R03A05::RPW03R03A05() {
-    introLetter = "p";
-    introWords = {"palo", "pelota", "pino", "pomelo", "puma"};
-    AddConsonant(kP);
-}
-
-RPW03R03A09::RPW03R03A09() {
-    introLetter = "l";
-    introWords = {"lana", "león", "limón", "loro", "luna"};
-    AddConsonant(kL);
-}
+using namespace spinner_rows;
 
 FlatSpinnerTable::FlatSpinnerTable(const std::vector<Strings>& rows, Color background) {
     SetOpening("audiointro", "instruccion", spinInstTexts);

@@ -1,5 +1,5 @@
+#include "templates/letters/spinner_chain/m_p_l.h"
 #include "templates/letters/syllable_spinner.h"
-#include "worlds/world03/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

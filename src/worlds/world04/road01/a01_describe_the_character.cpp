@@ -171,7 +171,7 @@ class W04R01A01 : public GameLogic<ResourcePathsW04R01A01> {
         Utils::StopLiveAudios();
         _menuBar->ShowInstructions(false);
         _menuBar->EnableQuibButton(false);
-        _score += _posiblePoints;
+        ScoreTurn();
         _particles->Play();
         co_await Seconds(PlaySFXGood() + 0.5f);
         co_await React("_C");
@@ -182,10 +182,9 @@ class W04R01A01 : public GameLogic<ResourcePathsW04R01A01> {
         Utils::StopLiveAudios();
         _menuBar->ShowInstructions(false);
         _menuBar->EnableQuibButton(false);
-        _posiblePoints -= 1;
-        _errorCount += 1;
+        const bool again = CountMiss();
         co_await Seconds(PlaySFXBad());
-        if (_errorCount > 1) {
+        if (!again) {
             _menuBar->EnableQuibButton(false);
             StartRoutine(RespuestaError());
             co_return;
@@ -219,12 +218,11 @@ class W04R01A01 : public GameLogic<ResourcePathsW04R01A01> {
     }
 
     void Siguiente() {
-        _errorCount = 0;
-        _posiblePoints = 2;
+        BeginTurn();
         _progress += 1;
         for (const Ref<Node>& shadow : shadowContainers) shadow->Get<Renderer>()->visible = false;
         if (_progress == kExercises) {
-            StartRoutine(_score >= kOutroScore ? QuibOutro() : EndActivity());
+            StartRoutine(Score() >= kOutroScore ? QuibOutro() : EndActivity());
             return;
         }
         juegos.erase(juegos.begin());

@@ -116,7 +116,7 @@ class W04R01A02 : public GameLogic<ResourcePathsW04R01A02> {
         if (!actRes) return;
         _progress = 0;
         _progressLimit = kLastPanel;
-        _errorCount = 0;
+        NextPanelTurn();
         juego_Total = 0;
         for (const Panel& panel : Table().panels) {
             _seleccionarJuego.push_back(panel.words);
@@ -351,6 +351,9 @@ class W04R01A02 : public GameLogic<ResourcePathsW04R01A02> {
         SetOrders(drag, kOptionOrder);
     }
 
+    // A panel is worth two points on the first try or the second, and nothing after.
+    void NextPanelTurn() { BeginTurn(2, 0); }
+
     static void SetOrders(Ref<Node> option, int order) {
         option->Get<Sprite>()->order = order;
         option->Child(0)->Get<Sprite>()->order = order + 1;
@@ -363,7 +366,7 @@ class W04R01A02 : public GameLogic<ResourcePathsW04R01A02> {
         DisableWrongBubbles(drag);
         Sentence()->Get<Button>()->SetEnabled(false);
         _menuBar->ShowInstructions(false);
-        _score += 2;
+        ScoreTurn();
         _particles->Play();
         co_await Seconds(PlaySFXGood() + 1);
         co_await ShowAnswer();
@@ -371,7 +374,7 @@ class W04R01A02 : public GameLogic<ResourcePathsW04R01A02> {
         canFrameTranslateOut = true;
         co_await Seconds(1);
         VolverPosicionOriginal(drag);
-        _errorCount = 0;
+        NextPanelTurn();
         juego_Total += 1;
         _progress += 1;
         StartRoutine(Siguiente());
@@ -397,10 +400,10 @@ class W04R01A02 : public GameLogic<ResourcePathsW04R01A02> {
     Routine<> Error(Ref<Node> drag) {
         _menuBar->ShowInstructions(false);
         _DragDrop->enable = false;
-        _errorCount += 1;
+        CountMiss();
         VolverPosicionOriginal(drag);
         co_await Seconds(PlaySFXBad() + 0.5f);
-        if (_errorCount == 1) {
+        if (TurnMisses() == 1) {
             co_await Say("Correcta_" + std::to_string(_progress + 1));
             StartRoutine(PlayKaraokeOracion());
             co_await Seconds(0.5f);
@@ -415,7 +418,7 @@ class W04R01A02 : public GameLogic<ResourcePathsW04R01A02> {
         if (highlight) highlight->Get<Renderer>()->visible = true;
         co_await ShowAnswer();
         co_await Seconds(1);
-        _errorCount = 0;
+        NextPanelTurn();
         juego_Total += 1;
         _progress += 1;
         canFrameTranslateOut = true;
@@ -428,7 +431,7 @@ class W04R01A02 : public GameLogic<ResourcePathsW04R01A02> {
             StartRoutine(OutroActivity());
             co_return;
         }
-        _errorCount = 0;
+        NextPanelTurn();
         co_await Seconds(1);
         _currentComicFrame->SetActive(false);
         _DragDrop->enable = false;

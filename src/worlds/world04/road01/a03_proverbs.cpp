@@ -363,7 +363,7 @@ private:
             co_await Seconds(1);
             co_return co_await NextOrFinish();
         }
-        if (_errorCount == 0) {
+        if (TurnMisses() == 0) {
             co_await Miss(0.2f);
             QuibButton(false);
             co_await Seconds(Play("QuibWrongChoice"));

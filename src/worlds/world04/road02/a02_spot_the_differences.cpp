@@ -255,7 +255,7 @@ private:
             return;
         }
         ++clickablesDone;
-        _score = kPointsEach * clickablesDone;
+        Award(kPointsEach);
         UpdateDifCounter();
         found->LockClickable();
         PlaySFXGood();

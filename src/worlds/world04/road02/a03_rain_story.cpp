@@ -79,7 +79,6 @@ void W04R02A03Main::Start() {
 }
 
 void W04R02A03Main::InitVariables() {
-    _posiblePoints = 2;
     workFrame = node->Child("WorkFrame");
     scrollFrame = node->Child("ScrollObject");
     totalTargets = 0;
@@ -91,13 +90,9 @@ void W04R02A03Main::InitVariables() {
 
 Routine<> W04R02A03Main::LoadGameObjectsScripts() {
     co_await IBaseGameLogic::LoadGameObjectsScripts();
-    _posibleScores.clear();
-    _errorCounts.clear();
+    // Each scene's clue is worth two points, however often it was missed.
+    BeginTargets(kScenes, 2, 0);
     _scrollData->GenerateDrags();
-    for (int id = 0; id < kScenes; ++id) {
-        _posibleScores[id] = 2;
-        _errorCounts[id] = 0;
-    }
 
     _draggables = _scrollData->RetrieveDragList();
     _dropZones.clear();
@@ -332,7 +327,7 @@ Routine<> W04R02A03Main::Correct(Ref<Node> drag, Ref<Node> correctDropZone) {
     const int id = IdOf(correctDropZone);
     ++_progress;
     if (_progress != _progressLimit) _scrollData->RemoveDrag(drag);
-    _score += _posibleScores.at(id);
+    ScoreTarget(id);
     _particles->Play();
     if (_progress == _progressLimit) scrollFrame->SetActive(false);
     co_await Seconds(PlaySFXGood());
@@ -345,7 +340,8 @@ Routine<> W04R02A03Main::Correct(Ref<Node> drag, Ref<Node> correctDropZone) {
 Routine<> W04R02A03Main::Wrong(Ref<Node> drag, Ref<Node> /*correctDropZone*/) {
     _scrollData->canScroll = false;
     _menuBar->EnableQuibButton(false);
-    const int errors = ++_errorCounts.at(IdOf(drag));
+    MissTarget(IdOf(drag));
+    const int errors = TargetMisses(IdOf(drag));
     // From the second miss on, nothing may be picked up until the clue is in its scene.
     if (errors == 2) _solving = true;
     co_await Seconds(PlaySFXBad());

@@ -130,7 +130,7 @@ public:
 
     // Whether a clue placed wrongly twice is on its way to its scene.
     bool GivingSolution() const { return _solving; }
-    int ErrorsOf(int id) const { return _errorCounts.at(id); }
+    int ErrorsOf(int id) const { return TargetMisses(id); }
 
     void Declare(Schema& schema) override;
 
@@ -174,7 +174,6 @@ private:
     Ref<Node> _quib, workFrame, scrollFrame, _songStand, _lyricObject, _backgroundObject;
     Ref<QuimborHeadFront> _quibHead;
     std::vector<Ref<Node>> _draggables, _dropZones, _subDrops;
-    std::map<int, int> _posibleScores, _errorCounts;
     Ref<KaraokeStation> _songKaraoke;
     Ref<IDragDrop2dTK> _dragDrop;
     Vec3 _draggableInitPosition{0};

@@ -1,5 +1,5 @@
+#include "templates/letters/spinner_chain/s_n_t.h"
 #include "templates/letters/syllable_spinner.h"
-#include "worlds/world04/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

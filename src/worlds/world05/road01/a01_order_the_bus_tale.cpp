@@ -1,4 +1,4 @@
-#include "worlds/world05/road01/order_cards.h"
+#include "templates/stories/order_cards.h"
 
 namespace quimbor {
 namespace {

@@ -237,7 +237,7 @@ Routine<> W05R01A02::Correct(Ref<Node> word) {
     co_await Right(0.5f);
     co_await Say(KeyOf(word) + "Correct", 0.5f);
     co_await Seconds(1);
-    if (LastTurn() && _score == Globals::maxScore) co_await OutroQuib();
+    if (LastTurn() && Score() == Globals::maxScore) co_await OutroQuib();
     co_await NextOrFinish();
 }
 

@@ -24,13 +24,9 @@ class W05R02A01ObjectData : public Component {
 public:
     Vec3 _initPos{0};
     int _ObjectID = 0;
-    // What a place gives for its own sign, and how many wrong signs it has had.
-    int _posibleDropPoints = 2;
-    int _dropErrorCount = 0;
 
     void InitSetup() {
         if (node->tag == "Draggable") _initPos = node->Position();
-        if (node->tag == "DropZone") _posibleDropPoints = 2, _dropErrorCount = 0;
     }
 
     void Declare(Schema& schema) override { schema.Field("_ObjectID", _ObjectID); }
@@ -46,6 +42,8 @@ class W05R02A01 : public GameLogic<RPW05R02A01> {
     Routine<> LoadGameObjectsScripts() override {
         _progressLimit = std::ssize(Table().signs);
         _progress = 0;
+        // Each place gives two points for its own sign, however many wrong ones it has had.
+        BeginTargets(_progressLimit, 2, 0);
         _dragDrop = node->Get<IDragDrop2dTK>();
         AcceptDrops(*this, _dragDrop, &W05R02A01::OnDropDraggables, &W05R02A01::OnDragStartCallBack);
         _activityObject = node->Child("ActivityObject");
@@ -98,7 +96,7 @@ class W05R02A01 : public GameLogic<RPW05R02A01> {
     }
 
     Routine<> Correct(Ref<Node> drag, Ref<Node> place) {
-        _score += Data(place)->_posibleDropPoints;
+        ScoreTarget(Data(place)->_ObjectID);
         ++_progress;
         drag->localScale = Vec3(0);
         Fill(place, drag);
@@ -111,7 +109,8 @@ class W05R02A01 : public GameLogic<RPW05R02A01> {
     }
 
     Routine<> Wrong(Ref<Node> place) {
-        const int errors = ++Data(place)->_dropErrorCount;
+        MissTarget(Data(place)->_ObjectID);
+        const int errors = TargetMisses(Data(place)->_ObjectID);
         co_await Seconds(PlaySFXBad() + 0.75f);
         if (errors >= 2) co_return co_await GiveSolution(place);
         const Sound name = StartClip(Clip(SignClip(place)));

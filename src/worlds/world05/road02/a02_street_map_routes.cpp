@@ -124,10 +124,8 @@ void W05R02A02::Declare(Schema& schema) {
 void W05R02A02::OnCreate() {
     IBaseGameLogic::OnCreate();
     canPlay = canSelectGame = isKaraokeRunning = false;
-    _score = 0;
     _progress = 0;
     _progressLimit = 4;
-    _posiblePoints = 4;
 }
 
 // The tap step. Only candidate streets have their colliders on, so only they can be hit. Behind the exit dialog the
@@ -273,9 +271,9 @@ Routine<> W05R02A02::SelectGame(std::string inputSelection) {
 }
 
 void W05R02A02::SetupGame() {
-    _errorCount = 0;
+    // A route is worth four points, less one for each wrong street.
+    BeginTurn(4, 1);
     currentStep = 0;
-    _posiblePoints = 4;
     _correctObjects.clear();
     if (currentGame >= 0 && currentGame < std::ssize(Routes())) _correctObjects = Routes().at(currentGame).streets;
     _mapReference->Get<Renderer>()->visible = true;
@@ -356,7 +354,7 @@ Routine<> W05R02A02::Correct(Ref<Node> street) {
         EnableDirectionText(true);
         co_return;
     }
-    _score += _posiblePoints;
+    ScoreTurn();
     ++_progress;
     _particles->Play();
     co_await Seconds(PlaySFXGood());
@@ -371,10 +369,9 @@ Routine<> W05R02A02::Wrong(Ref<Node> street) {
     street->Get<Renderer>()->visible = true;
     street->Get<Collider>()->SetEnabled(false);
     co_await Seconds(PlaySFXBad());
-    ++_errorCount;
-    --_posiblePoints;
+    CountMiss();
 
-    switch (_errorCount) {
+    switch (TurnMisses()) {
         case 1:
             co_await Seconds(Play("firstError"));
             EnableDirectionText(true);
@@ -414,7 +411,7 @@ Routine<> W05R02A02::Wrong(Ref<Node> street) {
     EnableDirectionText(true);
     if (currentStep >= std::ssize(_correctObjects)) {
         ++_progress;
-        _score += _posiblePoints;
+        ScoreTurn();
         StartRoutine(CompleteGame());
     }
     _menuBar->EnableQuibButton(true);

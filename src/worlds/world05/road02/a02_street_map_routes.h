@@ -41,9 +41,10 @@ public:
     // The subtitles of the four descriptions, by route.
     std::vector<std::shared_ptr<const TextAsset>> gameSubtitles;
 
-    // What a player may read: which taps count now, and the street that is right now (none between steps).
+    // What a player may read: which taps count now.
     bool TakesOptions() const { return canSelectGame; }
     bool TakesStreets() const { return canPlay; }
+    // The street that is right now (none between steps), which the player finds on the map for herself.
     std::string NextStreet() const;
 
     void Declare(Schema& schema) override;

@@ -52,7 +52,6 @@ private:
         IBaseGameLogic::OnCreate();
         _progress = 0;
         _progressLimit = kPaths;
-        _posiblePoints = 2;
         for (int id = 0; id < kPaths; ++id) gameList.push_back(id);
     }
 
@@ -92,7 +91,7 @@ private:
     Routine<> PlaySection() {
         ShowBackground(_gameBG, -3);
         if (_progress >= _progressLimit) co_return Finish();
-        BeginTurn();
+        BeginTurn(2, 0);
         const int material = gameList.at(_progress);
         SetAudioTextInstruction(Table()._gameInstructions.at(material), Clip(Table()._standMaterials.at(material)));
         _menuBar->EnableQuibButton(false);
@@ -147,10 +146,10 @@ private:
     Routine<> Wrong(int inputID) {
         _state = ERROR;
         co_await Seconds(PlaySFXBad());
-        ++_errorCount;
+        CountMiss();
         co_await Seconds(1);
         CleanWay(inputID);
-        if (_errorCount >= 2) {
+        if (TurnMisses() >= 2) {
             ++_progress;
             _storedPlaySection = StartRoutine(PlaySection());
             co_return;

@@ -1,5 +1,5 @@
+#include "templates/letters/spinner_chain/d_b.h"
 #include "templates/letters/syllable_spinner.h"
-#include "worlds/world05/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

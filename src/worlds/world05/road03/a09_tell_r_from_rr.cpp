@@ -74,10 +74,8 @@ void W05R03A09::Declare(Schema& schema) {
 
 void W05R03A09::OnCreate() {
     IBaseGameLogic::OnCreate();
-    _score = 0;
     _progress = 0;
     _progressLimit = static_cast<int>(kPairs.size());
-    _posiblePoints = 2;
 }
 
 Routine<> W05R03A09::LoadGameObjectsScripts() {
@@ -217,7 +215,7 @@ Routine<> W05R03A09::ShowAnswer() {
 }
 
 Routine<> W05R03A09::EndActivity() {
-    if (_score == Globals::maxScore && !Finished()) co_await QuibOutro();
+    if (Score() == Globals::maxScore && !Finished()) co_await QuibOutro();
     co_await IBaseGameLogic::EndActivity();
 }
 

@@ -7,8 +7,8 @@
 #include "karaoke/karaoke_station.h"
 #include "karaoke/simple_karaoke.h"
 #include "support/unicode.h"
+#include "templates/stories/tale_gaps.h"
 #include "widgets/drag_piece.h"
-#include "worlds/world03/road01/a02_fill_the_tale.h"
 
 namespace quimbor {
 namespace {

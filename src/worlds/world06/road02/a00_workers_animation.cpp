@@ -61,7 +61,7 @@ class W06R02A00 : public GameLogic<RPW06R02A00> {
 
     Routine<> StartActivity() override {
         co_await IBaseGameLogic::StartActivity();
-        _score = Globals::maxScore;
+        ScoreWhole(Globals::maxScore);
         co_await PlayAnimation();
     }
 
@@ -107,7 +107,7 @@ class W06R02A00 : public GameLogic<RPW06R02A00> {
         endTime = Time::Calendar();
         SendResult();
         SaveStars();
-        _scoreScreen->ScoreCatch(_score);
+        _scoreScreen->ScoreCatch(Score());
         co_await Until([this] { return _scoreScreen->ScoreComplete(); });
     }
 

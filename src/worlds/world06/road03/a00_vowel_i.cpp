@@ -1,7 +1,7 @@
+#include "templates/letters/has_the_vowel.h"
+#include "templates/letters/missing_vowel.h"
 #include "templates/letters/play_with_vowel.h"
-#include "worlds/world02/road02/a01_vowel_spinner.h"
-#include "worlds/world02/road02/a02_has_the_vowel.h"
-#include "worlds/world02/road02/a03_missing_vowel.h"
+#include "templates/letters/vowel_spinner.h"
 
 // The letters road opens with the vowel i: its letter board, then world 2's three vowel games, which now ask for the
 // i beside the a and the e.

@@ -1,5 +1,5 @@
+#include "templates/letters/spinner_chain/r_c_f_j.h"
 #include "templates/letters/syllable_spinner.h"
-#include "worlds/world06/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

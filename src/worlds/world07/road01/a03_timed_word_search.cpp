@@ -131,7 +131,7 @@ private:
             _PuzzleHolder->SetLine(*_guess, _LinePrefab, _SelectingColors.at(_lineIndex % _SelectingColors.size()));
             ++_lineIndex;
             _guess->_Linked->node->SetActive(false);
-            _score += 2;
+            Award(2);
             _state = CORRECT;
             _menuBar->LockQuibButton(true);
             co_await Seconds(PlaySFXGood());

@@ -163,7 +163,7 @@ private:
         _progress = 0;
         _progressLimit = static_cast<int>(kSeasons.size());
         _subProgress = 0;
-        _posiblePoints = kPointsPerSeason;
+        BeginTurn(kPointsPerSeason, 1);
         _menuBar->EnableQuibButton(false);
         for (size_t i = 0; i < _menuBackgrounds.size(); ++i) {
             _menuBackgrounds[i]->Get<Sprite>()->SetSprite(std::string(kSeasons.at(i)) + "BG_1");
@@ -267,7 +267,7 @@ private:
         }
         _hint->Get<Sprite>()->SetSprite(season + "Hint");
         _hint->Child(0)->Get<RichText>()->text = Table().seasonTranslator.at(season);
-        _posiblePoints = kPointsPerSeason;
+        BeginTurn(kPointsPerSeason, 1);
         _subProgress = 0;
         _seasonOver = false;
 
@@ -337,7 +337,7 @@ private:
         }
 
         ++_progress;
-        _score += _posiblePoints;
+        ScoreTurn();
         co_await Praise();
         _selectedOption->Get<Sprite>()->SetSprite(_currentSeason + "Option_2");
         _selectedOption->name = "COMPLETED";
@@ -355,10 +355,10 @@ private:
         _menuBar->EnableQuibButton(false);
         _state = ERROR;
         StartRoutine(ReturnToInitPosition(drag));
-        --_posiblePoints;
+        CountMiss();
         co_await Seconds(PlaySFXBad() + 0.5f);
 
-        switch (_posiblePoints) {
+        switch (TurnPoints()) {
             case 3:
                 co_await Say("QuibHint", 0.25f);
                 Utils::RenderGameObjectAndChilds(_hint, true);

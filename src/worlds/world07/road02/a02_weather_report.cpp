@@ -200,7 +200,7 @@ private:
     Routine<> Wrong(Ref<Node> drag) {
         _state = ERROR;
         CancelInstruction();
-        if (_posiblePoints > 1) {
+        if (TurnPoints() > 1) {
             StartRoutine(ReturnToInitPosition(drag));
         } else {
             Utils::RenderGameObjectAndChilds(drag, false);

@@ -1,5 +1,5 @@
 #include "engine/render/sprite.h"
-#include "worlds/world07/road03/typed_poem.h"
+#include "templates/typed/typed_poem.h"
 
 namespace quimbor {
 namespace {
@@ -32,7 +32,6 @@ public:
 private:
     Routine<> StartActivity() override {
         _ReplayOrPausePoemSprite->SetPicture(_WhenPaused);
-        _score = 0;
         _menuBar->LockQuibButton(true);
         co_await IBaseGameLogic::StartActivity();
         co_await ListenToThePoem();

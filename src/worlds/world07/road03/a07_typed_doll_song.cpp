@@ -196,7 +196,7 @@ private:
     // paw checks at once, even while they are sung.
     Routine<> CheckBox(Ref<InputTypingBoxWithSound> box, Ref<Collider> checkButton, Ref<TypeYourAnswerCircleAid> circle,
                        Ref<Collider> chunkButton, AudioClipRef chunk) {
-        int misses = 0;
+        WCH::BeginBox(*this);
         checkButton->node->SetActive(true);
         circle->ClearAll();
         box->_Text->text.clear();
@@ -250,7 +250,7 @@ private:
             CloseKeyboard();
             _state = AUDIO_VO;
             if (WCH::Matches(box->_Text->text, box->_DesiredString)) {
-                _score += WCH::PointsFor(misses);
+                ScoreTurn();
                 circle->ClearAll();
                 Log::Info("Player passed");
                 co_await Seconds(PlaySFXGood());
@@ -261,10 +261,10 @@ private:
             _menuBar->ShowInstructions(false);
             _menuBar->LockQuibButton(true);
             co_await Seconds(PlaySFXBad());
-            ++misses;
-            co_await DisplayClue(box, misses, circle);
+            CountMiss();
+            co_await DisplayClue(box, TurnMisses(), circle);
             _menuBar->LockQuibButton(false);
-            if (misses >= WCH::kMostMisses) {
+            if (TurnMisses() >= WCH::kMostMisses) {
                 co_await NextFrame();
                 co_return;
             }

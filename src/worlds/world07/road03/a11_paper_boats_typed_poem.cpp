@@ -1,4 +1,4 @@
-#include "worlds/world07/road03/typed_poem.h"
+#include "templates/typed/typed_poem.h"
 
 namespace quimbor {
 namespace {
@@ -15,7 +15,6 @@ struct RPW07R03A11 : ResourcePathsActivity {
 // The poem of the paper boats in the fountain, in two stanzas. It ends a moment after its last box.
 class W07R03A11 : public GameLogic<RPW07R03A11, TypedPoem> {
     Routine<> StartActivity() override {
-        _score = 0;
         co_await IBaseGameLogic::StartActivity();
         _menuBar->LockQuibButton(true);
         co_await ListenToThePoem();

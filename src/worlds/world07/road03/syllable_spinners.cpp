@@ -1,5 +1,5 @@
+#include "templates/letters/spinner_chain/g_n_h.h"
 #include "templates/letters/syllable_spinner.h"
-#include "worlds/world07/road03/spinner_tables.h"
 
 namespace quimbor {
 namespace {

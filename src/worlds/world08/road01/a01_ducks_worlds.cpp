@@ -125,7 +125,8 @@ private:
     // The mascot thinks of the ducks, then shows in five pictures how the game is played.
     Routine<> StartActivity() override {
         _state = INTRO;
-        _posiblePoints = 2;
+        // Two checks: the second is the last.
+        BeginTurn(2, 1);
         _menuBar->EnableQuibButton(false);
         co_await GameLogic::StartActivity();
 
@@ -257,7 +258,8 @@ private:
                 RestoreDrag(Table().dragLocators.at(drop->name));
             }
         }
-        _score = count;
+        // The score is how many places hold what they should.
+        ScoreWhole(count);
         StartRoutine(count == _correctCheck ? Correct() : Wrong());
     }
 
@@ -269,13 +271,13 @@ private:
     }
 
     Routine<> Wrong() {
-        --_posiblePoints;
+        const bool again = CountMiss();
         _menuBar->ShowInstructions(false);
         _menuBar->EnableQuibButton(false);
         _pawButton->Get<Button>()->SetEnabled(false);
         co_await Seconds(PlaySFXBad());
-        co_await Say(_posiblePoints == 1 ? "errorWarning" : "solution", 0.25f);
-        if (_posiblePoints == 1) {
+        co_await Say(again ? "errorWarning" : "solution", 0.25f);
+        if (again) {
             _state = GAME;
             _dragDrop->enable = true;
             _pawButton->Get<Button>()->SetEnabled(true);

@@ -110,8 +110,8 @@ private:
     }
 
     Routine<> StartActivity() override {
-        _score = 0;
-        _ErrorCount = 0;
+        // The order is worth 12, less 2 a wrong check.
+        BeginTurn(12, 2);
         _AllItems = {_Item1, _Item2, _Item3, _Item4, _Item5, _Item6, _Item7, _Item8};
         _AllSlots = {_Slot1, _Slot2, _Slot3, _Slot4, _Slot5, _Slot6, _Slot7, _Slot8};
         co_await IBaseGameLogic::StartActivity();
@@ -274,7 +274,7 @@ private:
             co_return Step::Idle;
         }
         if (std::ranges::all_of(_AllSlots, [](const auto& slot) { return slot->IsRight(); })) {
-            _score = 12 - 2 * _ErrorCount;
+            ScoreTurn();
             Utils::StopLiveAudios();
             co_await Seconds(PlaySFXGood());
             Unlock();
@@ -287,7 +287,8 @@ private:
             slot->_Holding->Reset();
             slot->_Holding = nullptr;
         }
-        const int errors = _ErrorCount++;
+        const int errors = TurnMisses();
+        CountMiss();
         _menuBar->ShowInstructions(false);
         Lock();
         if (errors < 2) {
@@ -309,7 +310,6 @@ private:
             slot->SelfComplete();
             co_await Seconds(1);
         }
-        _score = 0;
         Unlock();
         co_return Step::Done;
     }
@@ -402,7 +402,7 @@ private:
 
     // 2 at the first try, 1 at the second; after two misses the right picture is shown, for nothing.
     Routine<> Answer(Question question) {
-        int misses = 0;
+        BeginTurn(2, 1);
         while (true) {
             _state = GAME;
             const bool wrong =
@@ -415,7 +415,7 @@ private:
             if (!wrong) break;
             Utils::StopLiveAudios();
             co_await Seconds(PlaySFXBad());
-            if (++misses == 1) {
+            if (CountMiss()) {
                 _menuBar->ShowInstructions(false);
                 Lock();
                 co_await Talk(question.wrongClip);
@@ -441,7 +441,7 @@ private:
         co_await Talk(question.rightClip);
         Unlock();
         if (!question.second) question.screen->SetActive(false);
-        _score += 2 - misses;
+        ScoreTurn();
         co_await NextFrame();
     }
 
@@ -479,7 +479,6 @@ private:
     std::vector<Ref<DragableSlot>> _AllSlots;
     Ref<Collider> _CheckButton;
     // Wrong checks so far.
-    int _ErrorCount = 0;
     Ref<Node> _Slots, _Pictures;
     Ref<Node> _FirstQuestionObj, _SecondQuestionObj;
     Ref<Collider> _FQ_Opt1, _FQ_Opt2, _FQ_Opt3, _FQ_Opt4;

@@ -74,15 +74,12 @@ struct RPW08R02A01 : ResourcePathsActivity {
     std::string outro1 = audiosPath + "outro1";
 };
 
-// What a piece of waste can still earn, or which clip reads a bin's label.
+// Which clip reads a bin's label, and whether a piece is being answered.
 class W08R02A01ObjectData : public Component {
 public:
-    int _posibleDragPoints = 2;
     std::string _audioKey;
     // While its wrong bin is being answered: it is out of reach until then, whatever else comes home meanwhile.
     bool judged = false;
-
-    void InitSetup() { _posibleDragPoints = 2; }
 
     void Declare(Schema& schema) override { schema.Field("_audioKey", _audioKey); }
 };
@@ -145,7 +142,7 @@ private:
             drag->Get<Sprite>()->SetSprite(fmt::format("drag0{}_{}", i + 1, first ? "A" : "B"));
             DragPiece::Of(drag)->home = drag->Position();
         }
-        for (const Ref<Node>& drag : _drags) Data(drag)->InitSetup();
+        BeginTargets(std::ssize(_drags), 2, 1);
 
         _dropZones = _dropZoneContainer->Children();
         for (const Ref<Node>& result : _resultContainer->Children()) {
@@ -224,7 +221,7 @@ private:
     Routine<> Correct(Ref<Node> piece) {
         _state = CORRECT;
         StartRoutine(GiveSolution(piece));
-        _score += Data(piece)->_posibleDragPoints;
+        ScoreTarget(PieceIndex(piece));
         EnableBulb(false);
         co_await Reward(0.25f);
         _dragDrop->enable = true;
@@ -236,10 +233,10 @@ private:
         EnableBulb(false);
         Data(piece)->judged = true;
         piece->Get<BoxCollider>()->SetEnabled(false);
-        const int pointsLeft = --Data(piece)->_posibleDragPoints;
-        if (pointsLeft > 0) StartRoutine(ReturnToInitPosition(piece));
+        const bool again = MissTarget(PieceIndex(piece));
+        if (again) StartRoutine(ReturnToInitPosition(piece));
         co_await Seconds(PlaySFXBad() + 0.25f);
-        if (pointsLeft > 0) {
+        if (again) {
             co_await Seconds(Play("QuibTryAgain"));
             Data(piece)->judged = false;
             _dragDrop->enable = true;
@@ -267,8 +264,8 @@ private:
         Data(piece)->judged = false;
         piece->Get<BoxCollider>()->SetEnabled(false);
         Utils::RenderGameObjectAndChilds(piece, false);
-        const auto index = std::ranges::find(_drags, piece) - _drags.begin();
-        Utils::RenderGameObjectAndChilds((_gameType == 1 ? _dropSpritesType1 : _dropSpritesType2).at(index), true);
+        Utils::RenderGameObjectAndChilds((_gameType == 1 ? _dropSpritesType1 : _dropSpritesType2).at(PieceIndex(piece)),
+                                         true);
         ++_progress;
 
         if (_progress < _progressLimit) {
@@ -285,7 +282,7 @@ private:
         co_await Seconds(1);
         _menuBar->EnableQuibButton(false);
         EnableBulb(false);
-        if (_score >= kPraisedScore) co_await Seconds(Play("orderCongrats"));
+        if (Score() >= kPraisedScore) co_await Seconds(Play("orderCongrats"));
         co_await Seconds(1);
         StartRoutine(QuibOutro());
     }
@@ -340,7 +337,7 @@ private:
     Routine<> QuibOutro() {
         _menuBar->EnableQuibButton(false);
         _state = OUTRO;
-        if (_score < kPraisedScore) {
+        if (Score() < kPraisedScore) {
             co_await Seconds(1);
             co_return Finish();
         }
@@ -415,6 +412,9 @@ private:
     // Whether pieces are still left to sort.
     bool Sorting() const { return _progress < _progressLimit; }
 
+    int PieceIndex(Ref<Node> piece) const {
+        return static_cast<int>(std::ranges::find(_drags, piece) - _drags.begin());
+    }
     static Ref<W08R02A01ObjectData> Data(Ref<Node> node) { return node->Get<W08R02A01ObjectData>(); }
 
     StringMap _correctDrops;

@@ -74,10 +74,8 @@ public:
 
 private:
     Routine<> StartActivity() override {
-        _score = 0;
         _progress = 0;
         _progressLimit = 1;
-        _posiblePoints = 16;
         _menuBar->LockQuibButton(true);
         co_await IBaseGameLogic::StartActivity();
         co_await While(
@@ -197,7 +195,7 @@ private:
                 _DoneButton->node->SetActive(false);
                 const int slogan = _SloganPicker->_SelectedSlogan;
                 if (slogan != -1 && _PosterPicker->HasPicture()) {
-                    _score = 16;
+                    ScoreWhole(Globals::maxScore);
                     co_await Seconds(PlaySFXGood());
                     co_await Seconds(PlayAudioClip(answers.at(slogan), true));
                     Out();

@@ -309,7 +309,7 @@ private:
     // From 10 points on EcoQuib comes back and closes the quiz.
     Routine<> QuibOutro() {
         EnableInteractions(false);
-        if (_score < 10) co_return;
+        if (Score() < 10) co_return;
         EnableOptionButtons(false);
         _textCollider->SetEnabled(false);
         for (const Ref<Node>& frame : {_textObject, _optionObject, _spriteObject})

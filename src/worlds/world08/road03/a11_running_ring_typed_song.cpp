@@ -1,4 +1,4 @@
-#include "worlds/world08/road03/typed_song.h"
+#include "templates/typed/typed_song.h"
 
 namespace quimbor {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worlds/world07/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/g_n_h.h"
 
 namespace quimbor {
 

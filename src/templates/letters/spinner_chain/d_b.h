@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worlds/world04/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/s_n_t.h"
 
 namespace quimbor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worlds/world03/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/m_p_l.h"
 
 namespace quimbor {
 

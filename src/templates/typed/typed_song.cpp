@@ -1,4 +1,4 @@
-#include "worlds/world08/road03/typed_song.h"
+#include "templates/typed/typed_song.h"
 
 namespace quimbor {
 
@@ -10,8 +10,6 @@ Routine<> TypedSong::ListenAndType(std::string listen, std::vector<W07Aids::Spec
                                    bool lockAfterStart) {
     _progress = 0;
     _progressLimit = 4;
-    _posiblePoints = 4;
-    _score = 0;
     if (!lockAfterStart) _menuBar->LockQuibButton(true);
     co_await IBaseGameLogic::StartActivity();
     if (lockAfterStart) _menuBar->LockQuibButton(true);

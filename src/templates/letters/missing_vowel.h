@@ -2,8 +2,8 @@
 
 #include "activity_frame/base_game_logic.h"
 #include "engine/text/rich_text.h"
+#include "templates/letters/vowels.h"
 #include "widgets/drag_drop_2dtk.h"
-#include "worlds/world02/road02/vowels.h"
 
 namespace quimbor {
 

@@ -2,7 +2,7 @@
 
 #include "activity_frame/base_game_logic.h"
 #include "engine/text/rich_text.h"
-#include "worlds/world02/road02/vowels.h"
+#include "templates/letters/vowels.h"
 
 namespace quimbor {
 

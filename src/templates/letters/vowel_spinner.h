@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activity_frame/base_game_logic.h"
+#include "templates/letters/vowels.h"
 #include "widgets/letter_spinner.h"
-#include "worlds/world02/road02/vowels.h"
 
 namespace quimbor {
 

@@ -1,4 +1,4 @@
-#include "worlds/world02/road02/vowels.h"
+#include "templates/letters/vowels.h"
 
 #include "core/utils.h"
 #include "support/unicode.h"

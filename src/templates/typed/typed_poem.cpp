@@ -1,4 +1,4 @@
-#include "worlds/world07/road03/typed_poem.h"
+#include "templates/typed/typed_poem.h"
 
 namespace quimbor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worlds/world07/road03/typed_poem.h"
+#include "templates/typed/typed_poem.h"
 
 namespace quimbor {
 

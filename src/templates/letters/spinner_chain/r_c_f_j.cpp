@@ -1,4 +1,4 @@
-#include "worlds/world06/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/r_c_f_j.h"
 
 namespace quimbor {
 namespace {

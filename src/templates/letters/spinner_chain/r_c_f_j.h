@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worlds/world05/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/d_b.h"
 
 namespace quimbor {
 

@@ -1,4 +1,4 @@
-#include "worlds/world04/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/s_n_t.h"
 
 namespace quimbor {
 using namespace spinner_rows;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worlds/world06/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/r_c_f_j.h"
 
 namespace quimbor {
 

@@ -1,4 +1,4 @@
-#include "worlds/world05/road03/spinner_tables.h"
+#include "templates/letters/spinner_chain/d_b.h"
 
 namespace quimbor {
 using namespace spinner_rows;
