@@ -1,3 +1,4 @@
+#include "core/utils/text.h"
 #include "engine/input/button.h"
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
@@ -194,6 +195,31 @@ TEST_F(LetterDictionaries, TheZTurnsItsWordsIntoPluralsAndLeavesNothingBehind) {
     ChooseTheShip();
     pupil->Wait(0.1);
     EXPECT_EQ(squares->GetAllInTree<Sprite>().size(), pictures);
+}
+
+// A good pupil playing a whole letter board hears every word of the dictionary, the last page's too, once and one
+// after another.
+TEST_F(LetterDictionaries, AGoodPupilHearsEveryWordInTurn) {
+    for (const char* slot : {"W09R01A03", "W09R02A03", "W09R02A05", "W09R03A03"}) {
+        SCOPED_TRACE(slot);
+        pupil.emplace(Open(slot));
+        Strings words;
+        for (const auto& [page, pageWords] : Activity()->Pages()) {
+            for (const std::string& word : pageWords) words.push_back(Utils::NormalizeString(word));
+        }
+        const size_t before = pupil->Heard().size();
+        pupil->PlayToTheEnd();
+        Strings heard;
+        double lastStart = -1;
+        for (const HeardClip& clip : pupil->Heard() | std::views::drop(before)) {
+            const size_t file = clip.key.find("/dictionary/");
+            if (file == clip.key.npos) continue;
+            heard.push_back(clip.key.substr(file + 12));
+            EXPECT_GE(clip.time - lastStart, 1.0) << heard.back() << " starts over the word before it";
+            lastStart = clip.time;
+        }
+        EXPECT_EQ(heard, words);
+    }
 }
 
 // Each page's words have a picture and a clip of their own, and every square with a word is drawn.

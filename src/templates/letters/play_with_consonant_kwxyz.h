@@ -49,6 +49,8 @@ public:
 
     int PageCount() const { return static_cast<int>(Table().dictionaryWords.size()); }
     int CurrentPage() const { return _currentIndex; }
+    // Page to its words, in order.
+    const std::map<int, Strings>& Pages() const { return Table().dictionaryWords; }
     Ref<PlayWithCharacterDictionaryBoard> DictionaryBoard() const { return _dictionaryBoard; }
     Ref<Node> Squares() const { return _spriteText; }
     // A word's text in its square, and its picture.
