@@ -83,6 +83,7 @@ TEST_F(PathsTest, ANewTryCarriesTheSongOnFromWhereTheLastBrokeOff) {
 
     Trace({start});
     EXPECT_GT(song->Position(), 1.4);
+    EXPECT_GT(pupil.Heard().back().from, 1.4) << "heard as carrying on, not as starting again";
     Trace(WobblyStroke(0));
     pupil.Release();
 
