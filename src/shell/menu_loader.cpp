@@ -31,7 +31,13 @@ public:
 
 private:
     void Start() override {
-        Camera::Main()->background = Scene::Get("Background")->Get<Sprite>()->color = CurrentMenuColour();
+        const Color colour = CurrentMenuColour();
+        Camera::Main()->background = colour;
+        // The ripples' ground and their marks take the menu's colour.
+        const Ref<Node> ripples = Scene::Get("Background");
+        Color& ground = ripples->Get<Sprite>()->color;
+        ground = ground * colour;
+        for (const Ref<Node>& marks : ripples->Children()) marks->Get<Sprite>()->color = colour;
         switch (Globals::currentMenu) {
             case Menus::Login: return Show("Prefabs/Menus/", "LoginMenu");
             case Menus::WorldSelection: return Show("Prefabs/Menus/", "WorldSelection");
@@ -47,7 +53,8 @@ private:
 };
 QUIMBOR_COMPONENT(IMenuLoader);
 
-// Lets its node's repeating picture drift: as the scene says on the map, and in any direction behind the roads.
+// Lets the repeating pictures of its node's children drift together: as the scene says on the map, and in any direction
+// behind the roads.
 class IScrollTexture : public Component {
 public:
     void Declare(Schema& schema) override {
@@ -67,7 +74,10 @@ private:
         if (Globals::currentMenu == Menus::ActivitySelection) random = true;
     }
 
-    void Update() override { node->Get<Sprite>()->offset = _speed * static_cast<float>(Time::Now()); }
+    void Update() override {
+        for (const Ref<Node>& marks : node->Children())
+            marks->Get<Sprite>()->offset = _speed * static_cast<float>(Time::Now());
+    }
 
     bool random = true;
     // In pictures a second.

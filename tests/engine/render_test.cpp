@@ -4,6 +4,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/render/animation.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_commands.h"
 #include "engine/render/effects.h"
 #include "engine/render/frame.h"
 #include "engine/render/particles.h"
@@ -106,6 +107,10 @@ TEST_F(RenderTest, SpritesTurnFlipSliceAndScroll) {
     card->tiled = true;
     card->offset.x = 2.25f;
     EXPECT_EQ(Seen({{10, 0}, {40, 0}, {90, 0}, {140, 0}, {405, 0}}), "RBRBW");
+    // Repeated every 150 units, with nothing between, and scrolled by a third of that.
+    card->period = Vec2(150, 100);
+    card->offset.x = 1.0f / 3;
+    EXPECT_EQ(Seen({{10, 0}, {60, 0}, {110, 0}, {160, 0}, {220, 0}, {260, 0}}), "BWRBWR");
 }
 
 TEST_F(RenderTest, ScaledEdgesHaveNoDarkFringeAndNoBleeding) {
@@ -194,6 +199,61 @@ TEST_F(RenderTest, AFrameGoesToTheCardOnlyWhenWhatItShowsHasChanged) {
         EXPECT_TRUE(SubmitFrame()) << change;
         EXPECT_TRUE(ShownFrame().Pixels() == Screen::Capture().Pixels()) << change;
         EXPECT_FALSE(SubmitFrame()) << change;
+    }
+}
+
+TEST_F(RenderTest, ChangesFarApartAreDrawnAgainApart) {
+    const CardTexture canvas = TheService<Graphics>().MakeTexture(1280, 720, SDL_TEXTUREACCESS_TARGET);
+    const CardTexture layer = TheService<Graphics>().MakeTexture(1280, 720, SDL_TEXTUREACCESS_TARGET);
+    // Squares at the top left, in the middle and at the bottom right, or on a layer, moved by `moved`.
+    const auto draw = [&](std::array<float, 4> moved) {
+        DrawCommands commands;
+        commands.Target(canvas);
+        commands.Clear({255, 255, 255, 255});
+        const std::array<Vec2, 4> corners{Vec2(10, 10), Vec2(500, 300), Vec2(1200, 640), Vec2(600, 20)};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            if (i == 3) commands.Target(layer);
+            const Vec2 at = corners[i] + moved[i];
+            const SDL_Color red{255, 0, 0, 255};
+            const std::array<SDL_Vertex, 4> square{SDL_Vertex{{at.x, at.y}, red},
+                                                   {{at.x + 40, at.y}, red},
+                                                   {{at.x + 40, at.y + 40}, red},
+                                                   {{at.x, at.y + 40}, red}};
+            commands.Geometry(nullptr, SDL_BLENDMODE_BLEND, square, std::array{0, 1, 2, 0, 2, 3});
+        }
+        return commands;
+    };
+    const DrawCommands before = draw({});
+    const auto changes = [&](std::array<float, 4> moved) { return draw(moved).Changes(before, canvas, {1280, 720}); };
+    const auto touches = [](const std::vector<SDL_Rect>& rects, SDL_Rect area) {
+        return std::ranges::any_of(rects, [&](const SDL_Rect& rect) { return SDL_HasIntersection(&rect, &area); });
+    };
+    const SDL_Rect middle{500, 300, 40, 40};
+
+    const auto apart = changes({0.5f, 0, 0.5f, 0});
+    ASSERT_TRUE(apart);
+    EXPECT_EQ(apart->size(), 2u);
+    EXPECT_FALSE(touches(*apart, middle)) << "what lies between them stays";
+    EXPECT_TRUE(touches(*apart, {10, 10, 41, 41}) && touches(*apart, {1200, 640, 41, 41}));
+    EXPECT_TRUE(touches(*changes({0, 0.5f, 0, 0}), middle));
+    EXPECT_FALSE(changes({0, 0, 0, 0.5f})) << "a layer may show anywhere";
+    EXPECT_EQ(changes({})->size(), 0u);
+}
+
+TEST_F(RenderTest, ManyChangesAreDrawnAgainInAFewRectanglesThatHoldThemAll) {
+    // Marks drifting over the whole screen, as a sea's ripples do, and two pictures moving far apart.
+    Paint("mark", [](int x, int y) { return std::hypot(x - 30, y - 15) < 12 ? kBlue : Pixel{}; }, 60, 30);
+    const Ref<Sprite> marks = Make(R"({"Sprite": {"image": "T/mark", "size": [1400, 800], "tiled": true,
+                                       "period": [160, 120]}})")
+                                  ->Get<Sprite>();
+    const Ref<Sprite> left = Show("red", {-500, 250, 0}), right = Show("halves", {500, -250, 0});
+    EXPECT_TRUE(SubmitFrame());
+    for (int step = 1; step <= 4; ++step) {
+        marks->offset.x = 0.07f * static_cast<float>(step);
+        left->node->localPosition.y -= 0.3f;
+        right->node->localPosition.x += 0.3f;
+        EXPECT_TRUE(SubmitFrame()) << step;
+        EXPECT_TRUE(ShownFrame().Pixels() == Screen::Capture().Pixels()) << step;
     }
 }
 

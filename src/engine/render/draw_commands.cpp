@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace quimbor {
 namespace {
@@ -25,6 +26,62 @@ float Area(const Rect& rect) {
 }
 
 constexpr float kFar = 1e6f;
+
+// The pixels that a triangle within `rect` can colour: one that its edge only grazes takes some of its colour.
+SDL_Rect Pixels(const Rect& rect) {
+    if (rect.min.x > rect.max.x) return {};
+    const glm::ivec2 from = glm::clamp(glm::floor(rect.min) - 1.0f, -kFar, kFar);
+    const glm::ivec2 to = glm::clamp(glm::ceil(rect.max) + 1.0f, -kFar, kFar);
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+int64_t Area(const SDL_Rect& rect) {
+    return int64_t{rect.w} * rect.h;
+}
+
+// Each rectangle drawn again costs a pass over the commands that reach it, as much as filling about this many pixels.
+constexpr int64_t kPixelsARectangleCosts = 64 * 64;
+constexpr size_t kMostRectangles = 64;
+
+// How much more it costs to fill both as one.
+int64_t JoiningCost(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return Area(both) - Area(a) - Area(b);
+}
+
+// Triangles come in order, those of one picture side by side: most join the last rectangle.
+void Add(std::vector<SDL_Rect>& rects, const SDL_Rect& rect) {
+    if (SDL_RectEmpty(&rect)) return;
+    if (!rects.empty() && JoiningCost(rects.back(), rect) <= kPixelsARectangleCosts) {
+        SDL_UnionRect(&rects.back(), &rect, &rects.back());
+    } else {
+        rects.push_back(rect);
+    }
+}
+
+// Rectangles that would cost more apart than together are joined, the cheapest first, and at most a few are left.
+std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
+    // Choosing among many would cost more than it saves.
+    if (rects.size() > 16 * kMostRectangles) {
+        for (const SDL_Rect& rect : rects) SDL_UnionRect(&rects.front(), &rect, &rects.front());
+        rects.resize(1);
+    }
+    while (rects.size() > 1) {
+        size_t best = 0, with = 1;
+        int64_t cheapest = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t cost = JoiningCost(rects[i], rects[j]);
+                if (cost < cheapest) std::tie(cheapest, best, with) = std::tuple(cost, i, j);
+            }
+        }
+        if (cheapest > kPixelsARectangleCosts && rects.size() <= kMostRectangles) break;
+        SDL_UnionRect(&rects[best], &rects[with], &rects[best]);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(with));
+    }
+    return rects;
+}
 
 // Hidden behind something is only what lies whole under large opaque rectangles; a few of them suffice.
 constexpr float kSmallestCover = 64 * 64;
@@ -108,7 +165,9 @@ void DrawCommands::LeaveOutHidden() {
         if (command.kind == Kind::Clear) over.assign(1, Rect{Vec2(-kFar), Vec2(kFar)});
         if (command.kind != Kind::Geometry) continue;
         // What was drawn on a target before it is read, as a layer laid over another, shows.
-        if (const auto read = covers.find(command.texture.get()); read != covers.end()) read->second.clear();
+        if (const auto read = covers.find(command.texture.get()); command.texture && read != covers.end()) {
+            read->second.clear();
+        }
         const SDL_Vertex* vertices = _vertices.data() + spans[i].vertices;
         const size_t from = spans[i].indices, to = command.indicesEnd;
         for (size_t corner = from; corner + 2 < to; corner += 3) {
@@ -118,7 +177,7 @@ void DrawCommands::LeaveOutHidden() {
             hidden[corner / 3] = isHidden;
             anyHidden |= isHidden;
         }
-        const bool opaque = IsOpaque(command.texture.get()) && PaintsOpaque(command.mode) &&
+        const bool opaque = (!command.texture || IsOpaque(command.texture.get())) && PaintsOpaque(command.mode) &&
                             std::ranges::all_of(std::span(vertices, command.verticesEnd - spans[i].vertices),
                                                 [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
         if (!opaque) continue;
@@ -131,12 +190,9 @@ void DrawCommands::LeaveOutHidden() {
     if (!anyHidden) return;
 
     // The triangles that are left, and the commands that still have some with their vertices.
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(_vertices.size());
-    std::vector<int> indices;
-    indices.reserve(_indices.size());
-    std::vector<Command> commands;
-    commands.reserve(_commands.size());
+    std::vector<SDL_Vertex>& vertices = _spare.vertices;
+    std::vector<int>& indices = _spare.indices;
+    std::vector<Command>& commands = _spare.commands;
     for (size_t i = 0; i < _commands.size(); ++i) {
         Command command = std::move(_commands[i]);
         if (command.kind == Kind::Geometry) {
@@ -152,9 +208,10 @@ void DrawCommands::LeaveOutHidden() {
         }
         commands.push_back(std::move(command));
     }
-    _vertices = std::move(vertices);
-    _indices = std::move(indices);
-    _commands = std::move(commands);
+    std::swap(_vertices, vertices);
+    std::swap(_indices, indices);
+    std::swap(_commands, commands);
+    _spare.Forget();
 }
 
 void DrawCommands::Forget() {
@@ -163,18 +220,45 @@ void DrawCommands::Forget() {
     _indices.clear();
 }
 
+void DrawCommands::Lists::Forget() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
 void DrawCommands::Play() const {
-    Play(nullptr);
+    Play(nullptr, nullptr);
 }
 
-void DrawCommands::Play(const SDL_Rect& within) const {
-    Play(&within);
-}
-
-void DrawCommands::Play(const SDL_Rect* within) const {
-    SDL_Renderer* renderer = TheService<Graphics>().Renderer();
+void DrawCommands::Play(std::span<const SDL_Rect> areas) const {
+    Reach reach;
+    reach.commands.reserve(_commands.size());
+    reach.triangles.reserve(_indices.size() / 3);
     size_t verticesStart = 0, indicesStart = 0;
     for (const Command& command : _commands) {
+        Rect around = kNowhere;
+        if (command.kind != Kind::Geometry) {
+            reach.commands.push_back({});
+            continue;
+        }
+        for (size_t corner = indicesStart; corner + 2 < command.indicesEnd; corner += 3) {
+            Rect triangle = kNowhere;
+            for (size_t k = 0; k < 3; ++k) Include(triangle, _vertices[verticesStart + _indices[corner + k]].position);
+            reach.triangles.push_back(Pixels(triangle));
+            around = {glm::min(around.min, triangle.min), glm::max(around.max, triangle.max)};
+        }
+        reach.commands.push_back(Pixels(around));
+        verticesStart = command.verticesEnd;
+        indicesStart = command.indicesEnd;
+    }
+    for (const SDL_Rect& area : areas) Play(&area, &reach);
+}
+
+void DrawCommands::Play(const SDL_Rect* within, Reach* reach) const {
+    SDL_Renderer* renderer = TheService<Graphics>().Renderer();
+    size_t verticesStart = 0, indicesStart = 0;
+    for (size_t i = 0; i < _commands.size(); ++i) {
+        const Command& command = _commands[i];
         switch (command.kind) {
             case Kind::Target:
                 SDL_SetRenderTarget(renderer, command.texture.get());
@@ -191,15 +275,31 @@ void DrawCommands::Play(const SDL_Rect* within) const {
                     SDL_RenderFillRect(renderer, within);
                 }
                 break;
-            case Kind::Geometry:
-                SDL_SetRenderDrawBlendMode(renderer, command.mode);
-                if (command.texture) SDL_SetTextureBlendMode(command.texture.get(), command.mode);
-                SDL_RenderGeometry(renderer, command.texture.get(), _vertices.data() + verticesStart,
-                                   static_cast<int>(command.verticesEnd - verticesStart),
-                                   _indices.data() + indicesStart, static_cast<int>(command.indicesEnd - indicesStart));
+            case Kind::Geometry: {
+                // Within an area only the triangles that reach it are handed over: the card takes a copy of each.
+                std::span<const int> indices(_indices.data() + indicesStart, command.indicesEnd - indicesStart);
+                if (reach) {
+                    reach->indices.clear();
+                    if (SDL_HasIntersection(within, &reach->commands[i])) {
+                        for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+                            if (SDL_HasIntersection(within, &reach->triangles[(indicesStart + corner) / 3])) {
+                                reach->indices.insert(reach->indices.end(), &indices[corner], &indices[corner] + 3);
+                            }
+                        }
+                    }
+                    indices = reach->indices;
+                }
+                if (!indices.empty()) {
+                    SDL_SetRenderDrawBlendMode(renderer, command.mode);
+                    if (command.texture) SDL_SetTextureBlendMode(command.texture.get(), command.mode);
+                    SDL_RenderGeometry(renderer, command.texture.get(), _vertices.data() + verticesStart,
+                                       static_cast<int>(command.verticesEnd - verticesStart), indices.data(),
+                                       static_cast<int>(indices.size()));
+                }
                 verticesStart = command.verticesEnd;
                 indicesStart = command.indicesEnd;
                 break;
+            }
         }
     }
 }
@@ -208,9 +308,9 @@ bool DrawCommands::operator==(const DrawCommands& other) const {
     return _commands == other._commands && SameBytes(_vertices, other._vertices) && SameBytes(_indices, other._indices);
 }
 
-std::vector<DrawCommands::Step> DrawCommands::Steps() const {
-    std::vector<Step> steps;
-    steps.reserve(_commands.size() + _indices.size() / 3);
+const std::vector<DrawCommands::Step>& DrawCommands::Steps() const {
+    std::vector<Step>& steps = _steps;
+    steps.clear();
     SDL_Texture* target = nullptr;
     size_t verticesStart = 0, indicesStart = 0;
     for (const Command& command : _commands) {
@@ -242,29 +342,44 @@ bool DrawCommands::Step::operator==(const Step& other) const {
     return true;
 }
 
-std::optional<SDL_Rect> DrawCommands::Changes(const DrawCommands& before, const CardTexture& canvas) const {
+std::optional<std::vector<SDL_Rect>> DrawCommands::Changes(const DrawCommands& before, const CardTexture& canvas,
+                                                           glm::ivec2 size) const {
     // Whatever is drawn in the same order before and after what differs stays as it was everywhere else.
-    const std::vector<Step> now = Steps(), then = before.Steps();
+    const std::vector<Step>& now = Steps();
+    const std::vector<Step>& then = before.Steps();
     size_t first = 0, last = 0;
     while (first < std::min(now.size(), then.size()) && now[first] == then[first]) ++first;
     while (last < std::min(now.size(), then.size()) - first &&
            now[now.size() - 1 - last] == then[then.size() - 1 - last]) {
         ++last;
     }
+    const std::span<const Step> nowDiffering = std::span(now).subspan(first, now.size() - first - last);
+    const std::span<const Step> thenDiffering = std::span(then).subspan(first, then.size() - first - last);
 
-    Rect changed = kNowhere;
-    for (const auto& steps : {std::span(now), std::span(then)}) {
-        for (const Step& step : steps.subspan(first, steps.size() - first - last)) {
-            // What is drawn into another target may show anywhere.
-            if (step.command->kind != Kind::Geometry || step.target != canvas.get()) return std::nullopt;
-            for (int corner = 0; corner < 3; ++corner) Include(changed, step.vertices[step.corners[corner]].position);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    std::vector<SDL_Rect> changed;
+    // What is drawn into another target may show anywhere.
+    const auto add = [&](const Step& step) {
+        if (step.command->kind != Kind::Geometry || step.target != canvas.get()) return false;
+        Rect bounds = kNowhere;
+        for (int corner = 0; corner < 3; ++corner) Include(bounds, step.vertices[step.corners[corner]].position);
+        const SDL_Rect pixels = Pixels(bounds);
+        if (SDL_Rect seen; SDL_IntersectRect(&pixels, &whole, &seen)) Add(changed, seen);
+        return true;
+    };
+    if (nowDiffering.size() == thenDiffering.size()) {
+        // A triangle drawn at the same place in the order, as it was, leaves every pixel that no changed one touches
+        // as it was.
+        for (size_t i = 0; i < nowDiffering.size(); ++i) {
+            if (nowDiffering[i] == thenDiffering[i]) continue;
+            if (!add(nowDiffering[i]) || !add(thenDiffering[i])) return std::nullopt;
+        }
+    } else {
+        for (const auto& steps : {nowDiffering, thenDiffering}) {
+            if (!std::ranges::all_of(steps, add)) return std::nullopt;
         }
     }
-    if (changed.min.x > changed.max.x) return SDL_Rect{};
-    // A pixel that a triangle's edge only grazes takes some of its colour.
-    const glm::ivec2 from = glm::clamp(glm::floor(changed.min) - 1.0f, -kFar, kFar);
-    const glm::ivec2 to = glm::clamp(glm::ceil(changed.max) + 1.0f, -kFar, kFar);
-    return SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    return Joined(std::move(changed));
 }
 
 bool DrawCommands::Command::operator==(const Command& other) const {

@@ -26,14 +26,16 @@ public:
 
     // Drops them all, and keeps the room they took for the next.
     void Forget();
-    // Hands everything to the card, in order. Within an area, it changes no pixel outside it on any target.
+    // Hands everything to the card, in order. Within areas, it changes no pixel outside them on any target.
     void Play() const;
-    void Play(const SDL_Rect& within) const;
+    void Play(std::span<const SDL_Rect> areas) const;
     bool operator==(const DrawCommands& other) const;
 
-    // Where on `canvas` the pictures of these commands and of `before` can differ, when all that differs is triangles
-    // drawn on it. None when anything else differs, and all must be drawn again.
-    std::optional<SDL_Rect> Changes(const DrawCommands& before, const CardTexture& canvas) const;
+    // Where on `canvas`, of `size` (no canvas is the window), the pictures of these commands and of `before` can
+    // differ, when all that differs is triangles drawn on it: a few rectangles, so that changes far apart leave what
+    // lies between them alone. None when anything else differs, and all must be drawn again.
+    std::optional<std::vector<SDL_Rect>> Changes(const DrawCommands& before, const CardTexture& canvas,
+                                                 glm::ivec2 size) const;
 
 private:
     enum class Kind { Target, Clear, Geometry };
@@ -58,12 +60,31 @@ private:
         bool operator==(const Step& other) const;
     };
 
-    void Play(const SDL_Rect* within) const;
-    std::vector<Step> Steps() const;
+    // The pixels that each command and each triangle can colour, and room for the triangles that reach one area.
+    struct Reach {
+        std::vector<SDL_Rect> commands, triangles;
+        std::vector<int> indices;
+    };
+
+    // With `reach`, what lies wholly outside `within` is left out.
+    void Play(const SDL_Rect* within, Reach* reach) const;
+    const std::vector<Step>& Steps() const;
 
     std::vector<Command> _commands;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+
+    // Room kept from frame to frame: a frame's lists are large, and making them anew at every step costs the system
+    // more than filling them.
+    struct Lists {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+
+        void Forget();
+    };
+    Lists _spare;
+    mutable std::vector<Step> _steps;
 };
 
 }  // namespace quimbor

@@ -136,19 +136,22 @@ public:
     DrawCommands next;
     uint64_t changesOnCard = 0;
     bool current = false;
-    // The part of the canvas that the window lacks, and whether the window holds the rest from the last frame shown.
-    SDL_Rect toShow{};
+    // The parts of the canvas that the window lacks, and whether the window holds the rest from the last frame shown.
+    std::vector<SDL_Rect> toShow;
     bool windowCurrent = false;
     bool sceneChanged = false;
 
     // What the window shows is drawn here first, and kept, so that where a small part changes only that part is drawn
-    // again.
+    // again. Where the window keeps its drawing from frame to frame, the frame is drawn on the window itself (no
+    // canvas), and nothing need be copied to it.
     const CardTexture& Canvas() {
-        int width = 0, height = 0;
-        if (_canvas) SDL_QueryTexture(_canvas.get(), nullptr, nullptr, &width, &height);
-        if (width != Screen::Width() || height != Screen::Height()) {
-            _canvas = TheService<Graphics>().MakeTexture(Screen::Width(), Screen::Height(), SDL_TEXTUREACCESS_TARGET);
+        if (const glm::ivec2 size = Screen::Size(); size != _size) {
+            _size = size;
+            _canvas.reset();
             current = windowCurrent = false;
+        }
+        if (!_canvas && !TheService<Graphics>().KeepsWindowDrawing()) {
+            _canvas = TheService<Graphics>().MakeTexture(_size.x, _size.y, SDL_TEXTUREACCESS_TARGET);
         }
         return _canvas;
     }
@@ -163,6 +166,7 @@ public:
 
 private:
     CardTexture _canvas;
+    glm::ivec2 _size{0};
 };
 
 // The target last drawn on.
@@ -207,16 +211,21 @@ bool SubmitFrame() {
     }
     store.LeaveOutUndecoded(false);
     const uint64_t changes = TheService<Graphics>().changes;
-    std::optional<SDL_Rect> changed;
+    std::optional<std::vector<SDL_Rect>> changed;
     if (last.current && changes == last.changesOnCard) {
         if (last.next == last.commands) return false;
-        changed = last.next.Changes(last.commands, canvas);
+        changed = last.next.Changes(last.commands, canvas, Screen::Size());
     }
     changed ? last.next.Play(*changed) : last.next.Play();
     // Where the window keeps its drawing, only what changed need be copied to it.
     const SDL_Rect whole{0, 0, Screen::Width(), Screen::Height()};
-    last.toShow = whole;
-    if (changed && last.windowCurrent) SDL_IntersectRect(&*changed, &whole, &last.toShow);
+    last.toShow.assign(1, whole);
+    if (changed && last.windowCurrent) {
+        last.toShow.clear();
+        for (const SDL_Rect& part : *changed) {
+            if (SDL_Rect shown; SDL_IntersectRect(&part, &whole, &shown)) last.toShow.push_back(shown);
+        }
+    }
     std::swap(last.commands, last.next);
     last.changesOnCard = changes;
     last.current = true;
@@ -237,10 +246,11 @@ void PresentFrame() {
     Graphics& graphics = TheService<Graphics>();
     LastFrame& last = TheService<LastFrame>();
     SDL_Renderer* renderer = graphics.Renderer();
-    const CardTexture& canvas = last.Canvas();
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-    if (!SDL_RectEmpty(&last.toShow)) SDL_RenderCopy(renderer, canvas.get(), &last.toShow, &last.toShow);
+    if (const CardTexture& canvas = last.Canvas()) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& part : last.toShow) SDL_RenderCopy(renderer, canvas.get(), &part, &part);
+    }
     graphics.Show(last.toShow);
     last.windowCurrent = graphics.KeepsWindowDrawing();
 }

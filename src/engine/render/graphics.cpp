@@ -85,14 +85,14 @@ void Graphics::FindPartialCopy() {
     _drawable = drawable();
 }
 
-void Graphics::Show(const SDL_Rect& part) {
+void Graphics::Show(std::span<const SDL_Rect> parts) {
     if (!_copyPart) return SDL_RenderPresent(Renderer());
-    if (SDL_RectEmpty(&part)) return;
+    if (parts.empty()) return;
     SDL_RenderFlush(Renderer());
     int height = 0;
     SDL_GetWindowSizeInPixels(_window, nullptr, &height);
     // GLX counts from the bottom of the window.
-    _copyPart(_display, _drawable, part.x, height - part.y - part.h, part.w, part.h);
+    for (const SDL_Rect& part : parts) _copyPart(_display, _drawable, part.x, height - part.y - part.h, part.w, part.h);
 }
 
 CardTexture Graphics::MakeTexture(int width, int height, SDL_TextureAccess access, SDL_PixelFormatEnum format) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <memory>
+#include <span>
 
 #include "engine/engine.h"
 
@@ -23,10 +24,10 @@ public:
     SDL_Window* OpenWindow(const char* title, bool fullScreen);
     SDL_Renderer* Renderer();
 
-    // Shows what has been drawn on the window. Where the window keeps its drawing, only `part` of it is copied to the
+    // Shows what has been drawn on the window. Where the window keeps its drawing, only `parts` of it are copied to the
     // screen, and the rest stays as the last frame left it; elsewhere the whole is shown, and what the window held
     // before is lost.
-    void Show(const SDL_Rect& part);
+    void Show(std::span<const SDL_Rect> parts);
     // With software OpenGL, copying the whole window to the screen at every frame costs more than drawing a small part
     // of it. On a graphics card the whole is shown, in step with the screen's refresh.
     bool KeepsWindowDrawing() const { return _copyPart != nullptr; }

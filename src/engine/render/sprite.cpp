@@ -20,12 +20,13 @@ Spans Sliced(float length, float natural, float lead, float trail) {
             {middleTo, length, 1 - trail / natural, 1}};
 }
 
-Spans Repeated(float length, float period, float offset) {
+// The picture, `shown` long, every `period` from the start.
+Spans Repeated(float length, float period, float shown, float offset) {
     Spans spans;
     for (float start = -glm::fract(offset) * period; start < length; start += period) {
         const float from = std::max(start, 0.0f);
-        const float to = std::min(start + period, length);
-        spans.push_back({from, to, (from - start) / period, (to - start) / period});
+        const float to = std::min(start + shown, length);
+        if (from < to) spans.push_back({from, to, (from - start) / shown, (to - start) / shown});
     }
     return spans;
 }
@@ -99,6 +100,7 @@ void Sprite::Declare(Schema& schema) {
     schema.Field("flipY", flipY);
     schema.Field("border", border);
     schema.Field("tiled", tiled);
+    schema.Field("period", period);
     schema.Field("offset", offset);
     schema.AfterFields([this] { LoadDeclaredPicture(); });
 }
@@ -123,7 +125,8 @@ void Sprite::Draw(Painter& painter) {
 
     const Vec2 natural = source ? NaturalSize() : length;
     const auto spans = [&](int axis) {
-        if (tiled || offset[axis] != 0) return Repeated(length[axis], (tiled ? natural : length)[axis], offset[axis]);
+        if (tiled) return Repeated(length[axis], period.value_or(natural)[axis], natural[axis], offset[axis]);
+        if (offset[axis] != 0) return Repeated(length[axis], length[axis], length[axis], offset[axis]);
         return Sliced(length[axis], natural[axis], border.min[axis], border.max[axis]);
     };
     const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);

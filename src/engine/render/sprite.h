@@ -20,7 +20,10 @@ public:
     Rect border;
     // Repeats the picture to fill the size.
     bool tiled = false;
-    // Scrolls the picture, which wraps round. 1 is its whole width or height.
+    // How far apart the tiled picture repeats, in world units, with nothing drawn between: a few marks on a plain
+    // ground then change only where they are. With none it repeats at its own size.
+    std::optional<Vec2> period;
+    // Scrolls the picture, which wraps round. 1 is its whole width or height, or the period.
     Vec2 offset{0};
     // Shown in place of the picture, one pixel to a unit: a painting, a camera's target.
     std::shared_ptr<const Texture> texture;
