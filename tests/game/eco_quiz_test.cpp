@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "drive/scene_report.h"
 #include "engine/collision/collider.h"
@@ -168,6 +170,39 @@ TEST_F(EcoQuizTest, ThePawsAnswerFromTwoSecondsIntoTheReading) {
     EXPECT_EQ(Heard("1estrella"), 1);
 }
 
+// A child who cannot read yet hears the options too: after the question, A, B and C in turn, each lit as it is said.
+// A paw cuts the reading short, and what was still to be said is not.
+TEST_F(EcoQuizTest, AfterTheQuestionEachOptionIsReadInTurn) {
+    const std::string number = std::to_string(Question() + 1);
+    const auto said = [&] {
+        Strings keys;
+        for (const HeardClip& heard : pupil.Heard()) {
+            const std::string key = heard.key.substr(heard.key.rfind('/') + 1);
+            if (key.ends_with(number) && (key.starts_with("question") || key.starts_with("option")))
+                keys.push_back(key);
+        }
+        return keys;
+    };
+    ASSERT_TRUE(pupil.WaitUntil([&] { return said().size() == 2; }, 30));
+    pupil.Wait(0.5);
+    EXPECT_EQ(said(), (Strings{"question" + number, "optiona" + number}));
+    const Ref<RichText> a = Options().at(0)->Child("Text")->Get<RichText>();
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, a->CharacterCount()),
+                                    [&](int c) { return a->Character(c).colors[0] == colors::kRed; }));
+    AwaitOpenTurn(pupil);
+    EXPECT_EQ(said(), (Strings{"question" + number, "optiona" + number, "optionb" + number, "optionc" + number}));
+
+    const int question = Question();
+    Answer(2);
+    AwaitNextQuestion(question);
+    const std::string next = std::to_string(Question() + 1);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return Heard("optiona" + next) == 1; }, 30));
+    Answer(2);
+    pupil.Wait(6);
+    EXPECT_EQ(Heard("optionb" + next), 0);
+    EXPECT_EQ(Heard("optionc" + next), 0);
+}
+
 // The first letter of the question reads nothing; a later one reads it again. While an option is read the other
 // options' texts do not answer, but the paws do.
 TEST_F(EcoQuizTest, TextsAreReadAgainWhenTapped) {
@@ -187,7 +222,8 @@ TEST_F(EcoQuizTest, TextsAreReadAgainWhenTapped) {
     const Ref<Node> read = Options().at(1);
     pupil.Tap(read);
     pupil.Wait(0.3);
-    EXPECT_EQ(Heard("optionb" + std::to_string(question + 1)), 1);
+    // Once after the question, and now again.
+    EXPECT_EQ(Heard("optionb" + std::to_string(question + 1)), 2);
     EXPECT_TRUE(Reading());
     for (const Ref<Node>& option : Options()) {
         EXPECT_FALSE(IsTouchable(*option)) << option->name;

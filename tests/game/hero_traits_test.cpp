@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/utils/text.h"
 #include "engine/collision/collider.h"
 #include "engine/render/sprite.h"
@@ -193,6 +195,16 @@ TEST_F(HeroTraitsTest, EveryConclusionShowsItsDucksAndIsCompletedByItsWord) {
         EXPECT_EQ(text.find("<sprite name=vaduvoze>") != std::string::npos,
                   aboutVaduvoze || text.find("no son") != std::string::npos)
             << text;
+        // The voice names the duck where its picture stands, so each duck is read with a clip of its own.
+        const std::vector<HeardClip>& heard = pupil.Heard();
+        const auto reading = std::find_if(heard.rbegin(), heard.rend(), [](const HeardClip& clip) {
+            return clip.key.find("_estodemuestra") != clip.key.npos || clip.key.find("_noson") != clip.key.npos;
+        });
+        ASSERT_NE(reading, heard.rend());
+        const bool both = text.find("no son") != std::string::npos;
+        EXPECT_THAT(reading->key, testing::EndsWith(both            ? "/_noson"
+                                                    : aboutVaduvoze ? "/_estodemuestra_vaduvoze"
+                                                                    : "/_estodemuestra"));
         const std::string word = RightWord();
         pupil.Drag(Card(word), Sentence());
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == CORRECT; }, 5));

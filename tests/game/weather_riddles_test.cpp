@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "drive/scene_report.h"
 #include "engine/collision/collider.h"
 #include "engine/render/sprite.h"
@@ -25,6 +28,8 @@ const std::vector<RiddleRow> kRiddles{
     {"Con nieve", {"El muñeco de nieve", "La lluvia", "La nube"}},
 };
 constexpr int kWind = 6, kStars = 7;
+// The one riddle that offers "El tiempo".
+constexpr int kTimeOffered = 2;
 // The clip of each answer.
 const std::map<std::string, std::string> kKeywords{{"El arco iris", "arcoiris"},
                                                    {"Las estrellas", "estrellas"},
@@ -132,8 +137,8 @@ TEST_F(WeatherRiddlesTest, EightRiddlesWithTheAnswerNeverOnTheFirstButton) {
     EXPECT_EQ(std::ranges::adjacent_find(riddles), riddles.end());
     EXPECT_EQ(answerPlaces[0], 0);
     EXPECT_EQ(answerPlaces[1] + answerPlaces[2], 8);
-    // "El tiempo" is only ever offered.
-    EXPECT_EQ(Heard("tiempo"), 0);
+    // "El tiempo" is only ever offered: it is said when shown, never as an answer.
+    EXPECT_EQ(Heard("tiempo"), std::ranges::count(riddles, kTimeOffered));
 }
 
 TEST_F(WeatherRiddlesTest, APawStopsTheReadingAndIsJudgedAtOnce) {
@@ -152,6 +157,41 @@ TEST_F(WeatherRiddlesTest, APawStopsTheReadingAndIsJudgedAtOnce) {
     EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_good"), 1);
 }
 
+// A child who cannot read yet hears the three answers too, in their order on screen, after the riddle; a paw cuts
+// them short.
+TEST_F(WeatherRiddlesTest, AfterTheRiddleEachAnswerIsSaidInTurn) {
+    const auto said = [&](int riddle) {
+        Strings keys;
+        for (const HeardClip& heard : pupil.Heard()) {
+            const std::string key = heard.key.substr(heard.key.rfind('/') + 1);
+            if (key == "riddle" + std::to_string(riddle + 1) || std::ranges::count(std::views::values(kKeywords), key))
+                keys.push_back(key);
+        }
+        return keys;
+    };
+    const int riddle = Riddle();
+    Strings expected{"riddle" + std::to_string(riddle + 1)};
+    for (const Ref<Node>& option : Options()) expected.push_back(kKeywords.at(WordOf(option)));
+    AwaitAnswer();
+    EXPECT_EQ(said(riddle), expected);
+
+    Answer(true);
+    AwaitNextRiddle(riddle);
+    Strings keys;
+    std::vector<long> before;
+    for (const Ref<Node>& option : Options()) {
+        keys.push_back(kKeywords.at(WordOf(option)));
+        before.push_back(Heard(keys.back()));
+    }
+    ASSERT_TRUE(pupil.WaitUntil([&] { return Heard(keys[0]) > before[0]; }, 30));
+    pupil.Wait(0.2);
+    const std::string answer = kKeywords.at(WordOf(Option(true)));
+    Answer(true);
+    pupil.Wait(6);
+    // The answer, never first, is named once it is judged; the other is not said.
+    for (size_t k = 1; k < keys.size(); ++k) EXPECT_EQ(Heard(keys[k]), before[k] + (keys[k] == answer)) << keys[k];
+}
+
 TEST_F(WeatherRiddlesTest, AfterTheReadingAWordAndTheRiddleCanBeHeardAgain) {
     const int riddle = Riddle();
     AwaitAnswer();
@@ -160,7 +200,8 @@ TEST_F(WeatherRiddlesTest, AfterTheReadingAWordAndTheRiddleCanBeHeardAgain) {
     const Ref<Node> word = Option(false);
     pupil.Tap(word);
     pupil.Wait(0.3);
-    EXPECT_EQ(Heard(kKeywords.at(WordOf(word))), 1);
+    // Once after the riddle, and now again.
+    EXPECT_EQ(Heard(kKeywords.at(WordOf(word))), 2);
     EXPECT_TRUE(word->Child("Text")->Get<ISimpleKaraokeTMP>()->reset);
     AwaitAnswer();
 
@@ -199,6 +240,7 @@ TEST_F(WeatherRiddlesTest, ASecondMissBlinksTheAnswerAndSaysIt) {
     const Ref<Node> right = Option(true);
     const std::string answer = WordOf(right);
     AwaitAnswer();
+    const long said = Heard(kKeywords.at(answer));
     Answer(false);
     AwaitAnswer();
     Answer(false);
@@ -211,7 +253,7 @@ TEST_F(WeatherRiddlesTest, ASecondMissBlinksTheAnswerAndSaysIt) {
         blinks += was;
     }
     EXPECT_EQ(blinks + 1, 10);
-    EXPECT_EQ(Heard(kKeywords.at(answer)), 1);
+    EXPECT_EQ(Heard(kKeywords.at(answer)), said + 1);
     AwaitNextRiddle(riddle);
     EXPECT_EQ(Score(), 0);
 }

@@ -138,8 +138,14 @@ private:
         }
         for (const Ref<Node>& option : _options) Utils::RenderGameObjectAndChilds(option, true);
         _highlight->Get<Renderer>()->visible = false;
-        _currentRiddleKaraokeSequence = StartRoutine(RiddleKaraoke(RiddleText(), _storedAudioRiddle));
+        _currentRiddleKaraokeSequence = StartRoutine(ReadRiddleAndAnswers());
         co_return;
+    }
+
+    // A child who cannot read yet hears each answer too, as it lights up, after the riddle.
+    Routine<> ReadRiddleAndAnswers() {
+        co_await RiddleKaraoke(RiddleText(), _storedAudioRiddle);
+        for (const Ref<Node>& option : _options) co_await ReadWord(option);
     }
 
     // While the riddle is read only the paws answer.
@@ -258,6 +264,7 @@ private:
         std::exchange(_currentRiddleKaraokeSequence, {}).Stop();
         _audSour->Stop();
         _currentRiddleKaraoke->UndoColoring();
+        if (_currentWordKaraoke) _currentWordKaraoke->UndoColoring();
         co_await NextFrame();
     }
 

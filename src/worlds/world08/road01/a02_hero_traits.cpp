@@ -50,8 +50,9 @@ constexpr std::array<Conclusion, 6> kConclusions{{
 }};
 
 // The clips that are played by name, and the file of each, in the activity's sound folder.
-constexpr std::array<std::pair<const char*, const char*>, 19> kSingleClips{{
+constexpr std::array<std::pair<const char*, const char*>, 20> kSingleClips{{
     {"esoDemuestra", "_estodemuestra"},
+    {"esoDemuestra_vaduvoze", "_estodemuestra_vaduvoze"},
     {"noSon", "_noson"},
     {"preInstruccion", "preinstruccion"},
     {"postInstruccion", "instruccion"},
@@ -287,6 +288,12 @@ protected:
     void NextTurn() override { StartRoutine(LoadSentence()); }
 
     const std::array<std::string, 2>& Connectors() const { return Table().sentenceConnectors.at(Current()); }
+    // The read-along says the duck's name where its picture stands, so a duck with a reading of its own has its clip.
+    std::string ReadingClip() const {
+        const auto& [subject, reading] = Connectors();
+        const std::string own = reading + "_" + subject;
+        return _activityAudios.contains(own) ? own : reading;
+    }
     Ref<Node> LabelOf(Ref<Node> card) const { return card->Child(0); }
     std::string WordOn(int card) const { return Table().words.at(_options->at(card)); }
 
@@ -326,8 +333,8 @@ protected:
         co_await While([this] { return _initActivityObjective; });
         co_await Say(subject, 0.1f);
         co_await Say(Table().sentenceAudios.at(s), 0.25f);
-        const AudioClipRef reading = Clip(Connectors()[1]);
-        StartRoutine(SentenceKaraoke(_textContainer, Connectors()[1]));
+        const AudioClipRef reading = Clip(ReadingClip());
+        StartRoutine(SentenceKaraoke(_textContainer, ReadingClip()));
         co_await Seconds((reading ? reading->Length() : 0) + 0.1f);
         SetTouchable(_textContainer, false);
         SetTouchable(_spriteFrame, false);
@@ -470,7 +477,7 @@ protected:
         SetTouchable(_textContainer, false);
         _replay.Stop();
         Utils::StopLiveAudios();
-        co_await SentenceKaraoke(_textRectangle->Child(0), Connectors()[1]);
+        co_await SentenceKaraoke(_textRectangle->Child(0), ReadingClip());
     }
 
     // The sentence shows its subtitle's words, which light up as they are read.

@@ -153,7 +153,7 @@ private:
 
     void NextTurn() override { StartRoutine(LoadQuestion()); }
 
-    // Shows the question, and reads it; the paws answer from two seconds on.
+    // Shows the question, and reads it and its options; the paws answer from two seconds on.
     Routine<> LoadQuestion() {
         const int q = Question();
         PreloadKaraokeSubtitles();
@@ -181,7 +181,13 @@ private:
             card->Get<Sprite>()->size = size;
         }
         _spriteObject->Child(0)->Get<Sprite>()->SetSprite(Table().questionSprites.at(q));
-        _currentQuestionKaraokeSequence = StartRoutine(PlayTextKaraoke(QuestionText(), _storedQuestionAudio));
+        _currentQuestionKaraokeSequence = StartRoutine(ReadQuestionAndOptions());
+    }
+
+    // A child who cannot read yet hears each option too, as it lights up, after the question.
+    Routine<> ReadQuestionAndOptions() {
+        co_await PlayTextKaraoke(QuestionText(), _storedQuestionAudio);
+        for (const Ref<Node>& option : _optionButtons) co_await PlayOptionKaraoke(option->Child("Text"));
     }
 
     // Every text shows its words, still uncoloured.
