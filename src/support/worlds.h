@@ -38,6 +38,16 @@ struct WorldDescription {
     std::array<RoadDescription, 3> roads;
 };
 
+// An activity on a road.
+struct ActivityDescription {
+    // "W06R02A02"
+    std::string_view slot;
+    // In Spanish, as the teachers' guide calls it.
+    std::string_view title;
+    // A letter's board, whose four modes send results of their own.
+    bool modes = false;
+};
+
 #include "world_table.inc"
 
 // Null for a world, or road ("01" to "03"), that no description gives.

@@ -1,5 +1,6 @@
 // Writes the table of the worlds' descriptions (content/worldNN/world.yaml) that the code reads, the server's
 // included: `quimbor-worlds OUTPUT DESCRIPTION...`. The content build reads the same files for everything else.
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -19,12 +20,11 @@ std::string Quoted(const std::string& text) {
 
 // "{7, 0x28, ...}" for one road: its activities, the extra ones as bits, its key class and what else the key needs.
 std::string Road(const YAML::Node& road) {
-    const int activities = static_cast<int>(road["stops"].size());
+    const int activities = static_cast<int>(road["activities"].size());
+    if (activities > 32) throw std::runtime_error("a road has at most 32 activities");
     unsigned extra = 0;
-    for (const YAML::Node& activity : road["extra"]) {
-        const int number = activity.as<int>();
-        if (number < 0 || number >= activities) throw std::runtime_error(fmt::format("no stop {} to be extra", number));
-        extra |= 1u << number;
+    for (int number = 0; number < activities; ++number) {
+        if (road["activities"][number]["extra"].as<bool>(false)) extra |= 1u << number;
     }
     const YAML::Node opening = road["key_opening"];
     return fmt::format("{{{}, {:#x}, {}, {}, {}, {}, {}}}", activities, extra, Quoted(road["key"].as<std::string>()),
@@ -42,6 +42,22 @@ std::string World(const std::filesystem::path& file) {
     std::string roads;
     for (const YAML::Node& road : world["roads"]) roads += (roads.empty() ? "" : ", ") + Road(road);
     return fmt::format("    {{{}, 0x{}, {{{{{}}}}}}},\n", Quoted(id), colour.substr(1), roads);
+}
+
+// "{"W01R02A03", "Ordenar la pieza", false}," for each of the world's activities, in the order of its roads.
+std::string Activities(const std::filesystem::path& file) {
+    const YAML::Node world = YAML::LoadFile(file.string());
+    const std::string id = file.parent_path().filename().string().substr(5);
+    std::string lines;
+    for (size_t road = 0; road < world["roads"].size(); ++road) {
+        const YAML::Node activities = world["roads"][road]["activities"];
+        for (size_t number = 0; number < activities.size(); ++number) {
+            const YAML::Node activity = activities[number];
+            lines += fmt::format("    {{{}, {}, {}}},\n", Quoted(fmt::format("W{}R{:02}A{:02}", id, road + 1, number)),
+                                 Quoted(activity["title"].as<std::string>()), activity["modes"].as<bool>(false));
+        }
+    }
+    return lines;
 }
 
 }  // namespace
@@ -70,6 +86,20 @@ int main(int argc, char** argv) {
         }
     }
     table += "}};\n";
+    std::string activities;
+    size_t count = 0;
+    for (const std::filesystem::path& file : files) {
+        try {
+            const std::string lines = Activities(file);
+            count += std::ranges::count(lines, '\n');
+            activities += lines;
+        } catch (const std::exception& error) {
+            std::cerr << file.string() << ": " << error.what() << "\n";
+            return 1;
+        }
+    }
+    table += fmt::format("inline constexpr std::array<ActivityDescription, {}> kActivityDescriptions{{{{\n{}}}}};\n",
+                         count, activities);
     std::ofstream(argv[1]) << table;
     return 0;
 }
