@@ -130,8 +130,8 @@ TEST_F(MediaTest, OneShotsOverlapTheMainClipAndStopWithIt) {
     source->Play(shorter);
     Pass(1);
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_THAT(Audio::TakeHeard(), ElementsAre(testing::FieldsAre(0, "sounds/long", "¡Muy bien!"),
-                                                testing::FieldsAre(0, "sounds/short", "")));
+    EXPECT_THAT(Audio::TakeHeard(), ElementsAre(testing::FieldsAre(0, "sounds/long", "¡Muy bien!", 0),
+                                                testing::FieldsAre(0, "sounds/short", "", 0)));
     Audio::StopAll();
     EXPECT_FALSE(source->IsPlaying());
 

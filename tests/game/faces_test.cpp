@@ -57,6 +57,31 @@ TEST_F(FacesTest, TheRingsTickSoftlyAndNoFasterThanOneCanHear) {
     EXPECT_THAT(ticks, testing::AllOf(testing::Ge(3), testing::Le(12)));
 }
 
+// A later face's rings turn as its question is asked: they turn quietly until the child takes one.
+TEST_F(FacesTest, ALaterQuestionIsNotDrownedByTheTicksOfItsRings) {
+    Pupil pupil = Open("W01R01A02");
+    Await(pupil, Activity::GAME);
+    PlayerOf("W01R01A02").turn(pupil);
+    const auto ticksSince = [&](std::ptrdiff_t from) {
+        return std::count_if(pupil.Heard().begin() + from, pupil.Heard().end(), [](const HeardClip& clip) {
+            return clip.key.find("generals/sfx_good_") != std::string::npos;
+        });
+    };
+    const auto before = std::ssize(pupil.Heard());
+    Await(pupil, Activity::GAME);
+    const Ref<IScrollList> eyes = pupil.At("EyesList")->Get<IScrollList>();
+    pupil.Wait(0.1);
+    ASSERT_TRUE(eyes->motion);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return !eyes->motion; }, 10));
+    EXPECT_EQ(ticksSince(before), 0);
+
+    const auto touched = std::ssize(pupil.Heard());
+    const Vec2 front = eyes->node->Position();
+    pupil.Swipe(front, front + Vec2(-34, 0), 0.2);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return !eyes->motion; }, 3));
+    EXPECT_GE(ticksSince(touched), 1);
+}
+
 TEST_F(FacesTest, TheRingsStandBesideTheEasel) {
     Pupil pupil = Open("W01R01A02");
     Await(pupil, Activity::GAME);

@@ -206,6 +206,19 @@ TEST_F(VowelBoard, AQuickFingerHearsEachStrokeNamedWhole) {
     EXPECT_THAT(SpokenOver(pupil.Heard()), testing::IsEmpty());
 }
 
+// She would hear the clip's first syllable, the wrong-answer sound, and the clip again at her next touch.
+TEST_F(VowelBoard, ATapOnTheCursorStartsNoStrokesClip) {
+    ChooseMode(pupil, TRACE);
+    AwaitTurn(pupil);
+    const Ref<Node> cursor = pupil.Activity<PlayWithCharacter>()->Board()->Trace()->node->Child("Cursor");
+    const auto strokeClips = [&] { return CountHeard(pupil.Heard(), "/traceintroa0"); };
+    const auto before = strokeClips();
+    pupil.Tap(cursor);
+    pupil.Wait(1);
+    EXPECT_EQ(strokeClips(), before);
+    EXPECT_THAT(pupil.Heard().back().key, testing::EndsWith("sfx_bad"));
+}
+
 TEST_F(VowelBoard, ThePawWaitsForPaintAndASecondTapOnAPotRubsOut) {
     ChooseMode(pupil, COLORING);
     AwaitTurn(pupil);

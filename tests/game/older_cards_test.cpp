@@ -1,6 +1,7 @@
 #include "templates/words/older_cards.h"
 
 #include "drive/scene_report.h"
+#include "engine/audio/audio_clip.h"
 #include "game/game_fixture.h"
 
 namespace quimbor {
@@ -144,6 +145,26 @@ TEST_F(OlderCardsTest, EachGameEndsWithItsOwnWordForAFullBoardAndForTheClock) {
         pupil.Wait(2);
         EXPECT_TRUE(pupil.Done()) << ending.slot;
         EXPECT_LE(Globals::save->GetStars("01", "01", ending.slot.substr(7)), 0) << ending.slot;
+    }
+}
+
+// The last card's voice and the chime are heard out before the mascot praises.
+TEST_F(OlderCardsTest, TheSecondGamesPraiseWaitsForTheLastCard) {
+    Pupil pupil = Open("W01R01A04Cards2");
+    const Player& player = PlayerOf("W01R01A04Cards2");
+    ASSERT_TRUE(pupil.WaitUntil(
+        [&] {
+            if (pupil.State() == Activity::GAME) player.turn(pupil);
+            return pupil.State() == Activity::END;
+        },
+        200));
+    pupil.Wait(8);
+    const std::vector<HeardClip>& heard = pupil.Heard();
+    const auto praise =
+        std::ranges::find_if(heard, [](const HeardClip& clip) { return clip.key.ends_with("quib_you_did_it"); });
+    ASSERT_NE(praise, heard.end());
+    for (auto clip = heard.begin(); clip != praise; ++clip) {
+        EXPECT_LE(clip->time + Assets::Load<AudioClip>(clip->key)->Length(), praise->time + 0.05) << clip->key;
     }
 }
 

@@ -71,6 +71,28 @@ TEST_F(PathsTest, ABorderTurningBackOrLettingGoSendsTheFigureToTheStart) {
     expectRestart("letting go");
 }
 
+// A child who strays three times in a second would otherwise hear the song's first word three times over.
+TEST_F(PathsTest, ANewTryCarriesTheSongOnFromWhereTheLastBrokeOff) {
+    Choose("Sailor");
+    const Ref<AudioSource> song = pupil.Activity()->node->Get<AudioSource>();
+    const Vec2 start = Figure();
+    Trace({start});
+    pupil.Wait(1.5);
+    pupil.Release();
+    pupil.Wait(0.3);
+
+    Trace({start});
+    EXPECT_GT(song->Position(), 1.4);
+    EXPECT_GT(pupil.Heard().back().from, 1.4) << "heard as carrying on, not as starting again";
+    Trace(WobblyStroke(0));
+    pupil.Release();
+
+    // Another path sings its own song from its start.
+    Choose("Frog");
+    Trace({Figure()});
+    EXPECT_LT(song->Position(), 0.2);
+}
+
 TEST_F(PathsTest, TheFigureRestsAtItsGoalAndTheNextPathMayBeChosenAtOnce) {
     Choose("Sailor");
     Trace(WobblyStroke(0));

@@ -245,6 +245,15 @@ TEST_F(VideosTest, ARecapReadsEachItemInItsOwnBubble) {
             const Ref<Node> bubble = pupil.At(fmt::format("ExpandableButtons/Item{}/ExpandableTextBox", item));
             const Ref<RichText> text = bubble->Child("TextBubbleBody/Text")->Get<RichText>();
             EXPECT_TRUE(text->visible && !text->Overflows() && text->DrawnSize() >= 28) << text->text;
+            for (int other = 0; other < items; ++other) {
+                if (other == item) continue;
+                const Rect button =
+                    pupil.At(fmt::format("ExpandableButtons/Item{}", other))->Get<Sprite>()->WorldBounds().Flat();
+                for (const Ref<Sprite>& part : bubble->GetAllInTree<Sprite>()) {
+                    EXPECT_FALSE(part->WorldBounds().Flat().Overlaps(button))
+                        << slot << ": bubble " << item << " covers button " << other;
+                }
+            }
         }
         EXPECT_EQ(std::ssize(pupil.Touchable("ExpandableButtons")), items);
     }

@@ -122,6 +122,8 @@ std::vector<std::string> CheckEchoes(const Project& project, const Json& played)
         std::map<std::string, double> lastStart;
         std::set<std::string> doubled;
         for (const Json& clip : play.at("clips")) {
+            // A clip that carries on from where it was stopped doubles no voice.
+            if (clip.value("from", 0.0) > 0) continue;
             const std::string key = clip.at("key");
             const double time = clip.at("time");
             const auto last = lastStart.find(key);

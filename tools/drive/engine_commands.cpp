@@ -35,6 +35,7 @@ void Heard(std::span<const HeardClip> heard, Reply& reply) {
     Reply& clips = reply["clips"] = Reply::array();
     for (const HeardClip& clip : heard) {
         clips.push_back({{"time", Rounded(clip.time)}, {"key", clip.key}, {"words", clip.words}});
+        if (clip.from > 0) clips.back()["from"] = Rounded(clip.from);
     }
 }
 

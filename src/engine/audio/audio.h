@@ -9,6 +9,8 @@ struct HeardClip {
     double time = 0;
     std::string key;
     std::string words;
+    // Seconds into the clip where it began: above 0 when it carries on from where it was stopped.
+    double from = 0;
 };
 
 // All the audio sources at once.

@@ -51,7 +51,7 @@ int AudioSource::StartVoice(Voice voice) {
     Mixer& mixer = TheService<Mixer>();
     voice.id = mixer.NewVoiceId();
     voice.startPosition = voice.position;
-    mixer.Started(*this, voice.clip);
+    mixer.Started(*this, voice.clip, voice.position);
     _voices.push_back(std::move(voice));
     _paused = false;
     return _voices.back().id;

@@ -17,13 +17,13 @@ void Mixer::OnPhase(Phase phase) {
     if (phase == Phase::EndOfStep && _card) FeedCard();
 }
 
-void Mixer::Started(AudioSource& source, const AudioClipRef& clip) {
+void Mixer::Started(AudioSource& source, const AudioClipRef& clip, double from) {
     if (std::ranges::find(_sources, &source, &Ref<AudioSource>::OrNull) == _sources.end()) _sources.push_back(&source);
     // Remembering a clip would keep its decoded samples, and with a sound card there is no need. A muted source, such
     // as one that only keeps time, is heard by nobody.
     if (_card || source.mute) return;
     if (_started.size() == kMostRemembered) _started.pop_front();
-    _started.push_back({Time::RealNow(), clip});
+    _started.push_back({Time::RealNow(), clip, from});
 }
 
 void Mixer::Advance(AudioSource& source) {
@@ -71,7 +71,8 @@ void Mixer::OpenDevice() {
 
 std::vector<HeardClip> Mixer::TakeHeard() {
     std::vector<HeardClip> heard;
-    for (const auto& [time, clip] : std::exchange(_started, {})) heard.push_back({time, clip->Key(), clip->Words()});
+    for (const auto& [time, clip, from] : std::exchange(_started, {}))
+        heard.push_back({time, clip->Key(), clip->Words(), from});
     return heard;
 }
 

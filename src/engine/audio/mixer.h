@@ -17,7 +17,7 @@ public:
     void OnPhase(Phase phase) override;
 
     int NewVoiceId() { return ++_lastVoiceId; }
-    void Started(AudioSource& source, const AudioClipRef& clip);
+    void Started(AudioSource& source, const AudioClipRef& clip, double from = 0);
     // Those that have something to play, or had earlier in this step.
     const std::vector<Ref<AudioSource>>& Sources() const { return _sources; }
 
@@ -29,6 +29,7 @@ private:
     struct StartedClip {
         double time = 0;
         AudioClipRef clip;
+        double from = 0;
     };
 
     bool Held(const AudioSource& source) const { return source._paused || (paused && !source.ignorePause); }

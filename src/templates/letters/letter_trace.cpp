@@ -1,5 +1,6 @@
 #include "templates/letters/letter_trace.h"
 
+#include "engine/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -20,6 +21,9 @@ constexpr float kShortStrokeAllowance = 5 * kFirstReach;
 constexpr float kLeeway = 70;
 // A quick finger is followed in bits this long, so that it skips no target.
 constexpr float kLongestStep = 10;
+// A finger held this long on the cursor is tracing: a tap that lifts sooner hears only the wrong-answer sound, not the
+// first syllable of a stroke's clip that the next touch says again.
+constexpr double kHeldBeforeHint = 0.3;
 
 std::vector<Vec3> Flat(const std::vector<Vec2>& points) {
     std::vector<Vec3> flat;
@@ -140,7 +144,7 @@ void LetterTrace::Update() {
 
 void LetterTrace::SpeakNextHint() {
     const Ref<AudioSource> voice = node->Get<AudioSource>();
-    if (_hints.empty() || voice->IsPlaying()) return;
+    if (_hints.empty() || voice->IsPlaying() || !Time::HasReached(_hintsFrom, Time::Now())) return;
     voice->Play(_hints.front());
     _hints.pop_front();
 }
@@ -162,6 +166,7 @@ void LetterTrace::StartTrace(Vec2 finger) {
     _mouseDown = true;
     _longestStride = 0;
     Place(_cursor, finger);
+    _hintsFrom = Time::Now() + kHeldBeforeHint;
     BeginSection();
     _firstTarget = !IsDot();
     if (!_firstTarget) return;

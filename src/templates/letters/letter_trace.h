@@ -89,6 +89,8 @@ private:
     std::vector<AudioClipRef> _traceAudioClips;
     // Clips of sections begun while another still played.
     std::deque<AudioClipRef> _hints;
+    // When the child's trace may begin to speak.
+    double _hintsFrom = 0;
     Ref<Node> _cursor;
     Ref<CircleCollider2D> _grip;
 

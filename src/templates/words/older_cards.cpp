@@ -594,14 +594,21 @@ void GameLogic2::juegoTerminadoMal() {
 
 void GameLogic2::juegoTerminadoBien() {
     VisibilidadQuimbor(true);
-    _bocaIntro->Play("bocaIntro");
-    Invoke("callarQuimbor", 4);
     ShowPart("manga_izquierda2", false);
     ShowPart("manga_izquierda2/brazo_arriba", false);
     const Ref<Node> clock = Find("Clock/Timer");
     clock->Get<SpriteAnimator>()->Stop();
     _clockAudio->Stop();
-    Invoke("nextChallenge", Play("QuibYouDidIt"));
+    StartRoutine(PraiseTheEnd());
+}
+
+// The last card is still saying its feeling under the chime: the mascot waits for them before she praises.
+Routine<> GameLogic2::PraiseTheEnd() {
+    co_await Silence();
+    _bocaIntro->Play("bocaIntro");
+    Invoke("callarQuimbor", 4);
+    co_await Say("QuibYouDidIt");
+    nextChallenge();
 }
 
 }  // namespace cards

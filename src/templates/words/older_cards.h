@@ -202,6 +202,7 @@ private:
     void OnMismatch() override;
     void OnCardTurned(const std::string& expression) override;
     void SonidoCarta(const std::string& expression);
+    Routine<> PraiseTheEnd();
     // The clock starts, and the cards answer.
     void BeginPlay();
 

@@ -9,8 +9,11 @@ const std::string& ExpressionOn(Ref<Node> card) {
     return card->Get<cards::seleccionarCarta>()->expression();
 }
 
-// Neither variant has a score screen: once the game is over she leaves by the home button.
+// Neither variant has a score screen: once the game is over she takes in the last pair and the mascot's return, and
+// leaves by the home button.
 void Leave(Pupil& pupil) {
+    pupil.Wait(2);
+    pupil.Look();
     pupil.Tap(pupil.At("MapButton"));
     pupil.Wait(1);
     pupil.Tap(Scene::Get("ExitMenu/AcceptBttn"));

@@ -192,9 +192,11 @@ private:
         _head->node->Child("Face/Tears")->Get<SpriteAnimator>()->Play("Dry");
     }
 
+    // A ring held for the question spins as it is asked, so it spins quietly until the child takes it.
     void Spin(const Row& row, bool now) {
         const Ref<IScrollList> list = List(row.name);
         list->freewheel = now;
+        _quiet.at(&row - kRows.data()) = !now;
         list->SnapCallBack();
         list->AddSpeed({Random::Range(50.0f, 100.0f), 0});
     }
@@ -202,14 +204,14 @@ private:
     void OnSnapHairList(Ref<Node>) { OnSnap(kRows.at(0)); }
     void OnSnapEyesList(Ref<Node>) { OnSnap(kRows.at(1)); }
     void OnSnapMouthList(Ref<Node>) { OnSnap(kRows.at(2)); }
-    void OnDragStartHairList(Ref<Node>) {}
-    void OnDragStartEyesList(Ref<Node>) {}
-    void OnDragStartMouthList(Ref<Node>) {}
+    void OnDragStartHairList(Ref<Node>) { _quiet.at(0) = false; }
+    void OnDragStartEyesList(Ref<Node>) { _quiet.at(1) = false; }
+    void OnDragStartMouthList(Ref<Node>) { _quiet.at(2) = false; }
 
     void OnSnap(const Row& row) {
         HighlightCenter(row);
         std::invoke(row.wear, *_head, Selected(row.name));
-        if (List(row.name)->motion) PlaySpinTick(row);
+        if (List(row.name)->motion && !_quiet.at(&row - kRows.data())) PlaySpinTick(row);
     }
 
     void PlaySpinTick(const Row& row) {
@@ -301,6 +303,7 @@ private:
     };
     std::vector<Entrance> _entrances;
     double _lastTick = -1;
+    std::array<bool, kRows.size()> _quiet{};
 };
 
 }  // namespace

@@ -180,6 +180,7 @@ private:
         figure->SetSprite("Drag" + Current().name);
         _drag->Get<CircleCollider2D>()->radius = std::min(figure->Size().x, figure->Size().y) / 2;
         _drag->SetXY(_dragInitPos);
+        _songAt = 0;
         _drop->Get<Sprite>()->SetSprite(Current().goal);
         _drop->SetXY(marks.back());
     }
@@ -191,7 +192,7 @@ private:
     void Update() override {
         if (!_mouseDown) return;
         LinePointAtDrag();
-        if (!_audSour->IsPlaying()) _audSour->Play(Clip(Current().song));
+        if (!_audSour->IsPlaying()) SingOn();
 
         const Course::Progress progress = _course.Advance(_drag->Position());
         if (progress == Course::Progress::Strayed) CancelDrag();
@@ -206,11 +207,19 @@ private:
     void CancelDrag() {
         if (!_mouseDown) return;
         LetGo();
+        _songAt = _audSour->Position();
         _audSour->Stop();
         _drag->SetXY(_dragInitPos);
         _course.Restart(_dragInitPos);
         CleanLine();
         PlaySFXBad();
+    }
+
+    // A new try carries the song on from where the last one broke off: started afresh each time, a child who
+    // strays three times in a second would hear its first word three times over.
+    void SingOn() {
+        _audSour->SetPosition(std::exchange(_songAt, 0));
+        _audSour->Play(Clip(Current().song));
     }
 
     void LinePointAtDrag() { _line->Follow(_drag); }
@@ -269,6 +278,8 @@ private:
     Ref<Trail> _line;
     Course _course;
     Vec2 _dragInitPos{0};
+    // Where the song broke off, in seconds.
+    float _songAt = 0;
     int _currentExercise = 0;
     bool _mouseDown = false;
 };
