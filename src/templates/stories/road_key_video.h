@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/worlds.h"
 #include "templates/stories/video_activity.h"
 #include "templates/stories/video_tables.h"
 
@@ -87,5 +88,21 @@ private:
 
     bool _isFinalMovieComplete = false;
 };
+
+// A key's table with the opening clips that its road's description gives in place of the usual ones; neither is played.
+template <class Road>
+struct DescribedOpening : Road {
+    DescribedOpening(std::string_view world, std::string_view road) {
+        const RoadDescription& described = *FindRoad(world, road);
+        this->SetOpening(std::string(described.openingFirst), std::string(described.openingSecond), "");
+    }
+};
+
+// A road's key class on either template, whose rule its description gives.
+#define QUIMBOR_KEY_CLASS(Name, Template)             \
+    struct Name : Template {                          \
+        Name() : Template(DescribedKeyRule(#Name)) {} \
+    };                                                \
+    QUIMBOR_COMPONENT(Name)
 
 }  // namespace quimbor

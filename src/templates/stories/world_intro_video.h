@@ -19,4 +19,11 @@ private:
     void SetCompletedWorldIntro();
 };
 
+// A world's introduction: it differs from the others only in its videos (content/worldNN/world.yaml).
+#define QUIMBOR_INTRODUCTION(Name, Table)           \
+    struct Name : WorldIntroVideo {};               \
+    struct Table : ResourcePathsWorldIntroVideo {}; \
+    QUIMBOR_COMPONENT(Name);                        \
+    QUIMBOR_SLOT(Name, Table)
+
 }  // namespace quimbor
