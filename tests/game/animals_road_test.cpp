@@ -95,7 +95,8 @@ TEST_F(AnimalsRoad, TheMachineTicksOnceAFrameWhileBothRingsTurn) {
     std::set<double> ticks;
     for (int pet = 0; pet < 2; ++pet) {
         ASSERT_TRUE(AwaitTurn(pupil));
-        for (const auto& clip : Do("heard")["clips"]) {
+        const Reply heard = Do("heard");
+        for (const auto& clip : heard["clips"]) {
             if (clip["key"] != "sounds/generals/spin-tick") continue;
             EXPECT_TRUE(ticks.insert(clip["time"].get<double>()).second) << "two ticks at " << clip["time"];
         }
