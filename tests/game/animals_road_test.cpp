@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/game_fixture.h"
 #include "karaoke/simple_karaoke.h"
 #include "widgets/scroll_list.h"
@@ -85,6 +87,22 @@ TEST_F(AnimalsRoad, TheMachineStopsOnWrongNamesBeforeEachTurn) {
         }
         pupil.Tap(pupil.At("Machine/PawButton"));
     }
+}
+
+// Both rings turn at once; a frame in which each brings a new name to the front ticks once, not doubled.
+TEST_F(AnimalsRoad, TheMachineTicksOnceAFrameWhileBothRingsTurn) {
+    Pupil pupil = Open("W02R03A03");
+    std::set<double> ticks;
+    for (int pet = 0; pet < 2; ++pet) {
+        ASSERT_TRUE(AwaitTurn(pupil));
+        const Reply heard = Do("heard");
+        for (const auto& clip : heard["clips"]) {
+            if (clip["key"] != "sounds/generals/spin-tick") continue;
+            EXPECT_TRUE(ticks.insert(clip["time"].get<double>()).second) << "two ticks at " << clip["time"];
+        }
+        PlayerOf("W02R03A03").turn(pupil);
+    }
+    EXPECT_GT(ticks.size(), 2u);
 }
 
 TEST_F(AnimalsRoad, TheMachineReadsATappedNameAndIgnoresATapBetweenNames) {

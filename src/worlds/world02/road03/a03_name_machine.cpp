@@ -2,6 +2,7 @@
 
 #include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
+#include "engine/clock.h"
 #include "engine/input/button.h"
 #include "engine/tween/tween.h"
 #include "karaoke/simple_karaoke.h"
@@ -151,9 +152,13 @@ private:
         Bottom().Show(bottom);
     }
 
-    // Each label that comes to the front ticks.
-    void OnSnapScrollListTop(Ref<Node>) { Play("sfxSpinTick"); }
-    void OnSnapScrollListBottom(Ref<Node>) { Play("sfxSpinTick"); }
+    // Each label that comes to the front ticks; when both rings change in the same frame, one tick stands for both,
+    // since the same clip started twice at once sounds doubled.
+    void OnSnapScrollListTop(Ref<Node>) { Tick(); }
+    void OnSnapScrollListBottom(Ref<Node>) { Tick(); }
+    void Tick() {
+        if (std::exchange(_tickFrame, Time::Frame()) != Time::Frame()) Play("sfxSpinTick");
+    }
     void OnTapTopCallback(Ref<Node> tapped) { OnTap(tapped); }
     void OnTapBottomCallback(Ref<Node> tapped) { OnTap(tapped); }
 
@@ -232,6 +237,7 @@ private:
     std::set<std::pair<std::string, std::string>> _usedNames;
     Ref<QuimborHeadFront> _quib;
     Ref<Button> _pawButton;
+    int64_t _tickFrame = -1;
 };
 
 QUIMBOR_COMPONENT(W02R03A03);
