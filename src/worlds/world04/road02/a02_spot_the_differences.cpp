@@ -5,8 +5,8 @@
 #include "engine/text/rich_text.h"
 #include "engine/tween/tween.h"
 #include "login/admin_sesion_kvt.h"
-#include "templates/stories/drag_tables.h"
 #include "templates/levels/level_chooser.h"
+#include "templates/stories/drag_tables.h"
 
 namespace quimbor {
 namespace {
