@@ -137,5 +137,18 @@ TEST_F(JigsawTest, EachPuzzleHasAFreshClockAndADropAtTheLastMomentReopensNothing
     EXPECT_FALSE(CanDrag());
 }
 
+// A child who lets the clock run out is told so before the stars, and nothing is said over it.
+TEST_F(JigsawTest, WhenTheClockRunsOutTheChildHearsThatTimeIsUp) {
+    Begin("High");
+    ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 60));
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 9);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "se_acabo_el_tiempo"), 1);
+    pupil.Wait(8);
+    const std::vector<HeardClip> heard = pupil.Heard();
+    const auto timeUp = std::ranges::find_if(heard, [](const HeardClip& clip) { return clip.key.ends_with("tiempo"); });
+    EXPECT_EQ(SpokenOver({timeUp, heard.end()}), Strings{});
+    EXPECT_EQ(CountHeard({timeUp, heard.end()}, "quib_bad_outro"), 1);
+}
+
 }  // namespace
 }  // namespace quimbor

@@ -123,7 +123,8 @@ TEST_F(SpotTheDifferencesTest, TapsUnderTheExitDialogAreNotJudged) {
     EXPECT_TRUE(Marked(Difference(1)));
 }
 
-// The clock sweeps once in a minute, its tick rising only in its last quarter; then the game ends with what was found.
+// The clock sweeps once in a minute, its tick rising only in its last quarter; then the child hears that time is up
+// and the game ends with what was found.
 TEST_F(SpotTheDifferencesTest, WhenTheClockRunsOutFiveFoundGiveTen) {
     const Ref<Sprite> face = pupil.At("Timer/TimerFill")->Get<Sprite>();
     EXPECT_EQ(face->Name(), "clock1");
@@ -135,6 +136,7 @@ TEST_F(SpotTheDifferencesTest, WhenTheClockRunsOutFiveFoundGiveTen) {
     EXPECT_GT(tick->pitch, 1.1f);
     ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.Done(); }, 10));
     EXPECT_EQ(Score(), 10);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "se_acabo_el_tiempo"), 1);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 namespace quimbor {
 
+// What the timed picture games say when their clock runs out, before the stars.
+inline constexpr auto kPictureTimeUpClip = "Sounds/JigsawPuzzle/se_acabo_el_tiempo";
+
 struct RPJigsawPuzzle : ResourcePathsActivity {
     int puzzlesToSolve = 0;
     // The pictures that are cut into four pieces, and into six.

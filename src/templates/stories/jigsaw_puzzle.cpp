@@ -56,6 +56,7 @@ Strings DrawPuzzles(const RPJigsawPuzzle& table) {
 
 Routine<> ActivityJigsawPuzzle::LoadMedia() {
     LoadClip("SelectDifficulty", Table().audioSelectDifficulty);
+    LoadClip("TimeUp", kPictureTimeUpClip);
     co_await IBaseGameLogic::LoadMedia();
 }
 
@@ -208,8 +209,11 @@ void ActivityJigsawPuzzle::Update() {
 Routine<> ActivityJigsawPuzzle::EndActivity() {
     _state = END;
     EnableInteractions(false);
+    // A child whose time ran out is told so before the stars.
+    const bool ranOut = _clock->RanOut();
     _clock->ShowLastFrame();
     co_await Seconds(1.5f);
+    if (ranOut) co_await Say("TimeUp", 0.5f);
     co_await IBaseGameLogic::EndActivity();
 }
 

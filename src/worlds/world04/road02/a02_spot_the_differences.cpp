@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "login/admin_sesion_kvt.h"
 #include "templates/levels/level_chooser.h"
+#include "templates/stories/drag_tables.h"
 
 namespace quimbor {
 namespace {
@@ -18,6 +19,7 @@ struct RPW04R02A02 : ResourcePathsActivity {
         clips["Genial"] = _genial;
         clips["Tic"] = _clockTick;
         clips["SelectDifficulty"] = _selectDifficulty;
+        clips["TimeUp"] = kPictureTimeUpClip;
     }
 
     // The mascot's opening speech, the spoken clue, the praise when all are found, the clock's tick, and the level
@@ -143,7 +145,10 @@ private:
         _state = END;
         currentSeconds = 0;
         co_await Seconds(1.5f);
-        if (clickablesDone < targetClickables) co_return co_await EndActivity();
+        if (clickablesDone < targetClickables) {
+            co_await Say("TimeUp", 0.5f);
+            co_return co_await EndActivity();
+        }
         co_await OutroQuib();
     }
 
