@@ -216,10 +216,9 @@ TEST_F(AutumnLetters, OnlyTheNyeTracesMoreKindly) {
 // The general opening says a letter always sounds the same: not true of the g of gato and gigante, nor of the mute
 // h, whose boards say their own.
 TEST_F(AutumnLetters, TheGAndTheHOpenWithTheirOwnWords) {
-    const std::pair<std::string, std::string> boards[] = {
-        {"W07R03A04", "sounds/characters/generals/fijate"},
-        {"W07R03A08", "sounds/characters/h/fijate"},
-        {"W07R03A00G", "sounds/characters/g/fijate"}};
+    const std::pair<std::string, std::string> boards[] = {{"W07R03A04", "sounds/characters/generals/fijate"},
+                                                          {"W07R03A08", "sounds/characters/h/fijate"},
+                                                          {"W07R03A00G", "sounds/characters/g/fijate"}};
     for (const auto& [slot, intro] : boards) {
         SCOPED_TRACE(slot);
         Pupil pupil = Open(slot);
