@@ -213,6 +213,20 @@ TEST_F(AutumnLetters, OnlyTheNyeTracesMoreKindly) {
     }
 }
 
+// The general opening says a letter always sounds the same: not true of the g of gato and gigante, nor of the mute
+// h, whose boards say their own.
+TEST_F(AutumnLetters, TheGAndTheHOpenWithTheirOwnWords) {
+    const std::pair<std::string, std::string> boards[] = {{"W07R03A04", "sounds/characters/generals/fijate"},
+                                                          {"W07R03A08", "sounds/characters/h/fijate"},
+                                                          {"W07R03A00G", "sounds/characters/g/fijate"}};
+    for (const auto& [slot, intro] : boards) {
+        SCOPED_TRACE(slot);
+        Pupil pupil = Open(slot);
+        AwaitOpenTurn(pupil, 0.1, 90);
+        EXPECT_EQ(CountHeard(pupil.Heard(), intro), 1);
+    }
+}
+
 // The timed game asks for every one of its verse's letters, capitals too.
 TEST_F(AutumnLetters, EveryLetterOfTheVerseIsToBeFound) {
     const std::pair<std::string, char32_t> boards[] = {{"W07R03A04", U'ñ'}, {"W07R03A08", U'h'}, {"W07R03A00G", U'g'}};

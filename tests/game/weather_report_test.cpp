@@ -7,8 +7,8 @@ namespace quimbor {
 namespace {
 
 // By city: where the frame lands, the weather of its report, and the report's clip.
-const std::vector<Vec2> kPlaces{{251, 230}, {260, 68},   {280, -128}, {267, 41},
-                                {260, -75}, {247, -150}, {331, -262}, {182, 74}};
+const std::vector<Vec2> kPlaces{{262, 215}, {256, 135},  {268, -105}, {272, 55},
+                                {262, -25}, {238, -185}, {331, -262}, {170, 165}};
 const Strings kWeathers{"soleado", "lluvia", "tormenta", "nublado", "seminublado", "viento", "nieve", "niebla"};
 const Strings kReports{"antofagasta", "valparaiso", "osorno", "santiago", "temuco", "chiloe", "puntaarenas", "rapanui"};
 
@@ -40,6 +40,19 @@ protected:
 
     Pupil pupil = Open("W07R02A02");
 };
+
+// The frame is 120 across and a dot 20: a frame on one city must not take in the dot of another.
+TEST_F(WeatherReportTest, EachFrameHoldsOneCity) {
+    for (size_t city = 0; city < kPlaces.size(); ++city) {
+        const Vec2 dot(pupil.At("Cities/City" + std::to_string(city))->Position());
+        EXPECT_LT(glm::distance(dot, kPlaces[city]), 1) << city;
+        for (size_t other = 0; other < kPlaces.size(); ++other) {
+            if (other == city) continue;
+            const Vec2 apart = glm::abs(Vec2(pupil.At("Cities/City" + std::to_string(other))->Position()) - dot);
+            EXPECT_GT(std::max(apart.x, apart.y), 70) << city << " holds " << other;
+        }
+    }
+}
 
 struct CityCase {
     std::string name;

@@ -5,8 +5,8 @@ namespace {
 
 // Where the frame lands for each city, and the weather of its report.
 const std::vector<std::pair<Vec2, std::string>> kCities{
-    {{251, 230}, "soleado"},     {{260, 68}, "lluvia"},   {{280, -128}, "tormenta"}, {{267, 41}, "nublado"},
-    {{260, -75}, "seminublado"}, {{247, -150}, "viento"}, {{331, -262}, "nieve"},    {{182, 74}, "niebla"}};
+    {{262, 215}, "soleado"},     {{256, 135}, "lluvia"},  {{268, -105}, "tormenta"}, {{272, 55}, "nublado"},
+    {{262, -25}, "seminublado"}, {{238, -185}, "viento"}, {{331, -262}, "nieve"},    {{170, 165}, "niebla"}};
 
 // The weather of the city under the frame.
 std::string WeatherUnder(Ref<Node> frame) {

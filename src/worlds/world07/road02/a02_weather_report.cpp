@@ -41,9 +41,10 @@ struct RPW07R02A02 : ResourcePathsActivity {
         "Para esta noche en Punta Arenas se espera que caiga mucha nieve.",
         "En Isla de Pascua amanecerá con mucha niebla. Los conductores deben conducir con mucha precaución.",
     };
-    // Where the frame goes for each city, on the map.
-    std::vector<Vec2> locationPositions{{251, 230}, {260, 68},   {280, -128}, {267, 41},
-                                        {260, -75}, {247, -150}, {331, -262}, {182, 74}};
+    // Where the frame goes for each city, on the map: on its dot, and far enough from the next that the frame holds
+    // one city only (Valparaíso and Santiago, Osorno and Chiloé stood inside each other's frames).
+    std::vector<Vec2> locationPositions{{262, 215}, {256, 135},  {268, -105}, {272, 55},
+                                        {262, -25}, {238, -185}, {331, -262}, {170, 165}};
     // The clips of the weathers' names and of the reports, each file named by its key.
     Strings audioWeathers, audioLocations;
     std::string solution;

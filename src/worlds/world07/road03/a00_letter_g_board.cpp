@@ -16,6 +16,8 @@ struct RPW07R03A00G : RPConsonantBoard {
         characterSelectorStrings["karaoke"] =
             "Si tu gusto gustara del gusto de un gusano, comerías guindas y gomas con miel. Un gorila con guantes toca "
             "su guitarra, y la gata y el gallo bailan con él un son.";
+        // The g of gato and the g of gigante sound apart: the general "always sounds the same" would be wrong here.
+        audioQuibIntro = LetterClip("g", "fijate");
     }
 };
 
