@@ -1,26 +1,12 @@
 #include "activity_frame/slot.h"
 
-#include <array>
 #include <fmt/format.h>
-#include <map>
 #include <regex>
-#include <set>
 
 #include "core/globals.h"
+#include "support/worlds.h"
 
 namespace quimbor {
-namespace {
-
-// The last activity that the next button reaches on each of a world's three roads.
-const std::map<std::string, std::array<int, 3>> kLastActivity = {
-    {"01", {6, 4, 5}}, {"02", {4, 3, 3}}, {"03", {3, 3, 3}}, {"04", {3, 3, 11}}, {"05", {3, 3, 11}},
-    {"06", {3, 3, 3}}, {"07", {3, 3, 3}}, {"08", {3, 3, 3}}, {"09", {6, 6, 4}},
-};
-
-// Extra practice: these have a button on their road, but the next button passes over them.
-const std::set<std::string> kPassedOver = {"W01R01A03", "W01R01A05", "W01R02A02", "W01R03A01", "W02R01A02"};
-
-}  // namespace
 
 Slot Slot::Current() {
     return {Globals::currentWorld, Globals::currentRoad, Globals::currentActivity};
@@ -49,12 +35,14 @@ std::string Slot::Folder() const {
 }
 
 Slot Slot::Next() const {
-    if (!kLastActivity.contains(world) || road < "01" || road > "03" || OffRoad()) return *this;
+    const RoadDescription* described = FindRoad(world, road);
+    if (!described || OffRoad()) return *this;
 
-    const int number = std::stoi(activity) + 1;
-    if (number > kLastActivity.at(world).at(std::stoi(road) - 1)) return {world, road, "Key"};
-    const Slot next{world, road, fmt::format("{:02}", number)};
-    return kPassedOver.contains(next.Name()) ? next.Next() : next;
+    // Extra practice has a button on its road, but the next button passes over it.
+    int number = std::stoi(activity) + 1;
+    while (described->IsExtra(number)) ++number;
+    if (number >= described->activities) return {world, road, "Key"};
+    return {world, road, fmt::format("{:02}", number)};
 }
 
 }  // namespace quimbor

@@ -24,7 +24,8 @@ std::string& Globals::CurrentLastRoadWorld(std::string_view world) {
     const std::array fields = {&CurrentLastRoadWorld01, &CurrentLastRoadWorld02, &CurrentLastRoadWorld03,
                                &CurrentLastRoadWorld04, &CurrentLastRoadWorld05, &CurrentLastRoadWorld06,
                                &CurrentLastRoadWorld07, &CurrentLastRoadWorld08, &CurrentLastRoadWorld09};
-    return *fields.at(std::stoi(std::string(world)) - 1);
+    const size_t index = std::stoi(std::string(world)) - 1;
+    return index < fields.size() ? *fields.at(index) : _currentLastRoadOfLaterWorlds[std::string(world)];
 }
 
 std::string& Globals::CurrentActivityRoad(std::string_view road) {
@@ -36,6 +37,7 @@ void Globals::Reset() {
     currentMenu = Menus::Login;
     currentWorld = currentRoad = CurrentLastWorld = "01";
     currentActivity = CurrentActivityRoad01 = CurrentActivityRoad02 = CurrentActivityRoad03 = "00";
+    _currentLastRoadOfLaterWorlds.clear();
     for (int world = 1; world <= Save::kWorlds; ++world) CurrentLastRoadWorld(fmt::format("{:02}", world)) = "01";
     save = nullptr;
     originalScreenWidth = originalScreenHeight = originalScreenSize = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "core/save_manager.h"
@@ -59,7 +60,7 @@ public:
     static inline std::string CurrentLastRoadWorld01, CurrentLastRoadWorld02, CurrentLastRoadWorld03,
         CurrentLastRoadWorld04, CurrentLastRoadWorld05, CurrentLastRoadWorld06, CurrentLastRoadWorld07,
         CurrentLastRoadWorld08, CurrentLastRoadWorld09;
-    // The fields above of a world ("05") and of a road ("02").
+    // The fields above of a world ("05"; a later world's has no name of its own) and of a road ("02").
     static std::string& CurrentLastRoadWorld(std::string_view world);
     static std::string& CurrentActivityRoad(std::string_view road);
 
@@ -110,6 +111,7 @@ public:
     static void Reset();
 
 private:
+    static inline std::map<std::string, std::string, std::less<>> _currentLastRoadOfLaterWorlds;
     static inline Ref<AudioSource> _audioSource;
     static inline float _fontSize;
     static inline std::string _nextScene;

@@ -10,30 +10,8 @@ namespace quimbor {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Activities = std::vector<int>;
-
 // Far beyond any honest count of stars, and far from overflowing a sum of them.
 constexpr int kLargestEntry = 10'000;
-
-// The activities that count towards a world's stars from the outset. Any other joins once it earns a star.
-const std::array<Activities, Save::kRoads>& ListedActivities(int worldIndex) {
-    static const Activities four{0, 1, 2, 3};
-    static const Activities five{0, 1, 2, 3, 4};
-    static const Activities seven{0, 1, 2, 3, 4, 5, 6};
-    static const Activities twelve{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    static const std::array<Activities, Save::kRoads> worlds[Save::kWorlds] = {
-        {{{0, 1, 2, 4, 6}, {0, 1, 3, 4}, {0, 2, 3, 4, 5}}},
-        {{{0, 1, 3, 4}, four, four}},
-        {four, four, four},
-        {four, four, twelve},
-        {four, four, twelve},
-        {four, four, four},
-        {four, four, four},
-        {four, four, four},
-        {seven, seven, five},
-    };
-    return worlds[worldIndex];
-}
 
 // Every field but the stars, with its stored name, in stored order.
 void ForEachField(auto& save, const auto& visit) {
@@ -70,8 +48,11 @@ void Save::NewSave() {
         const std::string world = IdAt(w);
         stars[WorldEntry(world)] = -1;
         for (int r = 0; r < kRoads; ++r) {
-            for (int activity : ListedActivities(w).at(r)) {
-                stars[ActivityKey(world, IdAt(r), Utils::AddSerialSuffix(activity, 2))] = 0;
+            // Extra practice joins once it earns a star.
+            const RoadDescription& road = kWorldDescriptions.at(w).roads.at(r);
+            for (int activity = 0; activity < road.activities; ++activity) {
+                if (!road.IsExtra(activity))
+                    stars[ActivityKey(world, IdAt(r), Utils::AddSerialSuffix(activity, 2))] = 0;
             }
             stars[RoadKeyEntry(world, IdAt(r))] = 0;
         }

@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "support/worlds.h"
+
 namespace quimbor {
 
 // One pupil's progress, as it is stored.
 struct Save {
-    static constexpr int kWorlds = 9;
+    static constexpr int kWorlds = kWorldDescriptions.size();
     static constexpr int kRoads = 3;
     using RoadActivities = std::array<std::string, kRoads>;
 

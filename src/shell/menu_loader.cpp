@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -10,13 +11,10 @@ namespace {
 using Menus = Globals::Menus;
 
 Color CurrentMenuColour() {
-    static const std::map<std::string, unsigned> kWorlds = {
-        {"01", 0x8A6442}, {"02", 0x3E6E2B}, {"03", 0x00ADEE}, {"04", 0x917C2E}, {"05", 0x108B44},
-        {"06", 0xA4CA39}, {"07", 0x747254}, {"08", 0x6ACADE}, {"09", 0x7C973C},
-    };
     if (Globals::currentMenu == Menus::WorldSelection) return Color::Hex(0x8FBCB3);
     if (Globals::currentMenu != Menus::ActivitySelection) return Color::Hex(0x9BD2C7);
-    return Color::Hex(kWorlds.contains(Globals::currentWorld) ? kWorlds.at(Globals::currentWorld) : 0x314D79);
+    const WorldDescription* world = FindWorld(Globals::currentWorld);
+    return Color::Hex(world ? world->colour : 0x314D79);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/prefab/prefab.h"
 #include "content/source/scope.h"
+#include "support/files.h"
 
 namespace quimbor::content {
 namespace {
@@ -89,6 +90,28 @@ TEST(Prefabs, MistakesAreNamed) {
     for (const auto& [yaml, message] : cases) {
         EXPECT_THAT([&] { ExpandPrefabs("prefabs: " + yaml); }, ThrowsMessage<ContentError>(HasSubstr(message)));
     }
+}
+
+// A world is described once in its folder, and every file reads the descriptions as `${worlds}`, numbered by their
+// folders; a description is no file of sections.
+TEST(Worlds, EveryFileReadsTheDescriptionsInTheOrderOfTheirFolders) {
+    const TemporaryFolder root;
+    const auto write = [&](const std::string& file, std::string_view yaml) {
+        std::filesystem::create_directories((root.Path() / "content" / file).parent_path());
+        WriteFile(root.Path() / "content" / file, yaml);
+    };
+    write("world02/world.yaml", "name: Dos\nfar: fox\nroads: [{stops: [tale]}, {stops: []}]\n");
+    write("world01/world.yaml", "name: Uno\nfar: \"${sky}\"\nroads: [{stops: [a, b]}]\n");
+    write("menus/list.yaml", R"(prefabs:
+        "W${world.id}R${road.id}": {for: {world: "${worlds}", road: "${world.roads}"}, Text: {text: "${world.name} ${world.number} ${world.far} ${len(road.stops)}"}})");
+    Project project(root.Path());
+    ASSERT_THAT(project.Load(), testing::IsEmpty());
+    std::vector<std::string> made;
+    for (const Entry& entry : project.Entries()) {
+        made.push_back(entry.key + " " + entry.Expanded()["Text"]["text"].Text());
+    }
+    EXPECT_THAT(made, testing::ElementsAre("Prefabs/menus/W01R01 Uno 1 #BFE6F5 2", "Prefabs/menus/W02R01 Dos 2 fox 1",
+                                           "Prefabs/menus/W02R02 Dos 2 fox 0"));
 }
 
 }  // namespace

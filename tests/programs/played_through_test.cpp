@@ -8,6 +8,7 @@
 #include "players/player.h"
 #include "programs/real_school.h"
 #include "support/activity_codes.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -16,7 +17,12 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Strings = std::vector<std::string>;
 
-const Strings kWorlds = {"01", "02", "03", "04", "05", "06", "07", "08", "09"};
+// Every world, as its description names it.
+const Strings kWorlds = [] {
+    Strings worlds;
+    for (const WorldDescription& world : kWorldDescriptions) worlds.emplace_back(world.id);
+    return worlds;
+}();
 
 // A result as the server stores it.
 std::string RowOf(const ResultadoEjercicioActividad& result) {

@@ -1,5 +1,7 @@
 #include "templates/stories/road_key_video.h"
 
+#include "support/worlds.h"
+
 namespace quimbor {
 namespace {
 
@@ -7,6 +9,21 @@ constexpr int kStarsPerActivity = 2;
 constexpr int kKeysPerWorld = 3;
 
 }  // namespace
+
+RoadKeyRule DescribedKeyRule(std::string_view keyClass) {
+    for (const WorldDescription& world : kWorldDescriptions) {
+        for (size_t r = 0; r < world.roads.size(); ++r) {
+            const RoadDescription& road = world.roads.at(r);
+            const std::string last = fmt::format("{:02}", road.activities - 1);
+            if (keyClass == road.key) return {road.Counted(), last};
+            // The other class is on the other template.
+            const std::string other =
+                fmt::format("W{}R{:02}AKey{}", world.id, r + 1, road.key.ends_with("Movie") ? "" : "Movie");
+            if (keyClass == other) return {road.otherKeyCounts, last};
+        }
+    }
+    throw std::logic_error(fmt::format("no road has the key class {}", keyClass));
+}
 
 Routine<> RoadKeyVideo::LoadMedia() {
     const auto& table = Table();

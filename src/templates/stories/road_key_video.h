@@ -12,6 +12,11 @@ struct RoadKeyRule {
     std::string lastActivity;
 };
 
+// The rule of the road key class of that name, as the road's description gives it: the class that the road's key slot
+// carries counts the activities that count from the outset, the other one as many as the description says. Throws for a
+// class that no road has.
+RoadKeyRule DescribedKeyRule(std::string_view keyClass);
+
 // The end of a road. With enough stars its good video plays and the key is granted; without them, its bad video. The
 // world's third key also brings the final video, and leads to the map.
 class RoadKeyVideo : public GameLogic<RPKeyMovie, VideoActivity> {

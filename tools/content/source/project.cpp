@@ -1,5 +1,7 @@
 #include "content/source/project.h"
 
+#include <regex>
+
 #include "content/source/parallel.h"
 #include "support/files.h"
 #include "support/unicode.h"
@@ -48,6 +50,36 @@ Entry FileEntry(const fs::path& belowContent) {
             .body = Value(*where.file, where)};
 }
 
+// "world03/world.yaml": a world's description, not a file of sections.
+bool IsWorldDescription(const fs::path& belowContent) {
+    static const std::regex kForm(R"(world\d\d/world\.yaml)");
+    return std::regex_match(belowContent.generic_string(), kForm);
+}
+
+// The world of the folder "world03", as `${worlds}` gives it: its description, expanded, with its `number` (3) and `id`
+// ("03"), and each road's `id`.
+Value DescribedWorld(const Value& description, const fs::path& belowContent) {
+    const Location& where = description.Where();
+    const std::string id = belowContent.parent_path().generic_string().substr(5);
+    const Value expanded = Scope().Expand(description);
+    std::vector<Value::Field> fields = {{"number", {std::to_string(std::stoi(id)), where}, where},
+                                        {"id", {id, where}, where}};
+    for (const Value::Field& field : expanded.Fields()) {
+        if (field.name != "roads") {
+            fields.push_back(field);
+            continue;
+        }
+        std::vector<Value> roads;
+        for (const Value& road : field.value.Items()) {
+            std::vector<Value::Field> roadFields = {{"id", {fmt::format("{:02}", roads.size() + 1), where}, where}};
+            std::ranges::copy(road.Fields(), std::back_inserter(roadFields));
+            roads.emplace_back(std::move(roadFields), road.Where());
+        }
+        fields.push_back({field.name, {std::move(roads), field.value.Where()}, field.where});
+    }
+    return {std::move(fields), where};
+}
+
 }  // namespace
 
 Value Entry::Expanded(const Value& arguments) const {
@@ -78,7 +110,14 @@ std::vector<std::string> Project::Load() {
             errors.push_back(error.what());
         }
     };
+    std::vector<Value> worlds;
     for (size_t index = 0; index < yaml.size(); ++index) {
+        if (IsWorldDescription(yaml[index]))
+            attempt([&] { worlds.push_back(DescribedWorld(parsed[index], yaml[index])); });
+    }
+    _worlds = Value(std::move(worlds), Location::In("content/world01/world.yaml"));
+    for (size_t index = 0; index < yaml.size(); ++index) {
+        if (IsWorldDescription(yaml[index])) continue;
         attempt([&] { Add(parsed[index], yaml[index].parent_path().generic_string()); });
     }
     for (const fs::path& file : media) attempt([&] { Index(FileEntry(file)); });
@@ -89,7 +128,7 @@ void Project::Add(const Value& file, const std::string& folder) {
     file.AllowOnly({"folder", "let", "speaker", "subtitle", "spelling", "pictures", "parts", "clips", "videos",
                     "prefabs", "words"});
     const std::string keyFolder = file["folder"].Text(folder);
-    const Scope fileScope = Scope().Call(file, {});
+    const Scope fileScope = Scope().With("worlds", _worlds).Call(file, {});
     for (const SectionName& section : kSections) {
         const Value entries = file[section.name];
         for (const Value::Field& field : entries.Fields()) {

@@ -50,6 +50,8 @@ private:
     void Index(Entry entry);
 
     std::filesystem::path _root;
+    // Every world's description (content/worldNN/world.yaml), in order: `${worlds}` in any file.
+    Value _worlds;
     std::deque<Entry> _entries;
     std::unordered_map<std::string, size_t> _index;
 };
