@@ -29,7 +29,7 @@ std::optional<int> ITMPCharacterSelector::CharacterWithinReach(Vec2 point) const
     float least = reach;
     for (int index = 0; index < Text()->CharacterCount(); ++index) {
         const float distance = glm::distance(point, Text()->CharacterRect(index).Center());
-        if (!Text()->Character(index).visible || distance >= least) continue;
+        if (distance >= least || !Reachable(index)) continue;
         nearest = index;
         least = distance;
     }
@@ -80,6 +80,11 @@ int ITMPMarkCharacterSelector::SetCharactersToMark(const std::vector<std::string
         }
     }
     return static_cast<int>(_finds.size());
+}
+
+bool ITMPMarkCharacterSelector::Reachable(int index) const {
+    const auto found = _coloredCharacters.find(index);
+    return found != _coloredCharacters.end() && !found->second && ITMPCharacterSelector::Reachable(index);
 }
 
 void ITMPMarkCharacterSelector::OnTap(int index) {

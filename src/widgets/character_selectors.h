@@ -21,6 +21,8 @@ public:
 
 protected:
     virtual void OnTap(int index);
+    // Whether a tap within `reach` may count for the character.
+    virtual bool Reachable(int index) const { return Text()->Character(index).visible; }
     void Report(const std::string& message, std::string argument) const;
     Ref<RichText> Text() const { return node->Get<RichText>(); }
 
@@ -65,6 +67,8 @@ private:
     };
 
     void OnTap(int index) override;
+    // Only what is still to be found draws a tap that falls beside it: in joined cursive the letters stand close.
+    bool Reachable(int index) const override;
     std::u32string SearchText() const;
 
     std::vector<Find> _finds;

@@ -104,6 +104,10 @@ TEST_F(ConsonantBoard, TwoTimeOutsShowTheMissedLettersAndAnotherVisitStartsAfres
     EXPECT_FALSE(Board()->KaraokeGameRunning());
     EXPECT_EQ(CountHeard(pupil.Heard(), "timeupundiscovered"), 1);
     EXPECT_EQ(pupil.At("ActionButton")->Get<Sprite>()->Name(), "btnActionReload");
+    // Showing what she missed is no praise.
+    pupil.Wait(7);
+    EXPECT_EQ(CountHeard(pupil.Heard(), "sfx_good"), 0);
+    EXPECT_FALSE(Board()->IsModeComplete(KARAOKE));
 
     ChooseMode(pupil, SHIP);
     AwaitTurn(pupil);

@@ -65,6 +65,16 @@ TEST_F(TextWidgetTest, ADoubledLetterOrAGroupIsOneFindAndIsFoundOnce) {
     EXPECT_EQ(text->Character(6).colors[0], text->color);
 }
 
+TEST_F(TextWidgetTest, ATapBesideALetterStillToBeFoundCountsForIt) {
+    const auto finder =
+        On<ITMPMarkCharacterSelector>("aso", "targetGameObject: ., callback: Right, wrongCharCallback: Wrong");
+    finder->SetCharactersToMark({"s"});
+    finder->reach = glm::distance(text->CharacterRect(0).Center(), text->CharacterRect(1).Center()) + 1;
+    EXPECT_EQ(TapAll({0}), "s ");
+    // Found, it draws no more taps: the "a" is the "a" again.
+    EXPECT_EQ(TapAll({0}), "x ");
+}
+
 TEST_F(TextWidgetTest, OnlyTheFirstOfANamedWordFliesAwayAndTheRestCanThenFade) {
     const auto effect = On<TMPVertexPositionRotationFade>("el pan pan", "wordsToAnimate: [pan, sal]");
     const Vec3 home = text->Character(3).Center();

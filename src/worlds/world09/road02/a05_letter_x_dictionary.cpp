@@ -24,10 +24,11 @@ struct RPW09R02A05X : RPPlayWithConsonantsKWXYZ {
             dictionaryTexts[word] =
                 Utils::ReplaceFirstCoincidenceInString(word, letter, "<" + colour + ">" + letter + "</color>");
         }
+        // The Spanish alphabet, ñ included.
         abcText = {
-            "a  b  c  d  e  f  g  h  i  j  k  l  m  n  o  p  q  r  <#ff6600>s</color>  <#3fab32>t</color>  u  v  w  "
+            "a  b  c  d  e  f  g  h  i  j  k  l  m  n  ñ  o  p  q  r  <#ff6600>s</color>  <#3fab32>t</color>  u  v  w  "
             "<#8c38e0>x</color>  y  z",
-            "a  b  <#ff6600>c</color>  d  e  f  g  h  i  j  k  l  m  n  o  <#3fab32>p</color>  q  r  s  "
+            "a  b  <#ff6600>c</color>  d  e  f  g  h  i  j  k  l  m  n  ñ  o  <#3fab32>p</color>  q  r  s  "
             "<#8c38e0>t</color>  u  v  w  x  y  z",
         };
         spriteText = "Prefabs/UI/InGame/PlayWithCharacter/ThreeSpriteTextSquare";
