@@ -10,7 +10,7 @@ namespace quimbor {
 bool TaleAwaitsHer(Pupil& pupil);
 // She listens: she picks an option where the tale offers some (a bad pupil the last), else turns the page.
 void ListenToTheTale(Pupil& pupil);
-// Plays the tale of the slot so.
+// Gives the slot a player that listens to its tale so.
 bool AddTale(std::string slot);
 
 }  // namespace quimbor
