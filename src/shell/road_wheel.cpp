@@ -1,7 +1,10 @@
 #include "shell/road_wheel.h"
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "engine/audio/audio.h"
+#include "engine/clock.h"
 #include "engine/input/button.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
@@ -63,9 +66,11 @@ void ActivitiesLoader::Start() {
     StartRoutine(ForceWaitForRoadPath());
 }
 
-// A seat or a stop cut off by the edge of the screen takes no finger. The drop area lies well inside the screen, so a
-// seat is wholly in view before it can reach it.
+// A seat or a stop cut off by the edge of the screen takes no finger, and a seat so cut fades away, to come back once
+// it is whole: the wheel's hub lies off screen, and no child should meet half a picture. The drop area lies well
+// inside the screen, so a seat is wholly in view before it can reach it.
 void ActivitiesLoader::Update() {
+    constexpr float kSeatFade = 0.2f;
     const Rect view = Camera::Main()->View();
     const auto inView = [&](Ref<Node> part) {
         const Rect area = part->Get<Sprite>()->WorldBounds().Flat();
@@ -74,7 +79,13 @@ void ActivitiesLoader::Update() {
     const auto enable = [](Ref<Collider> collider, bool enabled) {
         if (collider->Enabled() != enabled) collider->SetEnabled(enabled);
     };
-    for (const Ref<Node>& seat : node->Children()) enable(seat->Get<Collider>(), inView(seat));
+    for (const Ref<Node>& seat : node->Children()) {
+        const bool whole = inView(seat);
+        enable(seat->Get<Collider>(), whole);
+        float& alpha = seat->Get<Sprite>()->color.a;
+        const float step = Time::Delta() / kSeatFade;
+        alpha = whole ? std::min(1.0f, alpha + step) : std::max(0.0f, alpha - step);
+    }
     for (const Ref<BoxCollider>& button : _activityButtons) enable(button, _buttonsOn && inView(button->node));
 }
 

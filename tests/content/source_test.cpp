@@ -23,6 +23,7 @@ TEST(Expressions, GiveTheirValues) {
         {"${tones.dark} ${tones['li' + 'ght'] ?? fox} ${list[1]}", "#000 #F28A30 b"},
         {"${w == 10 ? 1 : missing.field / 0}", "1"},
         {"${upper('ñu')} ${len('ñu')} ${lighten(tones.dark, 1)}", "ÑU 2 #FFFFFF"},
+        {"${mix('#204060', '#A0C0E0', 0.25)} ${mix(fox, fox, 0.5)}", "#406080 #F28A30"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(kScope.ExpandText(text, {}), expected) << text;
 }

@@ -289,6 +289,54 @@ TEST_F(RenderTest, WhatALargeOpaquePictureHidesCostsNoFrame) {
     }
 }
 
+TEST_F(RenderTest, AClearOrATriangleThatNothingShowsIsLeftOut) {
+    const CardTexture canvas = TheService<Graphics>().MakeTexture(200, 100, SDL_TEXTUREACCESS_TARGET);
+    const SDL_Color red{255, 0, 0, 255};
+    const auto quad = [&](DrawCommands& commands, Rect at) {
+        const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{at.min.x, at.min.y}, red},
+                                                {{at.max.x, at.min.y}, red},
+                                                {{at.max.x, at.max.y}, red},
+                                                {{at.min.x, at.max.y}, red}};
+        commands.Geometry(nullptr, SDL_BLENDMODE_NONE, corners, std::array{0, 1, 2, 0, 2, 3});
+    };
+    // Drawn before an opaque wall over `wall`, with and without what may be left out.
+    const auto same = [&](bool clear, std::optional<Rect> before, Rect wall) {
+        DrawCommands with, without;
+        for (DrawCommands* commands : {&with, &without}) {
+            commands->Target(canvas);
+            if (commands == &with && clear) commands->Clear({255, 255, 255, 255});
+            if (commands == &with && before) quad(*commands, *before);
+            quad(*commands, wall);
+            commands->LeaveOutHidden();
+        }
+        return with == without;
+    };
+    const Rect whole{Vec2(0), Vec2(200, 100)}, allButAStrip{Vec2(0), Vec2(200, 90)};
+    EXPECT_TRUE(same(true, std::nullopt, whole)) << "a clear under a wall over everything";
+    EXPECT_FALSE(same(true, std::nullopt, allButAStrip)) << "a clear that shows below the wall";
+    EXPECT_TRUE(same(false, Rect{Vec2(-300, 20), Vec2(-250, 60)}, allButAStrip)) << "beyond the edge";
+    EXPECT_TRUE(same(false, Rect{Vec2(-300, 20), Vec2(150, 60)}, allButAStrip)) << "under the wall where seen";
+    EXPECT_FALSE(same(false, Rect{Vec2(-300, 20), Vec2(150, 95)}, allButAStrip)) << "seen below the wall";
+}
+
+TEST_F(RenderTest, APictureAtItsOwnPixelsIsSharpAndOneMovedByLessStaysSmooth) {
+    const auto painting = std::make_shared<Texture>(64, 64, kRed);
+    Bitmap& pixels = painting->Edit();
+    for (int i = 0; i < 64 * 64; ++i) pixels.At(i % 64, i / 64) = i % 64 < 32 ? kRed : kBlue;
+    const Ref<Sprite> sprite = Make(R"({"Sprite": {}})")->Get<Sprite>();
+    sprite->texture = painting;
+    // Just left and right of the line between the halves, and on it where the picture is moved by half a pixel.
+    const auto seen = [&](Vec3 at, float scale) {
+        sprite->node->localPosition = at;
+        sprite->node->localScale = Vec3(scale);
+        return Seen({{at.x - 0.5f, 0}, {at.x + 0.5f, 0}});
+    };
+    EXPECT_EQ(seen({0, 0, 0}, 1), "RB");
+    EXPECT_EQ(seen({40.5f, 0, 0}, 1).find('?'), 0u) << "moved by half a pixel";
+    EXPECT_NE(seen({-40, 0, 0}, 1.5f), "RB") << "scaled";
+    EXPECT_EQ(seen({-40, 0, 0}, 1), "RB");
+}
+
 TEST_F(RenderTest, BadPicturesAreNamedAndNothingIsDecodedUnseen) {
     EXPECT_THAT([] { Make(R"({"Sprite": {"sprite": "green", "collection": "T"}})"); },
                 ThrowsMessage<std::exception>(testing::AllOf(HasSubstr("test.yaml:7"), HasSubstr("T/green"))));

@@ -269,6 +269,37 @@ TEST_F(MenusTest, WhatAFingerCanReachOnARoadScreenIsWholeAndLargeWhereverTheWhee
     }
 }
 
+// The wheel's hub lies off screen; a seat that the edge cuts is not shown, and is shown again once it is whole.
+TEST_F(MenusTest, NoSeatOfTheWheelIsShownCutByTheEdgeOfTheScreen) {
+    const auto cutSeats = [] {
+        std::vector<std::string> cut;
+        int shown = 0;
+        const Rect view = Camera::Main()->View();
+        for (const Ref<Node>& seat : Scene::Get("Carousel")->Children()) {
+            const Ref<Sprite> picture = seat->Get<Sprite>();
+            const Rect area = picture->WorldBounds().Flat();
+            const bool whole = view.Contains(area.min) && view.Contains(area.max);
+            if (picture->color.a > 0) ++shown;
+            if (!whole && picture->color.a > 0) cut.push_back(seat->name);
+        }
+        if (shown < 3) cut.push_back(fmt::format("only {} seats shown", shown));
+        return cut;
+    };
+    OpenRoads("07");
+    for (int seat = 0; seat < 3; ++seat) {
+        EXPECT_THAT(cutSeats(), testing::IsEmpty()) << "seat " << seat;
+        menus.TurnWheel(1);
+    }
+    const Vec2 grip = MenuNavigation::OnScreen(Scene::Get("DropCanvas"));
+    driver->Press(grip);
+    for (const float down : {20, 40}) {
+        driver->Move(grip + Vec2(0, down));
+        driver->Wait(0.3);
+    }
+    EXPECT_THAT(cutSeats(), testing::IsEmpty()) << "mid-turn";
+    driver->Release();
+}
+
 // Back from a key, the road stands at its end, with stops under the wheel and past the left edge.
 TEST_F(MenusTest, AKeysVideoAndTheRoadItLeadsBackToAreEasyToTouch) {
     for (const char* key : {"W01R01AKey", "W02R03AKey"}) {

@@ -170,7 +170,10 @@ TEST_F(PotteryTalesTest, TheDecoyIsAnErrorAndTwoErrorsFillTheGapForNothing) {
         ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME && Gap() != gap; }, 30));
         EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
         EXPECT_EQ(CountHeard(pupil.Heard(), firstTale ? "pomairesolution" : "tornosolution"), 1);
-        EXPECT_EQ(gap->Parent()->Child(0)->Get<RichText>()->text.find("sprite name=drop"), std::string::npos);
+        // Filled, the sentence keeps no blank before its comma.
+        const std::string filled = gap->Parent()->Child(0)->Get<RichText>()->text;
+        EXPECT_EQ(filled.find("sprite name=drop"), std::string::npos);
+        EXPECT_THAT(filled, testing::EndsWith(">,"));
         pupil.PlayToTheEnd();
         EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 14);
     }

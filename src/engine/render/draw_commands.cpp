@@ -119,6 +119,49 @@ std::optional<Rect> Rectangle(const SDL_Vertex* vertices, const int* corners) {
     return bounds;
 }
 
+// Whether each triangle shows its texture one texel to a pixel, moved by whole pixels: there the nearest texel is the
+// colour that smoothing gives, for less work. A film's planes are left smoothed.
+bool AtOwnPixels(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    int width = 0, height = 0;
+    Uint32 format = 0;
+    if (!texture || SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
+        SDL_ISPIXELFORMAT_FOURCC(format)) {
+        return false;
+    }
+    constexpr float kNear = 1e-3f;
+    const Vec2 size(width, height);
+    const auto moved = [&](int corner) {
+        const SDL_Vertex& vertex = vertices[corner];
+        return Vec2(vertex.position.x, vertex.position.y) - Vec2(vertex.tex_coord.x, vertex.tex_coord.y) * size;
+    };
+    for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const Vec2 by = moved(indices[corner]);
+        if (glm::any(glm::greaterThan(glm::abs(by - glm::round(by)), Vec2(kNear)))) return false;
+        for (size_t k = 1; k < 3; ++k) {
+            if (glm::any(glm::greaterThan(glm::abs(moved(indices[corner + k]) - by), Vec2(kNear)))) return false;
+        }
+    }
+    return true;
+}
+
+// A texture's sampling is the card's state, not a drawing's: what was asked of it before is drawn first.
+void Sample(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode) {
+    if (SDL_ScaleMode now; SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
+// The centres of a target's pixels: nothing beyond them is seen.
+Rect Seen(SDL_Texture* target) {
+    int width = 0, height = 0;
+    if (target) {
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(TheService<Graphics>().Renderer(), &width, &height);
+    }
+    return {Vec2(0.5f), Vec2(width, height) - 0.5f};
+}
+
 }  // namespace
 
 void DrawCommands::Target(CardTexture target) {
@@ -133,9 +176,11 @@ void DrawCommands::Geometry(CardTexture sheet, SDL_BlendMode mode, std::span<con
                             std::span<const int> indices) {
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
+    const bool atOwnPixels = AtOwnPixels(sheet.get(), vertices, indices);
     _commands.push_back({.kind = Kind::Geometry,
                          .texture = std::move(sheet),
                          .mode = mode,
+                         .atOwnPixels = atOwnPixels,
                          .verticesEnd = _vertices.size(),
                          .indicesEnd = _indices.size()});
 }
@@ -155,15 +200,31 @@ void DrawCommands::LeaveOutHidden() {
         if (command.kind == Kind::Geometry) at = {at.target, command.verticesEnd, command.indicesEnd};
     }
 
-    // From the last drawn to the first, the covers met so far on a target hide what was drawn on it before them.
+    // From the last drawn to the first, the covers met so far on a target hide what was drawn on it before them, and
+    // what lies beyond its edges is hidden too.
     std::map<SDL_Texture*, std::vector<Rect>> covers;
+    std::map<SDL_Texture*, Rect> seen;
     std::vector<bool> hidden(_indices.size() / 3);
+    std::vector<bool> clearHidden(_commands.size());
     bool anyHidden = false;
+    const auto isHidden = [](Rect bounds, const Rect& within, const std::vector<Rect>& over) {
+        bounds = {glm::max(bounds.min, within.min), glm::min(bounds.max, within.max)};
+        if (glm::any(glm::greaterThan(bounds.min, bounds.max))) return true;
+        return std::ranges::any_of(over, [&](const Rect& cover) { return Within(bounds, cover); });
+    };
     for (size_t i = _commands.size(); i-- > 0;) {
         Command& command = _commands[i];
         std::vector<Rect>& over = covers[spans[i].target];
-        if (command.kind == Kind::Clear) over.assign(1, Rect{Vec2(-kFar), Vec2(kFar)});
-        if (command.kind != Kind::Geometry) continue;
+        if (command.kind == Kind::Target) continue;
+        const auto [at, added] = seen.try_emplace(spans[i].target);
+        if (added) at->second = Seen(spans[i].target);
+        const Rect& within = at->second;
+        if (command.kind == Kind::Clear) {
+            clearHidden[i] = isHidden(within, within, over);
+            anyHidden |= clearHidden[i];
+            over.assign(1, Rect{Vec2(-kFar), Vec2(kFar)});
+            continue;
+        }
         // What was drawn on a target before it is read, as a layer laid over another, shows.
         if (const auto read = covers.find(command.texture.get()); command.texture && read != covers.end()) {
             read->second.clear();
@@ -173,9 +234,8 @@ void DrawCommands::LeaveOutHidden() {
         for (size_t corner = from; corner + 2 < to; corner += 3) {
             Rect bounds = kNowhere;
             for (size_t k = 0; k < 3; ++k) Include(bounds, vertices[_indices[corner + k]].position);
-            const bool isHidden = std::ranges::any_of(over, [&](const Rect& cover) { return Within(bounds, cover); });
-            hidden[corner / 3] = isHidden;
-            anyHidden |= isHidden;
+            hidden[corner / 3] = isHidden(bounds, within, over);
+            anyHidden |= hidden[corner / 3];
         }
         const bool opaque = (!command.texture || IsOpaque(command.texture.get())) && PaintsOpaque(command.mode) &&
                             std::ranges::all_of(std::span(vertices, command.verticesEnd - spans[i].vertices),
@@ -194,6 +254,7 @@ void DrawCommands::LeaveOutHidden() {
     std::vector<int>& indices = _spare.indices;
     std::vector<Command>& commands = _spare.commands;
     for (size_t i = 0; i < _commands.size(); ++i) {
+        if (clearHidden[i]) continue;
         Command command = std::move(_commands[i]);
         if (command.kind == Kind::Geometry) {
             const size_t before = indices.size();
@@ -291,7 +352,11 @@ void DrawCommands::Play(const SDL_Rect* within, Reach* reach) const {
                 }
                 if (!indices.empty()) {
                     SDL_SetRenderDrawBlendMode(renderer, command.mode);
-                    if (command.texture) SDL_SetTextureBlendMode(command.texture.get(), command.mode);
+                    if (command.texture) {
+                        SDL_SetTextureBlendMode(command.texture.get(), command.mode);
+                        Sample(renderer, command.texture.get(),
+                               command.atOwnPixels ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                    }
                     SDL_RenderGeometry(renderer, command.texture.get(), _vertices.data() + verticesStart,
                                        static_cast<int>(command.verticesEnd - verticesStart), indices.data(),
                                        static_cast<int>(indices.size()));

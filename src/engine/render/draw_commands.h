@@ -44,6 +44,8 @@ private:
         CardTexture texture;
         SDL_Color color{};
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        // Every triangle shows its texture one texel to a pixel, moved by whole pixels.
+        bool atOwnPixels = false;
         // Where its triangles end in the lists below.
         size_t verticesEnd = 0, indicesEnd = 0;
 

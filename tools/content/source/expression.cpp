@@ -181,16 +181,20 @@ private:
             if (name == "min") return FromNumber(std::min(a.Number(), b.Number()));
             if (name == "max") return FromNumber(std::max(a.Number(), b.Number()));
             if (name == "pad") return {fmt::format("{:0>{}}", a.Text(), std::lround(b.Number())), _where};
-            if (name == "darken") return Blend(a, 0, b.Number());
-            if (name == "lighten") return Blend(a, 1, b.Number());
+            if (name == "darken") return Blend(a, Colour{0, 0, 0}, b.Number());
+            if (name == "lighten") return Blend(a, Colour{1, 1, 1}, b.Number());
+        } else if (arguments.size() == 3 && name == "mix") {
+            const std::optional<Colour> towards = ParseColour(arguments[1].Text());
+            if (!towards) return Nothing(arguments[1].Dump() + " is no colour");
+            return Blend(a, *towards, b.Number());
         }
         Fail(fmt::format("there is no function \"{}\" of {} argument(s)", name, arguments.size()));
     }
 
-    Value Blend(const Value& text, double towards, double amount) {
+    Value Blend(const Value& text, const Colour& towards, double amount) {
         std::optional<Colour> colour = ParseColour(text.Text());
         if (!colour) return Nothing(text.Dump() + " is no colour");
-        for (double& level : *colour) level = std::lerp(level, towards, amount);
+        for (size_t i = 0; i < colour->size(); ++i) (*colour)[i] = std::lerp((*colour)[i], towards[i], amount);
         return {ToHex(*colour), _where};
     }
 
