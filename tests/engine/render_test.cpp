@@ -289,7 +289,7 @@ TEST_F(RenderTest, WhatALargeOpaquePictureHidesCostsNoFrame) {
     }
 }
 
-TEST_F(RenderTest, AClearOrATriangleThatNothingShowsIsLeftOut) {
+TEST_F(RenderTest, AClearOrATriangleHiddenWhereItIsSeenIsLeftOut) {
     const CardTexture canvas = TheService<Graphics>().MakeTexture(200, 100, SDL_TEXTUREACCESS_TARGET);
     const SDL_Color red{255, 0, 0, 255};
     const auto quad = [&](DrawCommands& commands, Rect at) {
@@ -314,27 +314,24 @@ TEST_F(RenderTest, AClearOrATriangleThatNothingShowsIsLeftOut) {
     const Rect whole{Vec2(0), Vec2(200, 100)}, allButAStrip{Vec2(0), Vec2(200, 90)};
     EXPECT_TRUE(same(true, std::nullopt, whole)) << "a clear under a wall over everything";
     EXPECT_FALSE(same(true, std::nullopt, allButAStrip)) << "a clear that shows below the wall";
-    EXPECT_TRUE(same(false, Rect{Vec2(-300, 20), Vec2(-250, 60)}, allButAStrip)) << "beyond the edge";
+    EXPECT_FALSE(same(false, Rect{Vec2(-300, 20), Vec2(-250, 60)}, allButAStrip)) << "beyond the edge, for the card";
     EXPECT_TRUE(same(false, Rect{Vec2(-300, 20), Vec2(150, 60)}, allButAStrip)) << "under the wall where seen";
     EXPECT_FALSE(same(false, Rect{Vec2(-300, 20), Vec2(150, 95)}, allButAStrip)) << "seen below the wall";
 }
 
 TEST_F(RenderTest, APictureAtItsOwnPixelsIsSharpAndOneMovedByLessStaysSmooth) {
-    const auto painting = std::make_shared<Texture>(64, 64, kRed);
-    Bitmap& pixels = painting->Edit();
-    for (int i = 0; i < 64 * 64; ++i) pixels.At(i % 64, i / 64) = i % 64 < 32 ? kRed : kBlue;
-    const Ref<Sprite> sprite = Make(R"({"Sprite": {}})")->Get<Sprite>();
-    sprite->texture = painting;
-    // Just left and right of the line between the halves, and on it where the picture is moved by half a pixel.
-    const auto seen = [&](Vec3 at, float scale) {
-        sprite->node->localPosition = at;
-        sprite->node->localScale = Vec3(scale);
-        return Seen({{at.x - 0.5f, 0}, {at.x + 0.5f, 0}});
+    // Large and opaque, so that it has a texture of its own at the size it is drawn, two thirds of its file's.
+    Paint("wide_halves", [](int x, int) { return x < 201 ? kRed : kBlue; }, 402, 402);
+    const Ref<Sprite> sprite = Show("wide_halves");
+    // Just left and right of the line between the halves.
+    const auto seen = [&](float x) {
+        sprite->node->localPosition.x = x;
+        return Seen({{x - 0.5f, 0}, {x + 0.5f, 0}});
     };
-    EXPECT_EQ(seen({0, 0, 0}, 1), "RB");
-    EXPECT_EQ(seen({40.5f, 0, 0}, 1).find('?'), 0u) << "moved by half a pixel";
-    EXPECT_NE(seen({-40, 0, 0}, 1.5f), "RB") << "scaled";
-    EXPECT_EQ(seen({-40, 0, 0}, 1), "RB");
+    EXPECT_EQ(seen(0), "RB");
+    EXPECT_EQ(seen(40.5f).find('?'), 0u) << "moved by half a pixel";
+    EXPECT_EQ(seen(-40.25f).find('?'), 0u) << "moved by a quarter";
+    EXPECT_EQ(seen(-40), "RB");
 }
 
 TEST_F(RenderTest, BadPicturesAreNamedAndNothingIsDecodedUnseen) {

@@ -120,14 +120,11 @@ std::optional<Rect> Rectangle(const SDL_Vertex* vertices, const int* corners) {
 }
 
 // Whether each triangle shows its texture one texel to a pixel, moved by whole pixels: there the nearest texel is the
-// colour that smoothing gives, for less work. A film's planes are left smoothed.
+// colour that smoothing gives, for less work. Only opaque pictures are so drawn, the large ones that fill most pixels:
+// pictures that share a sheet, some moving and some not, would make the card change its sampling many times a frame.
 bool AtOwnPixels(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     int width = 0, height = 0;
-    Uint32 format = 0;
-    if (!texture || SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
-        SDL_ISPIXELFORMAT_FOURCC(format)) {
-        return false;
-    }
+    if (!IsOpaque(texture) || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
     constexpr float kNear = 1e-3f;
     const Vec2 size(width, height);
     const auto moved = [&](int corner) {
@@ -200,8 +197,9 @@ void DrawCommands::LeaveOutHidden() {
         if (command.kind == Kind::Geometry) at = {at.target, command.verticesEnd, command.indicesEnd};
     }
 
-    // From the last drawn to the first, the covers met so far on a target hide what was drawn on it before them, and
-    // what lies beyond its edges is hidden too.
+    // From the last drawn to the first, the covers met so far on a target hide what was drawn on it before them, where
+    // it is seen: within the target's edges. What lies wholly beyond them is left to the card, which drops it for less
+    // than rewriting the lists would cost.
     std::map<SDL_Texture*, std::vector<Rect>> covers;
     std::map<SDL_Texture*, Rect> seen;
     std::vector<bool> hidden(_indices.size() / 3);
@@ -209,7 +207,7 @@ void DrawCommands::LeaveOutHidden() {
     bool anyHidden = false;
     const auto isHidden = [](Rect bounds, const Rect& within, const std::vector<Rect>& over) {
         bounds = {glm::max(bounds.min, within.min), glm::min(bounds.max, within.max)};
-        if (glm::any(glm::greaterThan(bounds.min, bounds.max))) return true;
+        if (glm::any(glm::greaterThan(bounds.min, bounds.max))) return false;
         return std::ranges::any_of(over, [&](const Rect& cover) { return Within(bounds, cover); });
     };
     for (size_t i = _commands.size(); i-- > 0;) {
