@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <map>
 #include <tuple>
 
 namespace quimbor {
@@ -62,10 +63,18 @@ void Add(std::vector<SDL_Rect>& rects, const SDL_Rect& rect) {
 
 // Rectangles that would cost more apart than together are joined, the cheapest first, and at most a few are left.
 std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
-    // Choosing among many would cost more than it saves.
-    if (rects.size() > 16 * kMostRectangles) {
-        for (const SDL_Rect& rect : rects) SDL_UnionRect(&rects.front(), &rect, &rects.front());
-        rects.resize(1);
+    // Choosing among many, each time among every pair, would cost more than it saves: those whose middles share a
+    // square of the screen are joined first.
+    if (rects.size() > kMostRectangles) {
+        constexpr int kSquare = 160;
+        std::map<std::pair<int, int>, SDL_Rect> squares;
+        for (const SDL_Rect& rect : rects) {
+            const std::pair square((rect.x + rect.w / 2) / kSquare, (rect.y + rect.h / 2) / kSquare);
+            const auto [at, added] = squares.try_emplace(square, rect);
+            if (!added) SDL_UnionRect(&at->second, &rect, &at->second);
+        }
+        rects.clear();
+        for (const auto& [square, rect] : squares) rects.push_back(rect);
     }
     while (rects.size() > 1) {
         size_t best = 0, with = 1;
