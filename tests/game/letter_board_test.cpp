@@ -166,6 +166,41 @@ INSTANTIATE_TEST_SUITE_P(Consonants, Tracing, testing::Values("p", "l", "m"),
 INSTANTIATE_TEST_SUITE_P(AutumnConsonants, Tracing, testing::Values("NH", "h"),
                          [](const auto& row) { return row.param; });
 
+// The paper is lined as at school, the same for every letter: a small letter stays below the dashed middle line, with
+// the top line above it to show how far a tall one rises.
+TEST_F(GameTest, ASmallLetterStaysBelowTheMiddleLineAndATallOneRisesToTheTop) {
+    const Pupil pupil = Open("W02R02A00");
+    float smallHeight = 0;
+    for (const auto& [letter, tall] : std::vector<std::pair<std::string, bool>>{{"a", false},
+                                                                                {"e", false},
+                                                                                {"o", false},
+                                                                                {"m", false},
+                                                                                {"w", false},
+                                                                                {"x", false},
+                                                                                {"l", true},
+                                                                                {"b", true},
+                                                                                {"d", true},
+                                                                                {"h", true},
+                                                                                {"t", true}}) {
+        const Ref<LetterTrace> trace = Instantiate("Prefabs/Characters/" + letter + "/trace")->Get<LetterTrace>();
+        const auto lineAt = [&](const char* name) { return trace->node->Child(name)->localPosition.y; };
+        const float base = lineAt("BaseLine"), middle = lineAt("MiddleLine"), top = lineAt("TopLine");
+        float highest = base;
+        for (const LetterTrace::Section& section : trace->Sections())
+            for (const Vec2 point : section.curve.Points()) highest = std::max(highest, point.y);
+        if (smallHeight == 0) smallHeight = middle - base;
+        EXPECT_NEAR(middle - base, smallHeight, 1) << letter;
+        EXPECT_TRUE(trace->node->Child("TopLine")->ActiveSelf()) << letter;
+        EXPECT_GT(top - middle, middle - base) << letter;
+        if (tall) {
+            EXPECT_GT(highest, middle + (middle - base) / 4) << letter;
+            EXPECT_LT(highest, top) << letter;
+        } else {
+            EXPECT_LT(highest, middle) << letter;
+        }
+    }
+}
+
 class VowelBoard : public GameTest {
 protected:
     VowelBoard() { AwaitTurn(pupil); }
