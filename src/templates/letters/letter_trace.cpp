@@ -9,8 +9,9 @@ namespace quimbor {
 namespace {
 
 constexpr float kTargetSpacing = 30;
-// A target counts within this distance. Where the stroke ends or turns back, the finger must come nearer.
-constexpr float kReach = 50;
+// A target counts within this distance: anywhere on the road drawn under the letter is near enough, but a straight
+// line is not, even across a small letter's turns. Where the stroke ends or turns back, the finger must come nearer.
+constexpr float kReach = 40;
 constexpr float kTipReach = 25;
 // The first target of a stroke lies near the cursor, and she must find it: a stroke starts on the letter, not beside
 // it.
