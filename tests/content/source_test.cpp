@@ -120,7 +120,6 @@ TEST(Worlds, EveryFileReadsTheDescriptionsInTheOrderOfTheirFolders) {
                                            "Prefabs/menus/W02R02 Dos 2 fox 0"));
 }
 
-
 // The road screen, the map card, the arrival and the last world's farewell call a world by one name.
 TEST(Worlds, CallEachWorldByTheNameItHasOnTheMap) {
     std::vector<Value> worlds;
@@ -138,10 +137,12 @@ TEST(Worlds, CallEachWorldByTheNameItHasOnTheMap) {
         std::string name = worlds[i]["name"].Text();
         name[0] = static_cast<char>(std::tolower(name[0]));
         SCOPED_TRACE(name);
-        EXPECT_EQ(named(worlds[i]["welcome"].Text(), "¡El mundo de "), name);
-        const std::string arrival = named(worlds[i]["story"]["destination"].Text(), "al mundo de ");
+        // "el otoño" is "del otoño" after "mundo".
+        name = name.starts_with("el ") ? "del " + name.substr(3) : "de " + name;
+        EXPECT_EQ(named(worlds[i]["welcome"].Text(), "¡El mundo "), name);
+        const std::string arrival = named(worlds[i]["story"]["destination"].Text(), "al mundo ");
         if (!arrival.empty()) EXPECT_EQ(arrival, name);
-        const std::string farewell = i == 0 ? "" : named(worlds[i - 1]["story"]["farewell"].Text(), "al mundo de ");
+        const std::string farewell = i == 0 ? "" : named(worlds[i - 1]["story"]["farewell"].Text(), "al mundo ");
         if (!farewell.empty()) EXPECT_EQ(farewell, name);
     }
 }
