@@ -172,7 +172,7 @@ TEST_F(TypedPoemTest, ReplayReadsThePoemAgainUntilTheBoxFaceOrReplayStopsIt) {
 TEST_F(TypedPoemTest, TheGapsOfThePaperBoatsAreItsBoxesWordsAndItsReading) {
     Pupil pupil = Begin("W07R03A11");
     const std::string gapped = pupil.At("PoemToFill/Text")->Get<RichText>()->text;
-    EXPECT_THAT(gapped, testing::HasSubstr("el <color=red>________</color>\n"));
+    EXPECT_THAT(gapped, testing::HasSubstr("va el <color=red>________</color> por el agua\n"));
     Strings words;
     for (const std::string name : {"Box1", "Box2", "Box3", "Box4"})
         words.push_back(pupil.At(name)->Get<InputTypingBoxWithSound>()->_DesiredString);
