@@ -75,6 +75,8 @@ TEST_F(Clips, SubtitlesHaveOneEventForEachShownWord) {
         {R"(say: "¡Toc-toc! {EE. UU.|estados unidos}")", {"¡Toc-<size=1>", "</size>toc!", "EE.", "UU."}},
         {R"(say: "La M suena", voice: "La mmm suena")", {"La", "M", "suena"}},
         {R"(sequence: [Di, 0.2, {syllable: rra}, {recording: cat}, {letter: Ñ}])", {"Di", "rra", "Ñ"}},
+        {R"(sequence: [la vocal, {syllable: "a,"}, 0.6, {syllable: a}, de abeja.])",
+         {"la", "vocal", "a,", "a", "de", "abeja."}},
     };
     for (const auto& [fields, expected] : cases) {
         EXPECT_EQ(Texts(ReadEvents(Make("{subtitle: true, " + fields + "}").at(2))), expected);
@@ -111,6 +113,8 @@ TEST_F(Clips, HeldAndRolledSoundsAreNotSpelledOut) {
     const auto length = [&](const std::string& clip) { return Length(DecodeAudio(Make(clip).at(0))); };
     EXPECT_EQ(length("rra"), length("ra"));
     EXPECT_EQ(length("¡Mmm!"), length("'[[mmmmmm]]!'"));
+    // A comma after a syllable is only shown.
+    EXPECT_EQ(DecodeAudio(Make(R"({syllable: "a,"})").at(0)), DecodeAudio(Make("{syllable: a}").at(0)));
 }
 
 TEST(Tunes, NotationGivesPitchesLengthsAndChords) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/prefab/prefab.h"
@@ -10,6 +11,10 @@ namespace {
 using nlohmann::json;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+std::filesystem::path WorldFile(int number) {
+    return std::filesystem::path(QUIMBOR_ROOT) / fmt::format("content/world{:02}/world.yaml", number);
+}
 
 const Scope kScope = Scope().WithAll(Value::Parse("{w: 10, mood: sad, tones: {dark: '#000'}, list: [a, b]}", "x.yaml"));
 
@@ -113,6 +118,33 @@ TEST(Worlds, EveryFileReadsTheDescriptionsInTheOrderOfTheirFolders) {
     }
     EXPECT_THAT(made, testing::ElementsAre("Prefabs/menus/W01R01 Uno 1 #BFE6F5 2", "Prefabs/menus/W02R01 Dos 2 fox 1",
                                            "Prefabs/menus/W02R02 Dos 2 fox 0"));
+}
+
+// The road screen, the map card, the arrival and the last world's farewell call a world by one name.
+TEST(Worlds, CallEachWorldByTheNameItHasOnTheMap) {
+    std::vector<Value> worlds;
+    for (int number = 1; std::filesystem::exists(WorldFile(number)); ++number) {
+        worlds.push_back(Value::Parse(ReadFile(WorldFile(number)), WorldFile(number).string()));
+    }
+    ASSERT_EQ(worlds.size(), 9u);
+    const auto named = [](std::string text, std::string_view before) {
+        const std::size_t at = text.find(before);
+        if (at == std::string::npos) return std::string();
+        text = text.substr(at + before.size());
+        return text.substr(0, text.find_first_of("!."));
+    };
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        std::string name = worlds[i]["name"].Text();
+        name[0] = static_cast<char>(std::tolower(name[0]));
+        SCOPED_TRACE(name);
+        // "el otoño" is "del otoño" after "mundo".
+        name = name.starts_with("el ") ? "del " + name.substr(3) : "de " + name;
+        EXPECT_EQ(named(worlds[i]["welcome"].Text(), "¡El mundo "), name);
+        const std::string arrival = named(worlds[i]["story"]["destination"].Text(), "al mundo ");
+        if (!arrival.empty()) EXPECT_EQ(arrival, name);
+        const std::string farewell = i == 0 ? "" : named(worlds[i - 1]["story"]["farewell"].Text(), "al mundo ");
+        if (!farewell.empty()) EXPECT_EQ(farewell, name);
+    }
 }
 
 }  // namespace

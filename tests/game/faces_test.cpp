@@ -155,5 +155,27 @@ TEST_F(FacesTest, AfterTwoMissesTheRightPortraitComesForwardAndTheOthersRise) {
     }
 }
 
+// The hint acts out the feeling in the voice of the child the question and the answer speak of.
+TEST_F(FacesTest, EachHintIsInTheVoiceOfTheChildAskedAbout) {
+    Pupil pupil = Open("W01R01A06", Pupil::Skill::Bad);
+    for (int miss = 0; miss < 16; ++miss) {
+        Await(pupil, Activity::GAME);
+        PlayerOf("W01R01A06").turn(pupil);
+    }
+    pupil.Wait(5);
+    std::string hint;
+    int answers = 0;
+    for (const HeardClip& clip : pupil.Heard()) {
+        const std::string file = clip.key.substr(clip.key.rfind('/') + 1);
+        if (file.starts_with("nina_") || file.starts_with("nino_")) hint = file;
+        for (const auto& [answer, child] : StringMap{{"Esta niña", "nina_"}, {"Este niño", "nino_"}}) {
+            if (!clip.words.starts_with(answer)) continue;
+            EXPECT_THAT(hint, testing::StartsWith(child)) << clip.words;
+            ++answers;
+        }
+    }
+    EXPECT_EQ(answers, 8);
+}
+
 }  // namespace
 }  // namespace quimbor

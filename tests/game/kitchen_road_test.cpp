@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/components/game_object_table.h"
 #include "engine/render/sprite.h"
 #include "game/game_fixture.h"
@@ -103,6 +105,28 @@ TEST_F(KitchenRoadTest, APieceLetGoAtOnceStillCounts) {
     pupil.Release();
     pupil.Wait(0.5);
     EXPECT_TRUE(pupil.At("scenegroupAct/Canasto/" + fruit)->Get<Sprite>()->visible);
+}
+
+// At rest, each item of the market's and the kitchen's stalls stands wholly on screen or wholly past its edge, and the
+// market's list stays clear of the crates.
+TEST_F(KitchenRoadTest, TheStallsShowOnlyWholeItemsAtRest) {
+    for (const auto& [slot, strip, y] : {std::tuple{"W03R02A01", "scenegroupAct/cestas", -330.0f},
+                                         std::tuple{"W03R02A02", "sceneGroupjuego/frutas", -64.0f}}) {
+        SCOPED_TRACE(slot);
+        Pupil pupil = OpenAtPlay(slot);
+        for (const float way : {0.0f, -300.0f, -300.0f, 300.0f}) {
+            if (way != 0) pupil.Swipe({-way / 2, y}, {way / 2, y}, 0.4);
+            pupil.Wait(2.5);
+            for (const Ref<Node>& item : pupil.At(strip)->Children()) {
+                const Rect box = item->Get<Sprite>()->WorldBounds().Flat();
+                const bool whole = box.min.x >= -640 && box.max.x <= 640, gone = box.max.x <= -640 || box.min.x >= 640;
+                EXPECT_TRUE(whole || gone) << item->name << " from " << box.min.x << " to " << box.max.x;
+                if (std::string_view(slot) == "W03R02A01") {
+                    EXPECT_FALSE(box.Overlaps(pupil.At("scenegroupAct/listado")->Get<Sprite>()->WorldBounds().Flat()));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

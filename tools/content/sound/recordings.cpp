@@ -99,8 +99,10 @@ Clip ReadLetter(const Value& letter) {
     return Voiced(letter, "alpha", lower);
 }
 
+// A mark after the syllable ("a,") is shown and not said.
 Clip ReadSyllable(const Value& syllable) {
-    const std::string lower = Lowered(syllable);
+    std::string lower = Lowered(syllable);
+    lower.erase(lower.find_last_not_of(",.;:!?") + 1);
     const auto sound = kSounds.find(lower);
     return Voiced(syllable, "syllab", sound == kSounds.end() ? lower : sound->second);
 }

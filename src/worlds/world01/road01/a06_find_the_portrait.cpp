@@ -9,36 +9,42 @@ namespace quimbor {
 namespace {
 
 struct RPW01R01A06 : ResourcePathsActivity {
+    // The child asked about, whose voice and hair the hint has: the question and the right portrait are a girl's or a
+    // boy's.
+    enum Child { kGirl, kBoy };
     struct Expression {
         std::string name, question, answerFile, hintClip;
+        Child child;
     };
 
     RPW01R01A06() {
         const RPWorld01 world;
+        // Where the world's voice for a feeling is the other child's, the activity has its own.
         expressions = {
-            {"Angry", "¿Quién está enojado?", "enojado", world.kidAngry},
-            {"Bored", "¿Quién está aburrida?", "aburrida", world.kidBored},
-            {"Crying", "¿Quién está llorando?", "llorando", world.kidCrying},
-            {"Disgust", "¿Quién tiene asco?", "asco", world.kidDisgust},
-            {"Happy", "¿Quién está contenta?", "contenta", world.kidHappy},
-            {"Scared", "¿Quién está asustada?", "asustada", world.kidScared},
-            {"Sleeping", "¿Quién está durmiendo?", "durmiendo", world.kidSleeping},
-            {"Surprised", "¿Quién está sorprendida?", "sorprendida", world.kidSurprised},
+            {"Angry", "¿Quién está enojado?", "enojado", audiosPath + "nino_enojado", kBoy},
+            {"Bored", "¿Quién está aburrida?", "aburrida", world.kidBored, kGirl},
+            {"Crying", "¿Quién está llorando?", "llorando", world.kidCrying, kGirl},
+            {"Disgust", "¿Quién tiene asco?", "asco", world.kidDisgust, kBoy},
+            {"Happy", "¿Quién está contenta?", "contenta", audiosPath + "nina_riendo", kGirl},
+            {"Scared", "¿Quién está asustada?", "asustada", audiosPath + "nina_asustada", kGirl},
+            {"Sleeping", "¿Quién está durmiendo?", "durmiendo", world.kidSleeping, kBoy},
+            {"Surprised", "¿Quién está sorprendida?", "sorprendida", audiosPath + "nina_asombrada", kGirl},
         };
 
         SetOpening("quimbor_is_sleeping_full", "instruction", "");
         AddClips({{"quibSnort", "quib_snorting"}, {"quibGoodOutro", "quib_good_outro_01"}});
         clips["hint"] = ResourcePathsGenerals::ladyHint;
         clips["sfxPop"] = world.sfxPop;
-        for (const auto& [name, question, answerFile, hintClip] : expressions) {
+        for (const auto& [name, question, answerFile, hintClip, child] : expressions) {
             AddClips({{"instruction_" + name, name}, {"answer_" + name, answerFile}});
             clips["hint_" + name] = hintClip;
         }
     }
 
     std::vector<Expression> expressions;
-    Strings hairStyles{"HairBowl", "HairBun",   "HairFro",    "HairPigtails",
-                       "HairPunk", "HairRasta", "HairShaggy", "HairShort"};
+    // The hair styles of girls and of boys.
+    std::array<Strings, 2> hairStyles{Strings{"HairBowl", "HairBun", "HairPigtails", "HairRasta", "HairShaggy"},
+                                      Strings{"HairFro", "HairPunk", "HairShort"}};
 };
 
 constexpr int kPortraits = 3;
@@ -143,7 +149,7 @@ private:
             portrait->SetFrame(column == _answer ? 0 : ++decoy);
             portrait->HidePortrait();
         }
-        HintFace()->SetHair(Random::Pick(Table().hairStyles));
+        HintFace()->SetHair(Random::Pick(Table().hairStyles.at(Asked().child)));
     }
 
     void Ask() {

@@ -108,7 +108,9 @@ private:
         frutas = Utils::ShuffleList(frutas);
         listadoFrutas = Utils::ShuffleList(listadoFrutas);
         for (int i = 0; i < std::ssize(listadoFrutas); ++i) {
-            bkg_listado->Children().at(i)->Get<RichText>()->text = txtListado.at(listadoFrutas.at(i));
+            const Ref<Node> line = bkg_listado->Children().at(i);
+            line->Get<RichText>()->text = txtListado.at(listadoFrutas.at(i));
+            line->Child("Picture")->Get<Sprite>()->SetSprite(listadoFrutas.at(i));
         }
 
         co_await OpenInstruction();
