@@ -458,6 +458,31 @@ TEST_F(RenderTest, AHeavyPictureNotDrawnForAWhileIsLetGoAndALightOneStays) {
     }
 }
 
+// Once another heavy picture comes to the card, one put away for a few seconds goes at once: the screen has moved on, as
+// to the next season, and the two would be held together. One put away for less stays.
+TEST_F(RenderTest, AHeavyPicturePutAwayIsLetGoSoonerWhenAnotherComes) {
+    const auto paint = [&](const std::string& name, uint8_t blue) {
+        Paint(name, [=](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), blue, 255}; }, 1800, 1200);
+    };
+    for (const auto& [seconds, letGo] : {std::pair{2, false}, {7, true}}) {
+        const std::string summerName = fmt::format("summer{}", seconds), autumnName = fmt::format("autumn{}", seconds);
+        paint(summerName, 0);
+        paint(autumnName, 0);
+        const Ref<Sprite> summer = Show(summerName);
+        const Bitmap first = Screen::Capture();
+        paint(summerName, 200);
+        summer->visible = false;
+        Screen::Capture();
+        Pass(seconds);
+        const Ref<Sprite> autumn = Show(autumnName);
+        Screen::Capture();
+        autumn->visible = false;
+        summer->visible = true;
+        EXPECT_EQ(!(Screen::Capture().Pixels() == first.Pixels()), letGo) << seconds;
+        summer->visible = false;
+    }
+}
+
 TEST_F(RenderTest, PicturesReadRowByRowAreThoseReadWhole) {
     Paint(
         "source", [](int x, int y) { return Pixel{uint8_t(x * 40), uint8_t(y * 50), uint8_t(x * y), uint8_t(x * 17)}; },

@@ -20,6 +20,9 @@ constexpr size_t kDesignLevel = 1;
 // go: coming back costs one decoding, and holding it costs megabytes. One that holds less stays with its scene: the
 // heads of a spinning wheel come back again and again, and each decoding is a slow frame.
 constexpr int64_t kLetGoAfterSteps = 15 * Time::kStepsPerSecond;
+// Sooner once another comes to the card: the screen has moved on (the next season, the next page), and the old one
+// would be held beside the one that took its place.
+constexpr int64_t kLetGoWhenAnotherComesAfterSteps = 5 * Time::kStepsPerSecond;
 constexpr size_t kLetGoFromBytes = 1 << 20;
 
 // A picture too large to share a sheet. These take most of the memory, so the card holds each only at the size at which
@@ -337,8 +340,9 @@ UploadedTexture& TextureStore::CopiesOf(const Texture& texture) {
 
 void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
     UploadedTexture& copies = *texture._uploaded;
-    if (IsLarge(texture) && BytesAhead(texture) >= kLetGoFromBytes && !std::exchange(copies.watched, true)) {
-        _large.push_back(texture._uploaded);
+    if (IsLarge(texture) && BytesAhead(texture) >= kLetGoFromBytes) {
+        LetGoUndrawnFor(kLetGoWhenAnotherComesAfterSteps);
+        if (!std::exchange(copies.watched, true)) _large.push_back(texture._uploaded);
     }
     try {
         if (!IsLarge(texture)) {
@@ -367,10 +371,13 @@ void TextureStore::UploadFile(const Texture& texture, size_t wantedLevel) {
 }
 
 void TextureStore::OnPhase(Phase phase) {
-    if (phase != Phase::EndOfStep || Time::Frame() % Time::kStepsPerSecond != 0) return;
-    std::erase_if(_large, [](const std::weak_ptr<UploadedTexture>& watched) {
+    if (phase == Phase::EndOfStep && Time::Frame() % Time::kStepsPerSecond == 0) LetGoUndrawnFor(kLetGoAfterSteps);
+}
+
+void TextureStore::LetGoUndrawnFor(int64_t steps) {
+    std::erase_if(_large, [steps](const std::weak_ptr<UploadedTexture>& watched) {
         const std::shared_ptr<UploadedTexture> copies = watched.lock();
-        if (copies && Time::Frame() - copies->lastDrawn < kLetGoAfterSteps) return false;
+        if (copies && Time::Frame() - copies->lastDrawn < steps) return false;
         if (copies) {
             copies->levels = {};
             copies->watched = false;

@@ -29,8 +29,8 @@ struct UploadedTexture {
 
 // Puts textures on the graphics card as they are needed. Small pictures share sheets, so that they are drawn in one
 // batch; a sheet goes when the last picture on it does. A large picture is held at the sizes it has been drawn at, for
-// as long as the texture lives (its scene, usually), or until it has not been drawn for a while: it is decoded again if
-// it comes back.
+// as long as the texture lives (its scene, usually), or until it has not been drawn for a while, the sooner when
+// another large one comes: it is decoded again if it comes back.
 class TextureStore : public Service {
 public:
     // Decodes a file's pixels on another thread from now on, so that they are ready when first drawn. For the game,
@@ -60,6 +60,7 @@ private:
 
     UploadedTexture& CopiesOf(const Texture& texture);
     void UploadFile(const Texture& texture, size_t wantedLevel);
+    void LetGoUndrawnFor(int64_t steps);
     void UploadChanges(const Texture& texture);
     Placement Pack(const Bitmap& bitmap);
     std::optional<glm::ivec2> FindRoom(int width, int height);
