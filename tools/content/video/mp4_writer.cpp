@@ -26,8 +26,9 @@ std::vector<std::string> PrepareCommand(const std::filesystem::path& folder, con
                     kVideoWidth, kVideoHeight, kFramesPerSecond));
     add(fmt::format("-f f32le -ar {} -ac 1 -i", kSampleRate));
     command.push_back(folder / "sound.raw");
-    // One thread: videos are made side by side, and the bytes then do not depend on the machine's cores.
-    add("-c:v libx264 -preset veryfast -tune animation -crf 25 -bf 2 -refs 1 -g 480 -threads 1 -colorspace smpte170m");
+    // One thread: videos are made side by side, and the bytes then do not depend on the machine's cores. No picture
+    // waits for a later one (no B frames) and one is referred to: the player then holds the fewest pictures at once.
+    add("-c:v libx264 -preset veryfast -tune animation -crf 25 -bf 0 -refs 1 -g 480 -threads 1 -colorspace smpte170m");
     add("-x264-params scenecut=0:b-adapt=0:weightp=0");
     add("-c:a aac -aac_coder fast -b:a 56k -movflags +faststart -fflags +bitexact");
     command.push_back(folder / "video.mp4");

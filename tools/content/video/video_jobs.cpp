@@ -63,7 +63,7 @@ std::vector<Job> PlanVideo(const Entry& entry, const Context& context) {
     const Storyboard board = ReadStoryboard(entry, context);
     return {{.where = entry.where,
              .outputs = {AssetFileName(entry.key, ".mp4"), AssetFileName(entry.key, ".words")},
-             .inputs = Hash({"video 3", kSoundVersion, board.hash}),
+             .inputs = Hash({"video 4", kSoundVersion, board.hash}),
              .make = [board] { return Film(board); },
              .slow = true}};
 }
