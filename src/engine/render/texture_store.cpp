@@ -127,21 +127,21 @@ Bitmap WithMargin(const Bitmap& inner) {
 }
 
 // A small picture gets all its levels at once, so that it can grow or shrink without being decoded again; a large one
-// only `wanted`.
+// only `wanted`. Each bitmap is moved into place: a list in braces would copy it.
 PreparedLevels PrepareLevels(const std::filesystem::path& file, glm::ivec2 size, size_t wanted) {
+    PreparedLevels prepared{.first = IsLarge(size.x, size.y) ? wanted : 0};
     if (IsLarge(size.x, size.y) && wanted > 0) {
         Bitmap bitmap = TwoThirds(file, size);
         for (size_t level = 1; level < wanted; ++level) bitmap = Halved(bitmap);
-        return {.first = wanted, .levels = {std::move(bitmap)}};
+        prepared.levels.push_back(std::move(bitmap));
+        return prepared;
     }
-    Bitmap bitmap = Premultiplied(Bitmap::ReadPng(file));
-    if (bitmap.Width() != size.x || bitmap.Height() != size.y) throw std::runtime_error("its size changed");
-    if (IsLarge(size.x, size.y)) return {.first = 0, .levels = {std::move(bitmap)}};
-    PreparedLevels prepared;
-    for (size_t level = 0; level < UploadedTexture::kLevels; ++level) {
-        if (level > 0) bitmap = Halved(bitmap);
-        prepared.levels.push_back(bitmap);
+    prepared.levels.push_back(Premultiplied(Bitmap::ReadPng(file)));
+    if (prepared.levels[0].Width() != size.x || prepared.levels[0].Height() != size.y) {
+        throw std::runtime_error("its size changed");
     }
+    if (IsLarge(size.x, size.y)) return prepared;
+    while (prepared.levels.size() < UploadedTexture::kLevels) prepared.levels.push_back(Halved(prepared.levels.back()));
     return prepared;
 }
 
