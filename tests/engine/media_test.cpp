@@ -235,6 +235,25 @@ TEST_F(MediaTest, AVideoShowsItsMomentWhetherDrawnEveryStepOrAfterAJump) {
     EXPECT_EQ(ShownColour(), 'r');
 }
 
+// The decoders bring in a hundred libraries: they are in memory only while a film is open, and come back for the next.
+TEST_F(MediaTest, TheDecodersAreInMemoryOnlyWhileAFilmIsOpen) {
+    const auto loaded = [] { return ReadFile("/proc/self/maps").find("/libavformat.so") != std::string::npos; };
+    const VideoClipRef film = Film();
+    player->clip = film;
+    player->Play();
+    EXPECT_EQ(ShownColour(), 'r');
+    EXPECT_TRUE(loaded());
+    Destroy(player->node);
+    EXPECT_TRUE(PassUntil([&] { return !loaded(); }, 10));
+
+    const Ref<VideoPlayer> next = Scene::Create("Next")->Add<VideoPlayer>();
+    next->clip = film;
+    next->Play();
+    Pass(2);
+    EXPECT_EQ(ShownColour(), 'g');
+    EXPECT_TRUE(loaded());
+}
+
 TEST_F(MediaTest, AVideoThatCannotBeDecodedIsReportedOnceAndStillEnds) {
     player->clip = Film();
     WriteFile(player->clip->Path(), "gone bad");

@@ -1,8 +1,9 @@
 #include "engine/audio/media_file.h"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
+
+#include "engine/audio/media_libraries.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -54,10 +55,7 @@ void Append(std::vector<int16_t>& samples, SwrContext& resampler, const AVFrame*
 }  // namespace
 
 MediaFile::MediaFile(const std::filesystem::path& path, Track track)
-    : _packet(av_packet_alloc()), _frame(av_frame_alloc()) {
-    static std::once_flag silenced;
-    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
-
+    : _libraries(HoldMediaLibraries()), _packet(av_packet_alloc()), _frame(av_frame_alloc()) {
     AVFormatContext* format = nullptr;
     Checked(avformat_open_input(&format, ("file:" + path.string()).c_str(), nullptr, nullptr));
     _format.reset(format);

@@ -41,6 +41,8 @@ private:
 
     void FeedDecoder();
 
+    // First, so that the libraries go after all that they made.
+    std::shared_ptr<void> _libraries;
     std::unique_ptr<AVFormatContext, Free> _format;
     std::unique_ptr<AVCodecContext, Free> _codec;
     std::unique_ptr<AVPacket, Free> _packet;

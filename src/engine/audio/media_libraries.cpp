@@ -1,11 +1,17 @@
-// The decoders of MP4 files and of sound tracks, loaded when the first such file is opened. They bring in a hundred
-// shared libraries (encoders, network protocols, picture formats) which cost some 20 MB and 30 ms at start, and most
-// children play for long stretches without a video. These functions stand for the libraries' own, which the game is
-// not linked with, and each finds its namesake on its first call.
+// The decoders of MP4 files and of sound tracks, loaded while such a file is open. They bring in a hundred shared
+// libraries (encoders, network protocols, picture formats) which cost some 20 MB and 30 ms to load, and most children
+// play for long stretches without a video. These functions stand for the libraries' own, which the game is not linked
+// with: each finds its namesake on its first call after the libraries are loaded.
 
+#include "engine/audio/media_libraries.h"
+
+#include <array>
+#include <atomic>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,41 +22,114 @@ extern "C" {
 
 namespace {
 
+using Libraries = std::array<void*, 3>;
+
 std::string Soname(std::string_view name, int major) {
     return fmt::format("lib{}.so.{}", name, major);
 }
 
-// Throws when a library or a function is missing, as when a file cannot be read.
+std::mutex& Gate() {
+    static std::mutex gate;
+    return gate;
+}
+
+// The libraries while they are held, for the next holder, and for finding functions.
+std::weak_ptr<Libraries>& Loaded() {
+    static std::weak_ptr<Libraries> loaded;
+    return loaded;
+}
+
+Libraries*& Current() {
+    static Libraries* current = nullptr;
+    return current;
+}
+
+// Where each function found so far keeps its address, forgotten when the libraries go.
+std::vector<std::atomic<void*>*>& FoundFunctions() {
+    static auto* const found = new std::vector<std::atomic<void*>*>;
+    return *found;
+}
+
+void Unload(Libraries* libraries) {
+    const std::lock_guard lock(Gate());
+    // A new holder may have loaded them again meanwhile, which keeps them in memory.
+    if (Current() == libraries) Current() = nullptr;
+    for (std::atomic<void*>* function : FoundFunctions()) function->store(nullptr);
+    for (void* library : *libraries) dlclose(library);
+    delete libraries;
+}
+
+// Throws when a function is missing, as when a file cannot be read.
 void* Find(const char* function) {
-    static void* const* const kLibraries = [] {
-        static void* opened[] = {
-            dlopen(Soname("avformat", LIBAVFORMAT_VERSION_MAJOR).c_str(), RTLD_NOW | RTLD_LOCAL),
-            dlopen(Soname("swresample", LIBSWRESAMPLE_VERSION_MAJOR).c_str(), RTLD_NOW | RTLD_LOCAL),
-            dlopen(Soname("swscale", LIBSWSCALE_VERSION_MAJOR).c_str(), RTLD_NOW | RTLD_LOCAL),
-        };
-        for (void* library : opened) {
-            if (!library) throw std::runtime_error(fmt::format("the video decoders are missing ({})", dlerror()));
-        }
-        return opened;
-    }();
-    for (size_t i = 0; i < 3; ++i) {
-        if (void* found = dlsym(kLibraries[i], function)) return found;
+    const std::lock_guard lock(Gate());
+    if (!Current()) throw std::logic_error(fmt::format("{} was called with the video decoders unloaded", function));
+    for (void* library : *Current()) {
+        if (void* found = dlsym(library, function)) return found;
     }
     throw std::runtime_error(fmt::format("the video decoders lack {}", function));
 }
 
+// One of the libraries' functions. Its holders all see the same libraries, so that any of them may find it.
+class Function {
+public:
+    explicit Function(const char* name) : _name(name) {
+        const std::lock_guard lock(Gate());
+        FoundFunctions().push_back(&_address);
+    }
+
+    void* Address() {
+        void* address = _address.load(std::memory_order_acquire);
+        if (!address) {
+            address = Find(_name);
+            _address.store(address, std::memory_order_release);
+        }
+        return address;
+    }
+
+private:
+    const char* _name;
+    std::atomic<void*> _address = nullptr;
+};
+
 }  // namespace
 
-// The library's function of the same name, found once.
-#define QUIMBOR_REAL(name)                                                   \
-    static const auto real = reinterpret_cast<decltype(&name)>(Find(#name)); \
-    return real
+std::shared_ptr<void> quimbor::HoldMediaLibraries() {
+    const std::lock_guard lock(Gate());
+    if (std::shared_ptr<Libraries> libraries = Loaded().lock()) return libraries;
+    const Libraries opened{
+        dlopen(Soname("avformat", LIBAVFORMAT_VERSION_MAJOR).c_str(), RTLD_NOW | RTLD_LOCAL),
+        dlopen(Soname("swresample", LIBSWRESAMPLE_VERSION_MAJOR).c_str(), RTLD_NOW | RTLD_LOCAL),
+        dlopen(Soname("swscale", LIBSWSCALE_VERSION_MAJOR).c_str(), RTLD_NOW | RTLD_LOCAL),
+    };
+    if (std::ranges::find(opened, nullptr) != opened.end()) {
+        const char* error = dlerror();
+        const std::string reason = error ? error : "unknown";
+        for (void* library : opened) {
+            if (library) dlclose(library);
+        }
+        throw std::runtime_error(fmt::format("the video decoders are missing ({})", reason));
+    }
+    // These keep what they set up when loaded only where unloading would lose it, so they stay.
+    for (const char* keeper : {"libpixman-1.so.0", "libgomp.so.1"}) {
+        if (void* kept = dlopen(keeper, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(kept);
+    }
+    // Each loading starts with the libraries' own defaults, which write to the terminal.
+    if (auto* setLevel = reinterpret_cast<decltype(&av_log_set_level)>(dlsym(opened[0], "av_log_set_level"))) {
+        setLevel(AV_LOG_QUIET);
+    }
+    std::shared_ptr<Libraries> libraries(new Libraries(opened), Unload);
+    Loaded() = libraries;
+    Current() = libraries.get();
+    return libraries;
+}
+
+// The library's function of the same name, for a holder of the libraries.
+#define QUIMBOR_REAL(name)           \
+    static Function function(#name); \
+    return reinterpret_cast<decltype(&name)>(function.Address())
 
 extern "C" {
 
-void av_log_set_level(int level) {
-    QUIMBOR_REAL(av_log_set_level)(level);
-}
 int av_strerror(int error, char* text, size_t size) {
     QUIMBOR_REAL(av_strerror)(error, text, size);
 }
