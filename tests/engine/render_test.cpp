@@ -458,8 +458,8 @@ TEST_F(RenderTest, AHeavyPictureNotDrawnForAWhileIsLetGoAndALightOneStays) {
     }
 }
 
-// Once another heavy picture comes to the card, one put away for a few seconds goes at once: the screen has moved on, as
-// to the next season, and the two would be held together. One put away for less stays.
+// Once another heavy picture comes to the card, one put away for a few seconds goes at once: the screen has moved on,
+// as to the next season, and the two would be held together. One put away for less stays.
 TEST_F(RenderTest, AHeavyPicturePutAwayIsLetGoSoonerWhenAnotherComes) {
     const auto paint = [&](const std::string& name, uint8_t blue) {
         Paint(name, [=](int x, int y) { return Pixel{uint8_t(x), uint8_t(y), blue, 255}; }, 1800, 1200);
