@@ -39,11 +39,6 @@ std::weak_ptr<Libraries>& Loaded() {
     return loaded;
 }
 
-Libraries*& Current() {
-    static Libraries* current = nullptr;
-    return current;
-}
-
 // Where each function found so far keeps its address, forgotten when the libraries go.
 std::vector<std::atomic<void*>*>& FoundFunctions() {
     static auto* const found = new std::vector<std::atomic<void*>*>;
@@ -52,18 +47,21 @@ std::vector<std::atomic<void*>*>& FoundFunctions() {
 
 void Unload(Libraries* libraries) {
     const std::lock_guard lock(Gate());
-    // A new holder may have loaded them again meanwhile, which keeps them in memory.
-    if (Current() == libraries) Current() = nullptr;
     for (std::atomic<void*>* function : FoundFunctions()) function->store(nullptr);
     for (void* library : *libraries) dlclose(library);
     delete libraries;
 }
 
-// Throws when a function is missing, as when a file cannot be read.
+// Throws when a function is missing, as when a file cannot be read. Taken outside the gate, so that a last holder
+// going meanwhile unloads them without waiting for it.
 void* Find(const char* function) {
-    const std::lock_guard lock(Gate());
-    if (!Current()) throw std::logic_error(fmt::format("{} was called with the video decoders unloaded", function));
-    for (void* library : *Current()) {
+    std::shared_ptr<Libraries> libraries;
+    {
+        const std::lock_guard lock(Gate());
+        libraries = Loaded().lock();
+    }
+    if (!libraries) throw std::logic_error(fmt::format("{} was called with the video decoders unloaded", function));
+    for (void* library : *libraries) {
         if (void* found = dlsym(library, function)) return found;
     }
     throw std::runtime_error(fmt::format("the video decoders lack {}", function));
@@ -119,7 +117,6 @@ std::shared_ptr<void> quimbor::HoldMediaLibraries() {
     }
     std::shared_ptr<Libraries> libraries(new Libraries(opened), Unload);
     Loaded() = libraries;
-    Current() = libraries.get();
     return libraries;
 }
 
