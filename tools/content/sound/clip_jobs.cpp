@@ -44,7 +44,7 @@ std::vector<Job> PlanClip(const Entry& entry, const Context& context) {
     const std::optional<std::string> subtitle = SubtitleKey(entry);
     Job job{.where = entry.where,
             .outputs = {AssetFileName(key, ".mp3"), AssetFileName(key, ".words")},
-            .inputs = Hash({"clip", kSoundVersion, clip.hash, subtitle ? "subtitled" : ""}),
+            .inputs = Hash({"clip", kSoundVersion, "words 2", clip.hash, subtitle ? "subtitled" : ""}),
             .make = [clip, subtitle] { return MakeFiles(clip, subtitle.has_value()); }};
     if (subtitle) job.outputs.push_back(AssetFileName(*subtitle, ".txt"));
     return {job};
