@@ -25,7 +25,6 @@ public:
 protected:
     Routine<> LoadGameObjectsScripts() override;
     void EnableInteractions(bool enable) override;
-    void OnInstructionButton() override;
 
     // Loads the current letter's clips and trace object, and shuffles its words.
     virtual void LoadCharacterSpritesAudiosPrefabs();
@@ -105,9 +104,6 @@ protected:
 
 private:
     void WireBoard();
-    // The mascot's button while the ship waits to be touched.
-    void OnShipIntroInstruction();
-    Routine<> PressShipInstruction();
     Strings& ShipWords() const { return Letters().wordsByCharacter.at(Letter()); }
 
     RoutineHandle _sequence;
