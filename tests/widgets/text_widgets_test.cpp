@@ -38,9 +38,11 @@ protected:
     Ref<TapLog> log;
 };
 
+// A tap on the blank is for the letter nearest it.
 TEST_F(TextWidgetTest, ASelectorReportsAnyVisibleCharacterFromTheFirstOn) {
     On<ITMPCharacterSelector>("Ñu é", "targetGameObject: ., callback: Right");
-    EXPECT_EQ(TapAll({0, 2, 3}), "Ñ é ");
+    EXPECT_EQ(TapAll({0, 1, 3}), "Ñ u é ");
+    EXPECT_THAT(TapAll({2}), testing::AnyOf("u ", "é "));
 }
 
 TEST_F(TextWidgetTest, TheVowelBannerAnswersFromItsParallelTextAndNotInItsGaps) {
