@@ -35,7 +35,8 @@ RPPlayWithCharacter::RPPlayWithCharacter() {
     RestoreInstruction();
 
     const std::string folder = audiosCharacterPath + "Generals/";
-    clips = {{"shipIntroPressNext", folder + "shipintropressnext"},
+    clips = {{"shipIntroTouchShip", folder + "shipintrotouchship"},
+             {"shipIntroPressNext", folder + "shipintropressnext"},
              {"shipAllWords", folder + "sontodaslaspalabrasbarco"},
              {"traceNowYou", folder + "ahoraescribelatu"},
              {"pressButtonsContinuePlaying", folder + "tocabotonessiguejugando"},
@@ -118,7 +119,7 @@ void RPPlayWithVowels::SetWords() {
 void RPPlayWithVowels::SetSongs() {
     karaokeText = {
         {"a", "_a, _a, _a... mi _abejita ya no _está,\nyo no _sé _si volverá\n_o nunca _regresará, _a, _a."},
-        {"e", "_e, _e, _e... _un _elefante _encontré,\n _ríe y _baila _a _la _vez,\n y _con _él yo _jugaré, _e, _e."},
+        {"e", "_e, _e, _e... _un _elefante _encontré,\n _ríe y _baila _como _usted,\n y _con _él yo _jugaré, _e, _e."},
         {"i", "_i, _i, _i... _una _iguana _conocí,\nme _asusté _cuando _la vi,\n_pero _después me _reí, _i, _i."},
         {"o", "_o, _o, _o, _una _oveja me _siguió\ny _su _lana me _entregó,\n_ella _sola me _la _dio, _o, _o."},
         {"u", "_u, _u, _u, _una _urraca _eres _tú,\n_te _escogimos _al _tuntún\n_para _ir _al Guillatún, _u, _u."},

@@ -150,9 +150,25 @@ Routine<> PlayWithCharacter::ShipIntroSequence() {
     _currentIndex = 0;
     _characterBoard->ShowLeftSquareCharacterVariation(true, _currentCharacter.size() > 1);
     _characterBoard->ShowRightSquareShipAnimation(true);
-    // The bubble's clip says that the ship has come and that a touch unloads it.
     co_await Instruct("ship", "shipIntro");
+    co_await Say("shipIntroTouchShip");
     OpenTurn();
+}
+
+void PlayWithCharacter::OnInstructionButton() {
+    if (_state == GAME && _characterBoard->ShipWaiting()) OnShipIntroInstruction();
+}
+
+void PlayWithCharacter::OnShipIntroInstruction() {
+    _cRoutine.Stop();
+    _cRoutine = StartRoutine(PressShipInstruction());
+}
+
+// The bubble's clip only tells that the ship has come.
+Routine<> PlayWithCharacter::PressShipInstruction() {
+    co_await Until(Utils::LiveAudios);
+    co_await Silence();
+    Play("shipIntroTouchShip");
 }
 
 void PlayWithCharacter::OnNextButton() {

@@ -25,6 +25,7 @@ public:
 protected:
     Routine<> LoadGameObjectsScripts() override;
     void EnableInteractions(bool enable) override;
+    void OnInstructionButton() override;
 
     // Loads the current letter's clips and trace object, and shuffles its words.
     virtual void LoadCharacterSpritesAudiosPrefabs();
@@ -104,6 +105,9 @@ protected:
 
 private:
     void WireBoard();
+    // The mascot's button while the ship waits to be touched.
+    void OnShipIntroInstruction();
+    Routine<> PressShipInstruction();
     Strings& ShipWords() const { return Letters().wordsByCharacter.at(Letter()); }
 
     RoutineHandle _sequence;
