@@ -113,6 +113,9 @@ TEST(Backup, ACopyTakenWhileSixDevicesUploadEndsAndHoldsEveryAcknowledgedResult)
     for (int device = 1; device <= kDevices; ++device) {
         devices.push_back(std::make_unique<Uploads>(school, listener.Port(), device * kNumbersEach));
         devices.back()->batch = 5;
+        // The HTTP library builds a table on the first request it reads, behind a guard that ThreadSanitizer cannot
+        // see in the uninstrumented library: the first is answered before the others come.
+        if (device == 1) ASSERT_TRUE(devices.back()->AwaitMoreThan(0));
     }
     for (const auto& device : devices) ASSERT_TRUE(device->AwaitMoreThan(100));
     std::vector<int> before;
