@@ -161,6 +161,8 @@ private:
     // More crates lie past the edge than show: the stall glides to its far end and back while she is told to slide it.
     Routine<> ShowTheSwipe() {
         const std::vector<Ref<Node>> crates = cestas->Children();
+        // Until then the stall is still gliding to its own first place.
+        co_await Until([this] { return Stall()->ready(); });
         Stall()->BringIntoView({crates.back()});
         co_await Say("desliza");
         Stall()->BringIntoView({crates.front()});
