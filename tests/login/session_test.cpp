@@ -65,6 +65,7 @@ TEST_F(SessionTest, ALostReplyRepeatsTheUploadAndALateResultStays) {
     EXPECT_EQ(Manager()->WaitingResults().size(), 1u);
 
     StartServer();
+    EXPECT_TRUE(PassUntil([] { return Manager()->WaitingResults().empty(); }, 12)) << "sent again";
     Finish(MW01R01A01, 9);
     Manager()->LogOff();
     EXPECT_TRUE(Manager()->IsUserLoggedIn()) << "an upload is running";
@@ -104,6 +105,31 @@ TEST_F(SessionTest, ALongQueueGoesInBatchesTenSecondsApart) {
     EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 1000; }, 3));
     EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 1200; }, 12));
     EXPECT_EQ(Manager()->WaitingResults().size(), 0u);
+}
+
+// The last result of a lesson, played within ten seconds of the one before, such as a letter board's own after its
+// modes.
+TEST_F(SessionTest, AResultGoesUpWithinAMinuteWithNothingMorePlayedAndAsThePupilLeaves) {
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    Finish(MW01R01A00, 16);
+    Finish(MW01R01A01, 12, 1);
+    Step(2);
+    EXPECT_EQ(StoredResults().size(), 1u);
+    EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 2; }, 60));
+
+    Finish(MW01R01A02, 10, 1);
+    Manager()->LogOff();
+    Step(2);
+    EXPECT_EQ(StoredResults().size(), 3u) << "sent as she logged off";
+
+    ASSERT_TRUE(LogIn("ana", "-rana-"));
+    Finish(MW01R01A03, 9, 1);
+    Step(2);
+    Engine::Current().RequestQuit();
+    engine.reset();
+    EXPECT_EQ(StoredResults().size(), 4u) << "sent as the game closed";
+    Restart();
+    EXPECT_THAT(Manager()->WaitingResults(), IsEmpty());
 }
 
 TEST_F(SessionTest, EveryResultIsOnTheDiskAtOnceAndAnUnreadableQueueIsKept) {
