@@ -107,27 +107,32 @@ TEST_F(SessionTest, ALongQueueGoesInBatchesTenSecondsApart) {
     EXPECT_EQ(Manager()->WaitingResults().size(), 0u);
 }
 
-// The last result of a lesson, played within ten seconds of the one before, such as a letter board's own after its
-// modes.
+// The last result of a lesson, played within ten seconds of the upload before it, such as a letter board's own after
+// its modes': it goes up as the pupil logs off, within a minute with nothing more played, or as the game closes.
 TEST_F(SessionTest, AResultGoesUpWithinAMinuteWithNothingMorePlayedAndAsThePupilLeaves) {
-    ASSERT_TRUE(LogIn("ana", "-rana-"));
-    Finish(MW01R01A00, 16);
-    Finish(MW01R01A01, 12, 1);
+    // Each login's own upload is then over ten seconds after the one before.
+    const auto logInAfterAWhile = [this] {
+        Pass(11);
+        ASSERT_TRUE(LogIn("ana", "-rana-"));
+    };
+    logInAfterAWhile();
+    Finish(MW01R01A00, 16, 1);
     Step(2);
-    EXPECT_EQ(StoredResults().size(), 1u);
-    EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 2; }, 60));
-
-    Finish(MW01R01A02, 10, 1);
+    EXPECT_THAT(StoredResults(), IsEmpty());
     Manager()->LogOff();
     Step(2);
-    EXPECT_EQ(StoredResults().size(), 3u) << "sent as she logged off";
+    EXPECT_EQ(StoredResults().size(), 1u) << "sent as she logged off";
 
-    ASSERT_TRUE(LogIn("ana", "-rana-"));
-    Finish(MW01R01A03, 9, 1);
+    logInAfterAWhile();
+    Finish(MW01R01A01, 12, 1);
+    EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 2; }, 60));
+
+    logInAfterAWhile();
+    Finish(MW01R01A02, 10, 1);
     Step(2);
     Engine::Current().RequestQuit();
     engine.reset();
-    EXPECT_EQ(StoredResults().size(), 4u) << "sent as the game closed";
+    EXPECT_EQ(StoredResults().size(), 3u) << "sent as the game closed";
     Restart();
     EXPECT_THAT(Manager()->WaitingResults(), IsEmpty());
 }
