@@ -10,6 +10,8 @@ namespace quimbor {
 namespace {
 
 constexpr double kSecondsBetweenUploads = 10;
+// A server that cannot be reached is not asked again at once, unless someone asks.
+constexpr double kSecondsAfterAFailedUpload = 30;
 // Well within what the server takes in one request.
 constexpr size_t kResultsPerUpload = 500;
 // Well within the minute that the server makes a pupil wait at most after wrong animals.
@@ -173,6 +175,7 @@ Routine<> SessionManager::SendWhatWaits() {
         if (_loginToRetry && Time::RealNow() > _lastLoginRetry + kSecondsBetweenLoginRetries) co_await LogInAgain();
         // The sequence after an online login sends them in its own time.
         if (_isTareasDespuesDeLoginOnlineRunning || !_theToken || WaitingResults().empty()) continue;
+        if (_lastUploadFailed && Time::RealNow() <= _lastUploadTime + kSecondsAfterAFailedUpload) continue;
         co_await EnviarResultadosEjerciciosHaciaServer();
     }
 }
@@ -200,7 +203,8 @@ void SessionManager::TakeUploadReply(const HttpResponse& reply, size_t sent, con
     // A token that the server turned down is forgotten only if it is still the one in use.
     std::optional<TheToken> used = token;
     const bool stillInUse = _theToken && _theToken->access_token == token.access_token;
-    if (!Succeeded(reply, stillInUse ? _theToken : used)) return;
+    _lastUploadFailed = !Succeeded(reply, stillInUse ? _theToken : used);
+    if (_lastUploadFailed) return;
     if (ParseUploadReply(reply.body) == static_cast<int>(sent)) {
         // Sending a refused result again would not help, so it goes with the rest.
         for (const auto& [index, reason] : ParseRefusedResults(reply.body)) {

@@ -102,6 +102,7 @@ private:
     double _lastLoginRetry = 0;
     std::optional<ResultQueue> _waitingResults;
     double _lastUploadTime = 0;
+    bool _lastUploadFailed = false;
     RunningFlag _isLogInUserCorrutinaRunning;
     RunningFlag _isTareasDespuesDeLoginOnlineRunning;
 };

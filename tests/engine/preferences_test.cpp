@@ -2,10 +2,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "engine/damaged_preferences.h"
 #include "engine/log.h"
 #include "engine/platform/preferences_file.h"
-#include "support/database.h"
-#include "support/files.h"
 
 namespace quimbor {
 namespace {
@@ -91,16 +90,7 @@ TEST_F(PreferencesTest, ADamagedPageIsSetAsideWhenFoundAndNothingInHandIsLost) {
             for (int key = 0; key < 40; ++key) first.Set(fmt::format("key{:02}", key), std::to_string(key));
             first.Set("filler", filler);
         }
-        std::string bytes = ReadFile(file);
-        const size_t page = [&] {
-            if (!inTheIndex) return bytes.find(filler) / 4096;
-            Statement root = Database(file).Query(
-                "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_preferences_1'");
-            return root.Next() ? static_cast<size_t>(root.Integer(0)) - 1 : 0;
-        }();
-        ASSERT_GT(page, 0u);
-        bytes.replace(page * 4096, 4096, std::string(4096, '\xff'));
-        WriteFile(file, bytes);
+        DamagePreferencesPage(file, inTheIndex, filler);
 
         {
             PreferencesFile damaged(data.Path());

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "engine/damaged_preferences.h"
 #include "engine/input/button.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
@@ -251,17 +252,7 @@ TEST_F(LoginScreenTest, ADamagedFileOfPreferencesIsNamedAndLosesNoResult) {
         Preferences::SetString("a-filler", filler);
         Finish(MW02R01A01, 16);
         engine.reset();
-        const auto file = dataFolder.Path() / "preferences.db";
-        std::string bytes = ReadFile(file);
-        const size_t page = [&] {
-            if (!inTheIndex) return bytes.find(filler) / 4096;
-            Statement root = Database(file).Query(
-                "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_preferences_1'");
-            return root.Next() ? static_cast<size_t>(root.Integer(0)) - 1 : 0;
-        }();
-        ASSERT_GT(page, 0u);
-        bytes.replace(page * 4096, 4096, std::string(4096, '\xff'));
-        WriteFile(file, bytes);
+        DamagePreferencesPage(dataFolder.Path() / "preferences.db", inTheIndex, filler);
 
         Restart();
         const std::string notice = TeacherNotice();

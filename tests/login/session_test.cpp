@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/string_cipher.h"
+#include "engine/damaged_preferences.h"
 #include "engine/platform/preferences.h"
 #include "login/admin_sesion.h"
 #include "login/school_fixture.h"
@@ -181,11 +182,7 @@ TEST_F(SessionTest, WaitingResultsOutliveADamagedFileOfPreferences) {
     Finish(MW01R01A00, 16);
     Finish(*CodeOfSlot("W09R03A04"), 12);
     engine.reset();
-    const std::filesystem::path file = dataFolder.Path() / "preferences.db";
-    std::string bytes = ReadFile(file);
-    const size_t page = bytes.find(filler) / 4096 * 4096;
-    bytes.replace(page, 4096, std::string(4096, '\xff'));
-    WriteFile(file, bytes);
+    DamagePreferencesPage(dataFolder.Path() / "preferences.db", false, filler);
 
     StartServer();
     Restart();
