@@ -185,8 +185,12 @@ Routine<> SessionManager::LogInAgain() {
     const Credentials tried = *_loginToRetry;
     const HttpResponse reply = co_await Http::Send(LoginRequest(Cliente(), tried.username, tried.password));
     if (!IsUserLoggedIn() || _loginToRetry != tried) co_return;
-    _theToken = TheToken::From(reply);
-    if (_theToken || IsRefusal(reply)) _loginToRetry.reset();
+    if (auto token = TheToken::From(reply)) {
+        _theToken = std::move(token);
+        _loginToRetry.reset();
+    } else if (IsRefusal(reply)) {
+        _loginToRetry.reset();
+    }
 }
 
 // One batch, under the token of the pupil who was logged in as it left.
