@@ -35,7 +35,7 @@ private:
     std::vector<AudioClipRef> _welcomeAudioClips;
     float _welcomeDelay = 3;
     // The islands on the map, and how far apart they lie; the map's scene gives both.
-    int activeWorlds = kWorldDescriptions.size();
+    int activeWorlds = static_cast<int>(kWorldDescriptions.size());
     float _padding = 400;
 
     Ref<Node> _worlds, _worldRect;

@@ -62,7 +62,7 @@ TEST(ActivityCodes, TheFirstReleasesCodesKeepTheirValuesAndSlots) {
 
     // Every other slot on a road sends under its own name, and each mode of a letter board under one of its own.
     const auto boards = std::ranges::count_if(kActivityDescriptions, &ActivityDescription::modes);
-    EXPECT_EQ(ActivityCodes().size(), kActivityDescriptions.size() + 4 * boards);
+    EXPECT_EQ(ActivityCodes().size(), kActivityDescriptions.size() + 4 * static_cast<size_t>(boards));
     for (size_t at = value; at < ActivityCodes().size(); ++at) {
         const ActivityCode& code = ActivityCodes()[at];
         EXPECT_EQ(code.name, code.slot);
@@ -82,7 +82,8 @@ TEST(Converter, EveryActivityAndKeyComesBack) {
     for (const ActivityCode& code : ActivityCodes()) {
         if (code.mode == 0) EXPECT_EQ(table.at(code.slot), 3) << code.slot;
     }
-    for (const WorldDescription& world : kWorldDescriptions) EXPECT_EQ(table.at("W" + std::string(world.id) + "Keys"), 3);
+    for (const WorldDescription& world : kWorldDescriptions)
+        EXPECT_EQ(table.at("W" + std::string(world.id) + "Keys"), 3);
     EXPECT_EQ(table.at("total"), 3 * static_cast<int>(kActivityDescriptions.size()));
 }
 

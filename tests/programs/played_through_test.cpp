@@ -8,7 +8,6 @@
 #include "players/player.h"
 #include "programs/real_school.h"
 #include "support/activity_codes.h"
-#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -17,12 +16,7 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Strings = std::vector<std::string>;
 
-// Every world, as its description names it.
-const Strings kWorlds = [] {
-    Strings worlds;
-    for (const WorldDescription& world : kWorldDescriptions) worlds.emplace_back(world.id);
-    return worlds;
-}();
+const Strings kWorlds = MenuNavigation::Worlds();
 
 // A result as the server stores it.
 std::string RowOf(const ResultadoEjercicioActividad& result) {
