@@ -65,8 +65,8 @@ TEST(ActivityCodes, TheFirstReleasesCodesKeepTheirValuesAndSlots) {
     EXPECT_EQ(ActivityCodes().size(), kActivityDescriptions.size() + 4 * static_cast<size_t>(boards));
     for (size_t at = value; at < ActivityCodes().size(); ++at) {
         const ActivityCode& code = ActivityCodes()[at];
-        EXPECT_EQ(code.name, code.slot);
-        EXPECT_EQ(NameOf(CodeOfSlot(code.slot).value()), code.name);
+        EXPECT_EQ(code.name, code.mode == 0 ? code.slot : fmt::format("{}P{:02}", code.slot, code.mode));
+        if (code.mode == 0) EXPECT_EQ(NameOf(CodeOfSlot(code.slot).value()), code.name);
     }
     EXPECT_EQ(NameOf(CodeOfSlot("W01R01A06").value()), "MW01R01A04");
     EXPECT_EQ(FindActivityCode("MW02R02A00P03")->title, "Tablero de la a: canción");
