@@ -66,8 +66,13 @@ TEST(ActivityCodes, TheFirstReleasesCodesKeepTheirValuesAndSlots) {
     for (size_t at = value; at < ActivityCodes().size(); ++at) {
         const ActivityCode& code = ActivityCodes()[at];
         EXPECT_EQ(code.name, code.mode == 0 ? code.slot : fmt::format("{}P{:02}", code.slot, code.mode));
-        if (code.mode == 0) EXPECT_EQ(NameOf(CodeOfSlot(code.slot).value()), code.name);
     }
+    // A board finds its modes' codes by its slot, those of the first release too.
+    for (const ActivityCode& code : ActivityCodes()) {
+        EXPECT_EQ(NameOf(CodeOfSlot(code.slot, code.mode).value()), code.name);
+    }
+    EXPECT_EQ(NameOf(CodeOfSlot("W07R03A00", 4).value()), "MW05R02A00P04");
+    EXPECT_EQ(CodeOfSlot("W07R03A01", 1), std::nullopt);
     EXPECT_EQ(NameOf(CodeOfSlot("W01R01A06").value()), "MW01R01A04");
     EXPECT_EQ(FindActivityCode("MW02R02A00P03")->title, "Tablero de la a: canción");
     EXPECT_EQ(CodeOfSlot("W03R03A00M"), std::nullopt);
