@@ -42,9 +42,9 @@ std::optional<std::string> SaveKeyOf(CodigoActividadKVT code) {
     return found == translatedRoute.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<CodigoActividadKVT> CodeOfSlot(std::string_view slot) {
+std::optional<CodigoActividadKVT> CodeOfSlot(std::string_view slot, int mode) {
     for (const ActivityCode& code : ActivityCodes()) {
-        if (code.slot == slot && code.mode == 0) return ValueOf(code);
+        if (code.slot == slot && code.mode == mode) return ValueOf(code);
     }
     return std::nullopt;
 }

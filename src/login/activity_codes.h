@@ -37,7 +37,8 @@ std::optional<CodigoActividadKVT> ParseActivityCode(std::string_view name);
 
 // Where the progress record keeps that activity's stars, such as "W06R02A02". A letter activity's modes have no key.
 std::optional<std::string> SaveKeyOf(CodigoActividadKVT code);
-// The code of a slot's own result; none for a slot on no road.
-std::optional<CodigoActividadKVT> CodeOfSlot(std::string_view slot);
+// The code of a slot's own result, or of its letter board's mode 1 to 4; none for a slot on no road, or a mode that
+// its description does not list.
+std::optional<CodigoActividadKVT> CodeOfSlot(std::string_view slot, int mode = 0);
 
 }  // namespace quimbor

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "login/activity_codes.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -13,41 +14,29 @@ struct Road {
     int starsForKey;
 };
 
-// Worlds 1 to 9, each with its three roads or none.
-using Worlds = std::vector<std::vector<Road>>;
-using Scores = std::map<std::string, int>;
-
-// Every road: how many activities it has, and the stars that its key takes in the game.
-Worlds CreateFilterCheckData() {
-    const std::vector<Road> shortKeys{{4, 8}, {4, 8}, {12, 8}};
-    const std::vector<Road> longKey{{4, 8}, {4, 8}, {12, 24}};
-    return {
-        {{7, 10}, {5, 8}, {6, 10}},
-        {{5, 8}, {5, 8}, {4, 8}},
-        shortKeys,
-        longKey,
-        longKey,
-        shortKeys,
-        shortKeys,
-        shortKeys,
-        {{7, 14}, {7, 14}, {5, 10}},
-    };
-}
-
-const std::vector<Road> kLongLetterRoad{{4, 8}, {4, 8}, {12, 24}};
-const Worlds kEarlierWorlds{
-    {{7, 14}, {5, 10}, {6, 12}},
-    {{5, 10}, {5, 10}, {4, 8}},
-    kLongLetterRoad,
-    kLongLetterRoad,
-    kLongLetterRoad,
-    kLongLetterRoad,
-    kLongLetterRoad,
-    kLongLetterRoad,
-    {{7, 14}, {7, 14}, {5, 10}},
+struct World {
+    // "W03"
+    std::string key;
+    std::vector<Road> roads;
 };
 
-const Worlds kCodedRoads = CreateFilterCheckData();
+using Worlds = std::vector<World>;
+using Scores = std::map<std::string, int>;
+
+// Every road of every world that a description gives: how many activities it has, and the stars that its key takes.
+Worlds CreateFilterCheckData(int (*starsForKey)(const RoadDescription&)) {
+    Worlds worlds;
+    for (const WorldDescription& world : kWorldDescriptions) {
+        World& described = worlds.emplace_back(World{fmt::format("W{}", world.id), {}});
+        for (const RoadDescription& road : world.roads) described.roads.push_back({road.activities, starsForKey(road)});
+    }
+    return worlds;
+}
+
+// The road's key slot takes two stars for each activity that counts from the outset, as it does in the game.
+const Worlds kCodedRoads = CreateFilterCheckData([](const RoadDescription& road) { return 2 * road.Counted(); });
+// The earlier session manager's keys took two for every activity of the road.
+const Worlds kEarlierWorlds = CreateFilterCheckData([](const RoadDescription& road) { return 2 * road.activities; });
 
 constexpr int kNotStarted = -1;
 
@@ -77,14 +66,12 @@ int CalculateAndReturnTotalStarScore(const std::string& worldKey, int number, Ro
 // The stars of every activity, road and world, their total, and the keys won.
 ConvertedStars PostProcessConvertedScores(const Worlds& worlds, const Scores& best) {
     ConvertedStars table{{"total", 0}};
-    int worldNumber = 0;
-    for (const std::vector<Road>& roads : worlds) {
-        const std::string worldKey = fmt::format("W{:02}", ++worldNumber);
+    for (const World& world : worlds) {
         int stars = 0;
         int roadNumber = 0;
-        for (const Road& road : roads)
-            stars += CalculateAndReturnTotalStarScore(worldKey, ++roadNumber, road, best, table);
-        table[worldKey] = stars > 0 ? stars : kNotStarted;
+        for (const Road& road : world.roads)
+            stars += CalculateAndReturnTotalStarScore(world.key, ++roadNumber, road, best, table);
+        table[world.key] = stars > 0 ? stars : kNotStarted;
         table["total"] += stars;
     }
     return table;

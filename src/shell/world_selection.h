@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 
@@ -33,7 +34,8 @@ private:
     std::vector<std::string> _welcomeStrings;
     std::vector<AudioClipRef> _welcomeAudioClips;
     float _welcomeDelay = 3;
-    int activeWorlds = 9;
+    // The islands on the map, and how far apart they lie; the map's scene gives both.
+    int activeWorlds = static_cast<int>(kWorldDescriptions.size());
     float _padding = 400;
 
     Ref<Node> _worlds, _worldRect;

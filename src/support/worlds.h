@@ -17,7 +17,6 @@ struct RoadDescription {
     std::string_view key;
     // How many activities the road's other key class counts.
     int otherKeyCounts = 0;
-    std::string_view child;
     // The two opening clips that the key's table loads, where they are not the usual ones.
     std::string_view openingFirst, openingSecond;
 

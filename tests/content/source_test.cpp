@@ -4,6 +4,7 @@
 #include "content/prefab/prefab.h"
 #include "content/source/scope.h"
 #include "support/files.h"
+#include "support/worlds.h"
 
 namespace quimbor::content {
 namespace {
@@ -126,7 +127,7 @@ TEST(Worlds, CallEachWorldByTheNameItHasOnTheMap) {
     for (int number = 1; std::filesystem::exists(WorldFile(number)); ++number) {
         worlds.push_back(Value::Parse(ReadFile(WorldFile(number)), WorldFile(number).string()));
     }
-    ASSERT_EQ(worlds.size(), 9u);
+    ASSERT_EQ(worlds.size(), kWorldDescriptions.size());
     const auto named = [](std::string text, std::string_view before) {
         const std::size_t at = text.find(before);
         if (at == std::string::npos) return std::string();

@@ -2,6 +2,7 @@
 #include "core/string_cipher.h"
 #include "engine/engine_fixture.h"
 #include "engine/platform/preferences.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -18,7 +19,14 @@ protected:
 
 TEST_F(Progress, StarsOnlyRiseAddUpAndSurviveARestart) {
     LogIn("Iñaki");
-    EXPECT_EQ(Saves().Record().stars.size(), 180u);
+    // A new record counts each world, its keys and its stars, and each road's key and its activities that count from
+    // the outset; and the version and the total.
+    size_t entries = 2;
+    for (const WorldDescription& world : kWorldDescriptions) {
+        entries += 2;
+        for (const RoadDescription& road : world.roads) entries += 1 + road.Counted();
+    }
+    EXPECT_EQ(Saves().Record().stars.size(), entries);
     EXPECT_EQ(Saves().GetWorldActivies("01"), 14);
     for (int stars : {2, 3, 1}) Saves().SaveStars("02", "01", "00", stars);
     Saves().SaveStars("03", "03", "07", 2);  // not in a new record

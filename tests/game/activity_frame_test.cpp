@@ -40,19 +40,20 @@ protected:
     void OnFontSizeClose() override { asked += "close "; }
 };
 
-// A world that the game does not have, of one slot, with a table of its own and one for the world. Only this file
-// names it, and it registers when a test asks, so that the other tests play the game's own slots.
-struct RPWorld10 : ResourcePathWorld {
-    RPWorld10() : ResourcePathWorld("10") {}
+// A world that no description can be, since they are numbered from 01, of one slot, with a table of its own and one
+// for the world. Only this file names it, and it registers when a test asks, so that the other tests play the game's
+// own slots.
+struct RPWorld00 : ResourcePathWorld {
+    RPWorld00() : ResourcePathWorld("00") {}
 
     std::string greeting = audiosPath + "hola";
 };
 
-struct RPW10R01A01 : ResourcePathsActivity {
+struct RPW00R01A01 : ResourcePathsActivity {
     Strings animals = {"pudú", "huemul"};
 };
 
-class W10R01A01 : public GameLogic<RPW10R01A01, IBaseGameLogic, RPWorld10> {
+class W00R01A01 : public GameLogic<RPW00R01A01, IBaseGameLogic, RPWorld00> {
 public:
     std::string read;
 
@@ -66,9 +67,9 @@ protected:
 // Reads a table of another kind than its slot's.
 class WrongReader : public GameLogic<RPTaleSwipe> {};
 
-void AddWorld10() {
-    QUIMBOR_WORLD(10, RPWorld10);
-    QUIMBOR_SLOT(W10R01A01, RPW10R01A01);
+void AddWorld00() {
+    QUIMBOR_WORLD(00, RPWorld00);
+    QUIMBOR_SLOT(W00R01A01, RPW00R01A01);
 }
 
 class ActivityFrameTest : public GameTest {
@@ -213,10 +214,10 @@ TEST_F(ActivityFrameTest, ASlotThatCannotBeLoadedIsNamedAndLeft) {
 }
 
 TEST_F(ActivityFrameTest, AWorldOfItsOwnReadsItsTablesThroughTheFrame) {
-    AddWorld10();
-    EXPECT_THAT(ActivityRegistry::Slots(), testing::Contains(Slot{"10", "01", "01"}));
-    const Ref<W10R01A01> activity = OpenBare<W10R01A01>({"10", "01", "01"});
-    EXPECT_EQ(activity->read, "huemul Sounds/World10/hola");
+    AddWorld00();
+    EXPECT_THAT(ActivityRegistry::Slots(), testing::Contains(Slot{"00", "01", "01"}));
+    const Ref<W00R01A01> activity = OpenBare<W00R01A01>({"00", "01", "01"});
+    EXPECT_EQ(activity->read, "huemul Sounds/World00/hola");
     EXPECT_EQ(Scene::Key(), Scenes::Activity);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "shell/road_scroller.h"
 #include "shell/world_selection.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 
@@ -107,6 +108,13 @@ public:
             if (inReach && (button->message == "Home" || button->message == "ToWorldMap")) return button->node;
         }
         return {};
+    }
+
+    // Every world's id, in the order of the map.
+    static std::vector<std::string> Worlds() {
+        std::vector<std::string> worlds;
+        for (const WorldDescription& world : kWorldDescriptions) worlds.emplace_back(world.id);
+        return worlds;
     }
 
     // The activities that a road's button opens, in their order: not its key, nor what no button leads to.

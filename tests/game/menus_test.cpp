@@ -15,6 +15,7 @@
 #include "shell/dragable_world.h"
 #include "shell/hidden_menu.h"
 #include "shell/roads.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -86,14 +87,23 @@ protected:
 };
 
 TEST_F(MenusTest, TheMapOpensOnTheCurrentWorldAndEveryWorldCanBeReached) {
-    for (int number = 1; number <= 9; ++number) {
-        const std::string world = fmt::format("{:02}", number);
+    for (const WorldDescription& described : kWorldDescriptions) {
+        const std::string world(described.id);
         OpenMapAt(world);
         EXPECT_EQ(XOf("World" + world), 0) << world;
         OpenMapAt("05");
         menus.TapWorld(world);
         EXPECT_EQ(Slot::Current(), (Slot{world, "00", "00"}));
     }
+
+    // A route leads from each island to the next, and the cloud waits beyond the last.
+    OpenMapAt("01");
+    const std::vector<Ref<Node>> row = Scene::Get("Worlds")->Children();
+    const auto routes = std::ranges::count_if(row, [](Ref<Node> node) { return node->name.starts_with("Route"); });
+    EXPECT_EQ(routes, std::ssize(kWorldDescriptions) - 1);
+    const std::string last = "World" + std::string(kWorldDescriptions.back().id);
+    EXPECT_GT(XOf("Travellers/Cloud"), XOf(last) + 200);
+    EXPECT_LT(XOf("Travellers/Balloon"), XOf("World01") - 200);
 }
 
 TEST_F(MenusTest, OnlyAShortStillPressOpensAWorldAndTheRowSettlesOnTheNearest) {
@@ -130,8 +140,8 @@ TEST_F(MenusTest, TheMapWelcomesOnceAndAWorldUntilItHasAStar) {
 }
 
 TEST_F(MenusTest, EverySlotHasAButtonThatOpensIt) {
-    for (int number = 1; number <= 9; ++number) {
-        const std::string world = fmt::format("{:02}", number);
+    for (const WorldDescription& described : kWorldDescriptions) {
+        const std::string world(described.id);
         for (const std::string& road : kRoads) {
             for (int activity = 0; activity < ActivityCount(world, road); ++activity) {
                 const Slot slot{world, road, fmt::format("{:02}", activity)};

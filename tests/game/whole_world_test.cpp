@@ -62,7 +62,7 @@ TEST_P(WholeWorld, TooFewStarsWinNoKey) {
     EXPECT_EQ(Globals::save->GetRoadKeys(world), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WholeWorld, testing::Values("01", "02", "03", "04", "05", "06", "07", "08", "09"),
+INSTANTIATE_TEST_SUITE_P(Worlds, WholeWorld, testing::ValuesIn(MenuNavigation::Worlds()),
                          [](const auto& row) { return "W" + row.param; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "server/protocol.h"
 #include "server/school_data.h"
 #include "support/activity_codes.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -59,13 +60,19 @@ TEST(ActivityCodes, TheFirstReleasesCodesKeepTheirValuesAndSlots) {
     }
     EXPECT_EQ(static_cast<int>(CodigoActividadKVT::MW06R03A03), value - 1);
 
-    // Every other slot on a road sends under its own name.
-    EXPECT_EQ(ActivityCodes().size(), 191u);
+    // Every other slot on a road sends under its own name, and each mode of a letter board under one of its own.
+    const auto boards = std::ranges::count_if(kActivityDescriptions, &ActivityDescription::modes);
+    EXPECT_EQ(ActivityCodes().size(), kActivityDescriptions.size() + 4 * static_cast<size_t>(boards));
     for (size_t at = value; at < ActivityCodes().size(); ++at) {
         const ActivityCode& code = ActivityCodes()[at];
-        EXPECT_EQ(code.name, code.slot);
-        EXPECT_EQ(NameOf(CodeOfSlot(code.slot).value()), code.name);
+        EXPECT_EQ(code.name, code.mode == 0 ? code.slot : fmt::format("{}P{:02}", code.slot, code.mode));
     }
+    // A board finds its modes' codes by its slot, those of the first release too.
+    for (const ActivityCode& code : ActivityCodes()) {
+        EXPECT_EQ(NameOf(CodeOfSlot(code.slot, code.mode).value()), code.name);
+    }
+    EXPECT_EQ(NameOf(CodeOfSlot("W07R03A00", 4).value()), "MW05R02A00P04");
+    EXPECT_EQ(CodeOfSlot("W07R03A01", 1), std::nullopt);
     EXPECT_EQ(NameOf(CodeOfSlot("W01R01A06").value()), "MW01R01A04");
     EXPECT_EQ(FindActivityCode("MW02R02A00P03")->title, "Tablero de la a: canción");
     EXPECT_EQ(CodeOfSlot("W03R03A00M"), std::nullopt);
@@ -80,8 +87,9 @@ TEST(Converter, EveryActivityAndKeyComesBack) {
     for (const ActivityCode& code : ActivityCodes()) {
         if (code.mode == 0) EXPECT_EQ(table.at(code.slot), 3) << code.slot;
     }
-    for (int world = 1; world <= 9; ++world) EXPECT_EQ(table.at(fmt::format("W{:02}Keys", world)), 3) << world;
-    EXPECT_EQ(table.at("total"), 3 * 171);
+    for (const WorldDescription& world : kWorldDescriptions)
+        EXPECT_EQ(table.at("W" + std::string(world.id) + "Keys"), 3);
+    EXPECT_EQ(table.at("total"), 3 * static_cast<int>(kActivityDescriptions.size()));
 }
 
 TEST(Converter, AKeyNeedsEnoughStarsAndTheRoadsLastActivity) {

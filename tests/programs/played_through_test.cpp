@@ -8,7 +8,6 @@
 #include "players/player.h"
 #include "programs/real_school.h"
 #include "support/activity_codes.h"
-#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -17,12 +16,7 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Strings = std::vector<std::string>;
 
-// Every world, as its description names it.
-const Strings kWorlds = [] {
-    Strings worlds;
-    for (const WorldDescription& world : kWorldDescriptions) worlds.emplace_back(world.id);
-    return worlds;
-}();
+const Strings kWorlds = MenuNavigation::Worlds();
 
 // A result as the server stores it.
 std::string RowOf(const ResultadoEjercicioActividad& result) {
@@ -121,12 +115,14 @@ protected:
                         name));
         EXPECT_THAT(stored, testing::UnorderedElementsAreArray(queued));
 
+        // A letter board is only played to its end, which sends a result for each of its modes as well.
         std::multiset<std::string> codes, sent;
-        for (const std::string& slot : played) codes.insert(NameOf(CodeOfSlot(slot).value()));
-        for (const std::string& row : stored) {
-            const std::string code = row.substr(0, row.find(' '));
-            if (code.find('P') == std::string::npos) sent.insert(code);
+        for (const std::string& slot : played) {
+            for (int mode = 0; mode <= 4; ++mode) {
+                if (const auto code = CodeOfSlot(slot, mode)) codes.insert(NameOf(*code));
+            }
         }
+        for (const std::string& row : stored) sent.insert(row.substr(0, row.find(' ')));
         EXPECT_THAT(sent, ElementsAreArray(codes));
         fmt::print("{}: {} activities played, {} results queued, {} on the server\n", name, played.size(),
                    queued.size(), stored.size());

@@ -6,6 +6,7 @@
 #include "server/bodies.h"
 #include "server/protocol.h"
 #include "server/school_data.h"
+#include "support/activity_codes.h"
 #include "support/secrets.h"
 
 namespace quimbor {
@@ -171,7 +172,7 @@ TEST_F(ApiTest, AnUnreadableResultIsRefusedAndTheRestKept) {
 // Results read by what the teacher's guide calls each activity.
 TEST_F(ApiTest, TheActivitiesTableNamesEveryCode) {
     Upload(jose, json{Record("Ana", "W04R03A05", 12), Record("Ana", "MW02R02A00P02", 16)}.dump(), 2);
-    EXPECT_THAT(Column("SELECT count(*) FROM activities"), ElementsAre("191"));
+    EXPECT_THAT(Column("SELECT count(*) FROM activities"), ElementsAre(std::to_string(ActivityCodes().size())));
     EXPECT_THAT(Column("SELECT printf('%s %d %d %s', name, world, road, slot) FROM results JOIN activities "
                        "ON code = activity ORDER BY code"),
                 ElementsAre("Tablero de la a: trazo 2 2 W02R02A00", "Ruleta de sílabas de la n 4 3 W04R03A05"));

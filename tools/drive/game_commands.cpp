@@ -3,6 +3,7 @@
 #include "app/boot.h"
 #include "drive/driver.h"
 #include "login/test_pupil.h"
+#include "support/worlds.h"
 
 namespace quimbor {
 namespace {
@@ -16,7 +17,7 @@ void Slots(Arguments&, Reply& reply) {
 
 void Open(Driver& driver, const std::string& what) {
     const std::optional<Slot> slot = Slot::Parse(what);
-    const bool isWorld = what.size() == 3 && what >= "W01" && what <= "W09";
+    const bool isWorld = what.size() == 3 && what.starts_with("W") && FindWorld(what.substr(1));
     if (!slot && !isWorld && what != "map") throw std::invalid_argument("that is no slot, no world and not the map");
 
     LogInTestPupil();

@@ -27,8 +27,8 @@ std::string Road(const YAML::Node& road) {
         if (road["activities"][number]["extra"].as<bool>(false)) extra |= 1u << number;
     }
     const YAML::Node opening = road["key_opening"];
-    return fmt::format("{{{}, {:#x}, {}, {}, {}, {}, {}}}", activities, extra, Quoted(road["key"].as<std::string>()),
-                       road["other_key_counts"].as<int>(activities), Quoted(road["child"].as<std::string>()),
+    return fmt::format("{{{}, {:#x}, {}, {}, {}, {}}}", activities, extra, Quoted(road["key"].as<std::string>()),
+                       road["other_key_counts"].as<int>(activities),
                        Quoted(opening ? opening[0].as<std::string>() : ""),
                        Quoted(opening ? opening[1].as<std::string>() : ""));
 }

@@ -1,6 +1,7 @@
 #include "templates/letters/play_with_vowel.h"
 
 #include "karaoke/karaoke_station.h"
+#include "login/activity_codes.h"
 #include "support/unicode.h"
 
 namespace quimbor {
@@ -79,6 +80,12 @@ Routine<> PlayWithVowelModes::ColoringSequence() {
 QUIMBOR_COMPONENT(PlayWithVowel);
 
 Routine<> PlayWithVowel::StartActivity() {
+    // A board whose class names no codes, as a later world's, sends those that its description lists for its modes.
+    const std::string slot = Slot::Current().Name();
+    for (const auto& [mode, code] : {std::pair{SHIP, &shipActivityCode}, std::pair{TRACE, &writeActivityCode},
+                                     std::pair{KARAOKE, &songActivityCode}, std::pair{COLORING, &paintActivityCode}}) {
+        if (!*code) *code = CodeOfSlot(slot, static_cast<int>(mode));
+    }
     _state = INTRO;
     EnableInteractions(false);
     _activityAudios["modeSelection"] = Clip("QuibGameObjective");

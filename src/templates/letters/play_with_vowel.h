@@ -21,7 +21,8 @@ private:
     Routine<> ColoringSequence();
 };
 
-// The letter board of the table's one vowel. A world's activity sets the codes of its modes.
+// The letter board of the table's one vowel, whose modes send the codes that its slot's description lists, unless a
+// world's activity sets others.
 class PlayWithVowel : public PlayWithVowelModes {
 protected:
     Routine<> StartActivity() override;

@@ -1,5 +1,5 @@
 #include "players/letters/letter_player.h"
-#include "players/world02/road02_vowels.h"
+#include "players/letters/vowels.h"
 
 namespace quimbor {
 namespace {

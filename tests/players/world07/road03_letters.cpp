@@ -1,6 +1,6 @@
 #include "players/letters/letter_player.h"
+#include "players/letters/vowels.h"
 #include "players/word_boards.h"
-#include "players/world02/road02_vowels.h"
 #include "players/world03/road03_spinners.h"
 
 namespace quimbor {

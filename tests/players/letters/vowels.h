@@ -4,7 +4,7 @@
 
 namespace quimbor {
 
-// One turn of each vowel activity that the later worlds play again, for their rows.
+// One turn of each of world 2's vowel games, which the later worlds' letter roads play again.
 void PressTheSameVowel(Pupil& pupil);
 void SayWhetherItHasTheVowel(Pupil& pupil);
 void DragTheFirstVowel(Pupil& pupil);

@@ -1,4 +1,4 @@
-#include "players/world02/road02_vowels.h"
+#include "players/letters/vowels.h"
 
 #include "engine/text/rich_text.h"
 
@@ -12,22 +12,6 @@ std::string TextOf(Ref<Node> label) {
 std::string PictureOf(Ref<Node> picture) {
     return picture->Get<Sprite>()->Name();
 }
-
-void DragAllTheVowels(Pupil& pupil) {
-    static const StringMap kVowelsByPicture = {{"quimbor", "uio"}, {"bread", "a"}, {"cat", "ao"},  {"chair", "ia"},
-                                               {"igloo", "iu"},    {"moon", "ua"}, {"pine", "io"}, {"sheep", "oea"},
-                                               {"spider", "aaa"},  {"sun", "o"}};
-    const std::string vowels = kVowelsByPicture.at(PictureOf(pupil.At("ObjectsTexts/Object")));
-    const auto fits = [&](Ref<Node> card) { return TextOf(card) == vowels; };
-    pupil.Drag(pupil.Choose(pupil.Touchable("Draggables"), fits), pupil.At("ObjectsTexts/Text"));
-}
-
-const bool added[] = {
-    AddPlayer({.slot = "W02R02A01", .turn = PressTheSameVowel, .best = 16, .worst = 0}),
-    AddPlayer({.slot = "W02R02A02", .turn = SayWhetherItHasTheVowel, .best = 16, .worst = 0}),
-    AddPlayer({.slot = "W02R02A03", .turn = DragTheFirstVowel, .best = 16, .worst = 0}),
-    AddPlayer({.slot = "W02R02A04", .turn = DragAllTheVowels, .best = 16, .worst = 0}),
-};
 
 }  // namespace
 
