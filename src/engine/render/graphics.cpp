@@ -121,20 +121,16 @@ void Graphics::KeepFrontPicture() {
 const Bitmap& Graphics::Front() {
     if (_keepsFront) return _front;
     if (!_copyPart) throw std::runtime_error("this window does not keep its drawing");
-    // Read where the parts shown were copied to, not where they were drawn.
-    using ReadBuffer = void (*)(unsigned);
-    const auto readBuffer = reinterpret_cast<ReadBuffer>(SDL_GL_GetProcAddress("glReadBuffer"));
-    constexpr unsigned kFront = 0x0404, kBack = 0x0405;
+    // The window's own drawing, kept from frame to frame, from which the parts shown are copied to the screen.
     SDL_RenderFlush(Renderer());
     SDL_SetRenderTarget(Renderer(), nullptr);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(Renderer(), &width, &height);
     if (_front.Width() != width || _front.Height() != height) _front = Bitmap(width, height);
-    readBuffer(kFront);
-    const int failed = SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, _front.Pixels().data(),
-                                            width * sizeof(Pixel));
-    readBuffer(kBack);
-    if (failed) Fail("cannot read what the window shows");
+    if (SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, _front.Pixels().data(),
+                             width * sizeof(Pixel))) {
+        Fail("cannot read the window back");
+    }
     return _front;
 }
 

@@ -36,7 +36,8 @@ public:
     // For a check of what a window shows where there is none: the unseen window then keeps its drawing as a window on
     // software OpenGL does, and each part shown is copied onto a picture kept in its front's place.
     void KeepFrontPicture();
-    // What the screen shows now: the window's front, or that kept picture. Only where the window keeps its drawing.
+    // What the screen shows now: the kept picture, or a real window's own drawing, from which the parts shown were
+    // copied to the screen. Only where the window keeps its drawing.
     const Bitmap& Front();
 
     CardTexture MakeTexture(int width, int height, SDL_TextureAccess access,
