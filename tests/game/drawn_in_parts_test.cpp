@@ -18,6 +18,8 @@ TEST_P(DrawnInParts, TheWindowShowsWhatEachFrameHolds) {
     GTEST_SKIP() << "the drawing is the same under the sanitizers, and much slower";
 #endif
 #endif
+    // The slots are checked side by side, each by one thread of software OpenGL, set before it starts.
+    setenv("LP_NUM_THREADS", "0", 1);
     CheckEachFrame(*driver, std::filesystem::path(testing::TempDir()) / "drawn_in_parts" / GetParam(), false,
                    kStepsAFrame);
     Open(GetParam()).PlayToTheEnd();
