@@ -32,19 +32,13 @@ Routine<> WelcomeBar::ShowAndHideSequence(std::vector<std::string> texts, std::v
                                           float delay) {
     co_await Seconds(delay);
     co_await Tween::MoveTo(node, _showPos, kSlide);
-    // The text lies on the bar, so that the first unrolls with it and the last rolls up with it: the bar is never
-    // seen empty, and the voice begins as it unrolls.
+    co_await Tween::ScaleTo(_whiteBar, {1, 1}, kUnroll);
     for (size_t i = 0; i < std::min(texts.size(), clips.size()); ++i) {
         _text->text = texts.at(i);
-        float said = _AudioSource->Play(clips.at(i)) + 1;
-        if (i == 0) {
-            co_await Tween::ScaleTo(_whiteBar, {1, 1}, kUnroll);
-            said -= kUnroll.time;
-        }
-        co_await Seconds(std::max(0.0f, said));
+        co_await Seconds(_AudioSource->Play(clips.at(i)) + 1);
     }
-    co_await Tween::ScaleTo(_whiteBar, {0, 1}, kUnroll);
     _text->text.clear();
+    co_await Tween::ScaleTo(_whiteBar, {0, 1}, kUnroll);
     co_await Tween::MoveTo(node, _hidePos, kSlide);
 }
 
