@@ -36,6 +36,7 @@ void SwipeWorld::Declare(Schema& schema) {
     schema.Field("endObject", _finalPrice);
     schema.Field("carousel", _wheel);
     schema.Field("onward", _onward);
+    schema.Field("guide", _guide);
     schema.Message("ActivarSwipe", &SwipeWorld::ActivarSwipe);
 }
 
@@ -45,6 +46,7 @@ Ref<Node> SwipeWorld::ReturnClickedObject() {
 
 void SwipeWorld::Start() {
     _destX = _boundLimit = _roads->localPosition.x;
+    _guideX = _guide->localPosition.x;
     PreprareRoadChilds();
     CenterToLastRoadActivity(Globals::save->GetLastRoad(Globals::currentWorld));
     StartRoutine(SetReady());
@@ -129,6 +131,8 @@ void SwipeWorld::ScrollMenu() {
     float& x = _roads->localPosition.x;
     x = Lerp(x, _destX, kGlide);
     if (_down || std::abs(x - _destX) <= 0.2f) x = _destX;
+    // Else a road that the child left far along would take him behind the wheel.
+    _guide->localPosition.x = _guideX + _boundLimit - x;
 }
 
 void SwipeWorld::OpenWhatIsTapped() {

@@ -6,7 +6,8 @@ namespace quimbor {
 
 // Scrolls the roads under the finger, for presses inside its node's rectangle. They glide on after a swipe and spring
 // back from beyond either end. A short tap opens the activity or the key under it. While the road goes on past the
-// right edge, an arrow there says so, and a tap on it brings the next stops in.
+// right edge, an arrow there says so, and a tap on it brings the next stops in. Quimbor, who stands on the road by the
+// wheel, keeps that place on screen while the road goes by behind him.
 class SwipeWorld : public Component {
 public:
     void Declare(Schema& schema) override;
@@ -36,7 +37,7 @@ private:
     void BoundReturn();
     void ShowWhereTheRoadGoesOn();
 
-    Ref<Node> _roads, _finalPrice, _onward;
+    Ref<Node> _roads, _finalPrice, _onward, _guide;
     Ref<ActivitiesLoader> _wheel;
     // Each road's children, in order.
     std::map<std::string, std::vector<Ref<Node>>> _roadChilds;
@@ -50,6 +51,8 @@ private:
     float _initX = 0, _oldX = 0, _speed = 0;
     // Where the roads are going, and the furthest right that they rest.
     float _destX = 0, _boundLimit = 0;
+    // Where Quimbor stands on the resting road.
+    float _guideX = 0;
 };
 
 }  // namespace quimbor

@@ -553,5 +553,28 @@ TEST_F(RenderTest, ParticlesLoopUntilToldNotTo) {
     EXPECT_FALSE(sparks->Playing());
 }
 
+// Where the window keeps its drawing from frame to frame, a frame is drawn on it again only where it changed: around
+// a masked layer too, which is drawn on a texture of its own in the middle of the frame.
+TEST_F(RenderTest, AWindowThatKeepsItsDrawingShowsWhatTheFrameHolds) {
+    Paint("wall", [](int, int) { return kRed; }, 400, 400);
+    const Ref<Sprite> seenThroughTheMask = Show("halves", {}, Make(R"({"Mask": {"image": "T/disc"}})", {-300, 0, 10}));
+    const Ref<Sprite> face = Show("red", {200, 150, 0});
+    Show("wall", {300, -150, 20});
+    const Ref<Sprite> overTheWall = Show("disc", {300, -150, 0});
+    EXPECT_FALSE(ShowFrameChecked());
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a picture that changes after the layer", [&] { face->SetImage("T/blue"); }},
+        {"a move over an opaque picture", [&] { overTheWall->node->localPosition.x += 7.5f; }},
+        {"a move under the mask", [&] { seenThroughTheMask->node->localPosition.x += 20; }},
+        {"a picture that changes under the mask", [&] { seenThroughTheMask->SetImage("T/blue"); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const std::optional<FrameDifference> difference = ShowFrameChecked();
+        EXPECT_FALSE(difference) << change << " at " << difference->area.x << ", " << difference->area.y;
+    }
+}
+
 }  // namespace
 }  // namespace quimbor

@@ -155,6 +155,21 @@ TEST_F(NewDeviceTest, AStillLoginScreenCostsAlmostNothing) {
     EXPECT_LT(share, 0.25);
 }
 
+// The detective film, whose mascot talks between pictures that do not change, each step drawn in a real window only
+// where it changed and compared with the same frame drawn whole.
+TEST(RealWindow, ShowsWhatEachFrameHolds) {
+    Process screen(Strings{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset 2>/dev/null"});
+    ASSERT_TRUE(screen.Says("\n"));
+    const TemporaryFolder pictures;
+    Process driver(Strings{"sh", "-c",
+                           fmt::format("printf 'open W02R03A00\\nplay good\\n' | DISPLAY=:{} SDL_VIDEODRIVER=x11 "
+                                       "LSAN_OPTIONS=detect_leaks=0 {}/quimbor-drive --check-drawing {} --window",
+                                       std::stoi(screen.Output()), QUIMBOR_BIN, pictures.Path().string())});
+    EXPECT_EQ(driver.ExitStatus(), 0) << driver.Output();
+    EXPECT_TRUE(driver.HasSaid("\"finished\":true")) << driver.Output();
+    EXPECT_FALSE(driver.HasSaid("[error]")) << driver.Output();
+}
+
 TEST_F(WindowTest, CtrlCEndsItCleanly) {
     ASSERT_TRUE(game->Says("Opening the scene")) << game->Output();
     game->Signal(SIGINT);

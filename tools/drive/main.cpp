@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "drive/driver.h"
+#include "drive/frame_check.h"
 #include "engine/platform/install.h"
 #include "support/version.h"
 
@@ -21,11 +22,23 @@ int main(int argc, char** argv) try {
         ->delimiter('x')
         ->check(CLI::Range(1, 8192))
         ->type_name("WxH");
+    std::filesystem::path checkFolder;
+    app.add_option("--check-drawing", checkFolder,
+                   "Show each step as a window does and compare it with the frame drawn whole; differences are "
+                   "errors, pictured in DIR")
+        ->type_name("DIR");
+    bool inWindow = false;
+    app.add_flag("--window", inWindow, "Check the drawing in a real window")->needs("--check-drawing");
+    int stepsAFrame = 1;
+    app.add_option("--steps-a-frame", stepsAFrame, "Show a frame after so many steps, as a busy window does (1)")
+        ->needs("--check-drawing")
+        ->check(CLI::Range(1, 8));
     CLI11_PARSE(app, argc, argv);
 
     options.catalogue = FindCatalogue();
     options.screenSize = {size.first, size.second};
     Driver driver(options);
+    if (!checkFolder.empty()) CheckEachFrame(driver, checkFolder, inWindow, stepsAFrame);
     for (std::string line; std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
         if (line.empty()) continue;

@@ -330,7 +330,10 @@ void DrawCommands::Play(const SDL_Rect* within, Reach* reach) const {
         switch (command.kind) {
             case Kind::Target:
                 SDL_SetRenderTarget(renderer, command.texture.get());
-                // Each target has its own clipping.
+                // Each target has its own clipping. The card's scissor is counted from the bottom on the window and
+                // from the top on a texture, and SDL sets it again only when the rectangle changes: so it is first
+                // switched off, lest the window keep a texture's rectangle, which lies elsewhere on it.
+                SDL_RenderSetClipRect(renderer, nullptr);
                 SDL_RenderSetClipRect(renderer, within);
                 break;
             case Kind::Clear:

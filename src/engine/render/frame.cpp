@@ -1,5 +1,6 @@
 #include "engine/render/frame.h"
 
+#include "engine/clock.h"
 #include "engine/render/card_painter.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects.h"
@@ -139,6 +140,8 @@ public:
     // The parts of the canvas that the window lacks, and whether the window holds the rest from the last frame shown.
     std::vector<SDL_Rect> toShow;
     bool windowCurrent = false;
+    // The last frame was drawn again only where it changed.
+    bool drawnInParts = false;
     bool sceneChanged = false;
 
     // What the window shows is drawn here first, and kept, so that where a small part changes only that part is drawn
@@ -169,18 +172,26 @@ private:
     glm::ivec2 _size{0};
 };
 
-// The target last drawn on.
-Bitmap ReadBack(glm::ivec2 size) {
-    Bitmap bitmap(size.x, size.y);
+// The target last drawn on, into a bitmap of its size, its colours still multiplied by their alpha.
+void ReadBackAsOnCard(Bitmap& bitmap) {
     if (SDL_RenderReadPixels(TheService<Graphics>().Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
-                             size.x * sizeof(Pixel)) != 0) {
+                             bitmap.Width() * sizeof(Pixel)) != 0) {
         throw std::runtime_error(fmt::format("cannot read the picture back ({})", SDL_GetError()));
     }
+}
+
+void ReadBack(Bitmap& bitmap) {
+    ReadBackAsOnCard(bitmap);
     for (Pixel& pixel : bitmap.Pixels()) {
         if (pixel.a == 0 || pixel.a == 255) continue;
         const float undo = 255.0f / pixel.a;
         pixel = Pixel::From(pixel.ToColor() * Color{undo, undo, undo, 1});
     }
+}
+
+Bitmap ReadBack(glm::ivec2 size) {
+    Bitmap bitmap(size.x, size.y);
+    ReadBack(bitmap);
     return bitmap;
 }
 
@@ -192,7 +203,116 @@ Bitmap CaptureScreen(const Ref<Camera>& camera) {
     return ReadBack(Screen::Size());
 }
 
+// The frame drawn whole for a check, and the room it takes, kept from frame to frame.
+class WholeFrame : public Service {
+public:
+    bool inWindow = false;
+    int unchecked = 0;
+
+    const Bitmap& Draw() {
+        const glm::ivec2 size = Screen::Size();
+        if (_bitmap.Width() != size.x || _bitmap.Height() != size.y) {
+            _target = TheService<Graphics>().MakeTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+            _bitmap = Bitmap(size.x, size.y);
+        }
+        _commands.Forget();
+        DrawScreen(_commands, Camera::Main(), _target);
+        _commands.Play();
+        // As the window shows it, which has no alpha.
+        ReadBackAsOnCard(_bitmap);
+        return _bitmap;
+    }
+
+private:
+    CardTexture _target;
+    DrawCommands _commands;
+    Bitmap _bitmap;
+};
+
+// Round the pixels of `shown` that are not as in `whole`, allowing each colour to differ by `tolerance`. The window
+// counts from the bottom and a texture from the top, so that where an edge or a moving picture meets the middles of
+// pixels the two may be sampled a fraction of a pixel apart: a colour that lies between those of the pixel's
+// neighbours in the other picture counts as the same, and so does a line a pixel thin. What is missing or misplaced
+// is wider than that.
+PixelArea Differing(const Bitmap& shown, const Bitmap& whole, int tolerance) {
+    const int width = shown.Width(), height = shown.Height();
+    const auto at = [](const Bitmap& bitmap, int x, int y) {
+        return bitmap.Pixels()[static_cast<size_t>(y) * bitmap.Width() + x];
+    };
+    const auto within = [&](const Bitmap& one, const Bitmap& other, int x, int y) {
+        const Pixel pixel = at(one, x, y);
+        glm::ivec3 least(255), most(0);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const glm::ivec2 beside =
+                    glm::clamp(glm::ivec2(x + dx, y + dy), glm::ivec2(0), glm::ivec2(width, height) - 1);
+                const Pixel near = at(other, beside.x, beside.y);
+                least = glm::min(least, glm::ivec3(near.r, near.g, near.b));
+                most = glm::max(most, glm::ivec3(near.r, near.g, near.b));
+            }
+        }
+        const glm::ivec3 colour(pixel.r, pixel.g, pixel.b);
+        return glm::all(glm::greaterThanEqual(colour, least - tolerance)) &&
+               glm::all(glm::lessThanEqual(colour, most + tolerance));
+    };
+    const auto same = [](const Pixel& a, const Pixel& b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    // Whether each pixel of a row differs, in this row and the last.
+    std::vector<bool> differs(width), above(width);
+    glm::ivec2 from(width, height), to(-1);
+    for (int y = 0; y < height; ++y) {
+        std::swap(differs, above);
+        std::fill(differs.begin(), differs.end(), false);
+        const size_t row = static_cast<size_t>(y) * width;
+        if (std::equal(&shown.Pixels()[row], &shown.Pixels()[row] + width, &whole.Pixels()[row], same)) continue;
+        for (int x = 0; x < width; ++x) {
+            differs[x] = !same(shown.Pixels()[row + x], whole.Pixels()[row + x]) &&
+                         !(within(shown, whole, x, y) && within(whole, shown, x, y));
+            if (x == 0 || !differs[x] || !differs[x - 1] || !above[x] || !above[x - 1]) continue;
+            from = glm::min(from, glm::ivec2(x - 1, y - 1));
+            to = glm::max(to, glm::ivec2(x, y));
+        }
+    }
+    return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
+}
+
 }  // namespace
+
+void CheckInWindow() {
+    SDL_Window* window = TheService<Graphics>().OpenWindow("Quimbor", false);
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    Screen::Resize(width, height);
+    TheService<WholeFrame>().inWindow = true;
+}
+
+std::optional<FrameDifference> ShowFrameChecked(int tolerance) {
+    Graphics& graphics = TheService<Graphics>();
+    WholeFrame& check = TheService<WholeFrame>();
+    // A window that lost its picture is drawn again whole, as the game's own does.
+    for (SDL_Event event; check.inWindow && SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) RedrawFrame();
+    }
+    if (!graphics.KeepsWindowDrawing()) {
+        graphics.KeepFrontPicture();
+        RedrawFrame();
+    }
+    const bool submitted = SubmitFrame();
+    if (submitted) PresentFrame();
+    // A frame drawn whole is the frame drawn whole, and one that asks the card for what the last one did shows what
+    // it showed. They are checked only now and then, for a change on the card that went unnoticed.
+    constexpr int kMostUnchecked = 30;
+    const bool inParts = submitted && TheService<LastFrame>().drawnInParts;
+    if (!inParts && ++check.unchecked < kMostUnchecked) return std::nullopt;
+    check.unchecked = 0;
+    const Bitmap& shown = graphics.Front();
+    const Bitmap& whole = check.Draw();
+    if (shown.Width() != whole.Width() || shown.Height() != whole.Height()) {
+        throw std::runtime_error("the window is not the size of the screen");
+    }
+    const PixelArea area = Differing(shown, whole, tolerance);
+    if (area.Empty()) return std::nullopt;
+    return FrameDifference{area, shown, whole};
+}
 
 bool SubmitFrame() {
     LastFrame& last = TheService<LastFrame>();
@@ -219,6 +339,7 @@ bool SubmitFrame() {
     changed ? last.next.Play(*changed) : last.next.Play();
     // Where the window keeps its drawing, only what changed need be copied to it.
     const SDL_Rect whole{0, 0, Screen::Width(), Screen::Height()};
+    last.drawnInParts = changed.has_value();
     last.toShow.assign(1, whole);
     if (changed && last.windowCurrent) {
         last.toShow.clear();

@@ -86,6 +86,16 @@ void Graphics::FindPartialCopy() {
 }
 
 void Graphics::Show(std::span<const SDL_Rect> parts) {
+    if (_keepsFront) {
+        SDL_SetRenderTarget(Renderer(), nullptr);
+        for (const SDL_Rect& part : parts) {
+            Pixel* const at = &_front.At(part.x, part.y);
+            if (SDL_RenderReadPixels(Renderer(), &part, SDL_PIXELFORMAT_RGBA32, at, _front.Width() * sizeof(Pixel))) {
+                Fail("cannot read the window back");
+            }
+        }
+        return;
+    }
     if (!_copyPart) return SDL_RenderPresent(Renderer());
     if (parts.empty()) return;
     SDL_RenderFlush(Renderer());
@@ -93,6 +103,35 @@ void Graphics::Show(std::span<const SDL_Rect> parts) {
     SDL_GetWindowSizeInPixels(_window, nullptr, &height);
     // GLX counts from the bottom of the window.
     for (const SDL_Rect& part : parts) _copyPart(_display, _drawable, part.x, height - part.y - part.h, part.w, part.h);
+}
+
+void Graphics::KeepFrontPicture() {
+    if (_keepsFront) return;
+    if (_window && !(SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN)) {
+        throw std::runtime_error("only the unseen window can be made to keep its drawing");
+    }
+    Renderer();
+    SDL_SetWindowSize(_window, Screen::Width(), Screen::Height());
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(Renderer(), &width, &height);
+    _front = Bitmap(width, height);
+    _keepsFront = true;
+}
+
+const Bitmap& Graphics::Front() {
+    if (_keepsFront) return _front;
+    if (!_copyPart) throw std::runtime_error("this window does not keep its drawing");
+    // The window's own drawing, kept from frame to frame, from which the parts shown are copied to the screen.
+    SDL_RenderFlush(Renderer());
+    SDL_SetRenderTarget(Renderer(), nullptr);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(Renderer(), &width, &height);
+    if (_front.Width() != width || _front.Height() != height) _front = Bitmap(width, height);
+    if (SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, _front.Pixels().data(),
+                             width * sizeof(Pixel))) {
+        Fail("cannot read the window back");
+    }
+    return _front;
 }
 
 CardTexture Graphics::MakeTexture(int width, int height, SDL_TextureAccess access, SDL_PixelFormatEnum format) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/engine.h"
+#include "engine/render/bitmap.h"
 
 namespace quimbor {
 
@@ -30,7 +31,14 @@ public:
     void Show(std::span<const SDL_Rect> parts);
     // With software OpenGL, copying the whole window to the screen at every frame costs more than drawing a small part
     // of it. On a graphics card the whole is shown, in step with the screen's refresh.
-    bool KeepsWindowDrawing() const { return _copyPart != nullptr; }
+    bool KeepsWindowDrawing() const { return _copyPart != nullptr || _keepsFront; }
+
+    // For a check of what a window shows where there is none: the unseen window then keeps its drawing as a window on
+    // software OpenGL does, and each part shown is copied onto a picture kept in its front's place.
+    void KeepFrontPicture();
+    // What the screen shows now: the kept picture, or a real window's own drawing, from which the parts shown were
+    // copied to the screen. Only where the window keeps its drawing.
+    const Bitmap& Front();
 
     CardTexture MakeTexture(int width, int height, SDL_TextureAccess access,
                             SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32);
@@ -56,6 +64,8 @@ private:
     void (*_copyPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
     void* _display = nullptr;
     unsigned long _drawable = 0;
+    bool _keepsFront = false;
+    Bitmap _front;
 };
 
 }  // namespace quimbor
