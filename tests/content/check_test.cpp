@@ -53,10 +53,10 @@ pictures:
     checkout.Update();
     Project project(checkout.folders.root);
     EXPECT_THAT(project.Load(), testing::IsEmpty());
-    EXPECT_THAT(CheckAlikePictures(checkout.folders, project),
-                ElementsAre(testing::AllOf(testing::HasSubstr("Sprites/W04/Words/cuento"),
-                                           testing::HasSubstr("Sprites/Words/libro"),
-                                           testing::HasSubstr("w04/pictures.yaml:3"))));
+    EXPECT_THAT(
+        CheckAlikePictures(checkout.folders, project),
+        ElementsAre(testing::AllOf(testing::HasSubstr("Sprites/W04/Words/cuento"), testing::HasSubstr("Words/libro"),
+                                   testing::HasSubstr("w04/pictures.yaml:3"))));
 }
 
 }  // namespace

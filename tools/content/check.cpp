@@ -105,17 +105,20 @@ std::vector<std::string> CheckAlikePictures(const Folders& folders, const Projec
         const fs::path file = folders.catalogue / AssetFileName(PictureKey(entry), ".png");
         if (!fs::exists(file)) continue;
         const std::string image = ReadFile(file);
-        byImage[{image.size(), std::hash<std::string>{}(image)}].push_back({&entry, Plain(entry.name.substr(entry.name.rfind('/') + 1))});
+        byImage[{image.size(), std::hash<std::string>{}(image)}].push_back(
+            {&entry, Plain(entry.name.substr(entry.name.rfind('/') + 1))});
     }
     std::vector<std::string> errors;
     for (const auto& [image, pictures] : byImage) {
         (void)image;
+        std::set<std::pair<std::string, std::string>> reported;
         for (size_t a = 0; a < pictures.size(); ++a) {
             for (size_t b = a + 1; b < pictures.size(); ++b) {
                 const Picture& one = pictures[a];
                 const Picture& other = pictures[b];
                 if (one.word == other.word || AlikeWords(*one.entry).contains(other.word) ||
-                    AlikeWords(*other.entry).contains(one.word)) {
+                    AlikeWords(*other.entry).contains(one.word) ||
+                    !reported.insert(std::minmax(one.word, other.word)).second) {
                     continue;
                 }
                 errors.push_back(fmt::format(
