@@ -7,8 +7,8 @@ namespace {
 
 // Parts whose pictures show the same limb or face, so that a child could not tell them apart in one question.
 const std::vector<std::pair<std::string, std::string>> kLookAlikes = {
-    {"Pie", "Tobillo"}, {"Codo", "Rodilla"}, {"Dedo", "Uña"},       {"Dedo", "Mano"},
-    {"Boca", "Lengua"}, {"Boca", "Dientes"}, {"Pierna", "Rodilla"}, {"Pierna", "Tobillo"}};
+    {"Pie", "Tobillo"},  {"Codo", "Rodilla"},   {"Dedo", "Uña"},       {"Dedo", "Mano"},    {"Boca", "Lengua"},
+    {"Boca", "Dientes"}, {"Pierna", "Rodilla"}, {"Pierna", "Tobillo"}, {"Cabeza", "Cuello"}};
 
 }  // namespace
 
