@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "checkout.h"
+
 namespace quimbor::content {
 namespace {
 
@@ -30,6 +32,31 @@ TEST(CheckEchoes, ReportsAClipStartedTwiceWithinAQuarterSecondUnlessItRepeats) {
     };
     EXPECT_THAT(CheckEchoes(project, played),
                 ElementsAre("W01R01A01 played badly: sounds/w/hola starts twice within 0.05 s, at 1.05 s"));
+}
+
+// Two words drawn as one image are reported, once, where they are written; the same word in two folders, a word
+// that says why it shares its picture, and a picture that stands for no word are not.
+TEST(CheckAlikePictures, ReportsTwoWordsWithOnePictureUnlessTheContentSaysWhy) {
+    Checkout checkout;
+    checkout.Write("words/words.yaml", R"(words:
+  libro: {emoji: open-book}
+  micro: {emoji: bus}
+  bus: {emoji: bus, alike: {micro: "Chile calls a bus a micro."}}
+)");
+    checkout.Write("w04/pictures.yaml", R"(folder: W04/Words
+pictures:
+  cuento: {emoji: open-book}
+  libro: {word: libro}
+  micro: {word: micro}
+)");
+    checkout.Write("w04/cards.yaml", "pictures:\n  book_card: {emoji: open-book}\n");
+    checkout.Update();
+    Project project(checkout.folders.root);
+    EXPECT_THAT(project.Load(), testing::IsEmpty());
+    EXPECT_THAT(
+        CheckAlikePictures(checkout.folders, project),
+        ElementsAre(testing::AllOf(testing::HasSubstr("Sprites/W04/Words/cuento"), testing::HasSubstr("Words/libro"),
+                                   testing::HasSubstr("w04/pictures.yaml:3"))));
 }
 
 }  // namespace

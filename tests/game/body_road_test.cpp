@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
+#include "worlds/world01/road03/body_quiz.h"
 
 namespace quimbor {
 namespace {
@@ -65,6 +66,26 @@ TEST_F(BodyRoadTest, ATickShowsOnlyOnTheButtonOfARightAnswer) {
     Await(GAME);
     PlayerOf("W01R03A01").turn(*pupil);
     EXPECT_THAT(ticked(), testing::IsEmpty());
+}
+
+// In all the questions of both quizzes, the four choices never hold two parts that look alike.
+TEST_F(BodyRoadTest, NoQuestionOffersTwoPartsThatLookAlike) {
+    for (const std::string slot : {"W01R03A01", "W01R03A02"}) {
+        Begin(slot);
+        for (int question = 0; question < 8; ++question) {
+            Await(GAME);
+            Strings offered;
+            for (const auto* button : {"BtnBlue", "BtnGreen", "BtnOrange", "BtnYellow"}) {
+                offered.push_back(slot == "W01R03A01"
+                                      ? pupil->At(button + std::string("/Txt"))->Get<RichText>()->PlainText()
+                                      : pupil->At(button + std::string("/Img"))->Get<Sprite>()->Name());
+            }
+            for (const std::string& one : offered) {
+                for (const std::string& other : offered) EXPECT_FALSE(LookAlike(one, other)) << one << ", " << other;
+            }
+            PlayerOf(slot).turn(*pupil);
+        }
+    }
 }
 
 TEST_F(BodyRoadTest, TheWordIsReadAgainOnlyInSilenceAndAnAnswerEndsTheReading) {

@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/picture/picture_index.h"
 #include "content/picture/typeface.h"
 #include "content/sound/process.h"
+#include "content/source/expression.h"
 #include "content/source/parallel.h"
 #include "content/wording.h"
+#include "support/asset_key.h"
 #include "support/files.h"
 
 namespace quimbor::content {
@@ -69,7 +72,64 @@ Json Ask(const fs::path& driver, const std::string& command, std::vector<std::st
     return reply;
 }
 
+// Whether the entry stands for a word: the word list's, or a picture in a folder of words.
+bool IsWordPicture(const Entry& entry) {
+    if (!IsPicture(entry)) return false;
+    if (entry.section == Section::Words) return true;
+    const std::string folder = Plain(fs::path(PictureKey(entry)).parent_path().filename().string());
+    return folder == "words" || folder == "dictionary";
+}
+
+// The words that the entry says may share its picture.
+std::set<std::string> AlikeWords(const Entry& entry) {
+    std::set<std::string> words;
+    const Value alike = entry.Expanded()["alike"];
+    for (const Value::Field& field : alike.Fields()) {
+        if (field.value.Text().empty()) alike.Fail("say why \"" + field.name + "\" may share this picture");
+        words.insert(Plain(field.name));
+    }
+    return words;
+}
+
 }  // namespace
+
+std::vector<std::string> CheckAlikePictures(const Folders& folders, const Project& project) {
+    struct Picture {
+        const Entry* entry;
+        std::string word;
+    };
+    // By length and hash, which tell apart any two images that differ.
+    std::map<std::pair<size_t, size_t>, std::vector<Picture>> byImage;
+    for (const Entry& entry : project.Entries()) {
+        if (!IsWordPicture(entry)) continue;
+        const fs::path file = folders.catalogue / AssetFileName(PictureKey(entry), ".png");
+        if (!fs::exists(file)) continue;
+        const std::string image = ReadFile(file);
+        byImage[{image.size(), std::hash<std::string>{}(image)}].push_back(
+            {&entry, Plain(entry.name.substr(entry.name.rfind('/') + 1))});
+    }
+    std::vector<std::string> errors;
+    for (const auto& [image, pictures] : byImage) {
+        (void)image;
+        std::set<std::pair<std::string, std::string>> reported;
+        for (size_t a = 0; a < pictures.size(); ++a) {
+            for (size_t b = a + 1; b < pictures.size(); ++b) {
+                const Picture& one = pictures[a];
+                const Picture& other = pictures[b];
+                if (one.word == other.word || AlikeWords(*one.entry).contains(other.word) ||
+                    AlikeWords(*other.entry).contains(one.word) ||
+                    !reported.insert(std::minmax(one.word, other.word)).second) {
+                    continue;
+                }
+                errors.push_back(fmt::format(
+                    "{}: {} is the very picture of {} ({}); draw one of them anew, or say why under `alike`",
+                    one.entry->where.ToString(), PictureKey(*one.entry), PictureKey(*other.entry),
+                    other.entry->where.ToString()));
+            }
+        }
+    }
+    return errors;
+}
 
 std::vector<std::string> CheckGlyphs(const Folders& folders) {
     const Fonts fonts{Typeface(folders.Fonts() / "print.ttf"), Typeface(folders.Fonts() / "cursive.woff")};

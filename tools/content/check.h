@@ -25,4 +25,9 @@ std::vector<std::string> CheckWording(const Folders& folders, const Project& pro
 // the clip is marked `repeating`, as a wheel's ticks and footsteps are.
 std::vector<std::string> CheckEchoes(const Project& project, const nlohmann::json& played);
 
+// Reports two different words whose pictures in the catalogue are one image, unless one of them says why under
+// `alike` (`alike: {micro: "Chile calls a bus a micro."}`). A word's pictures are those of the word list and those
+// in a folder named Words or Dictionary; the same word in two folders may share one.
+std::vector<std::string> CheckAlikePictures(const Folders& folders, const Project& project);
+
 }  // namespace quimbor::content

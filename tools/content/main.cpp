@@ -52,7 +52,8 @@ int Run(int argc, char** argv) {
     project.Load();
     const int wording = Conclude(CheckWording(folders, project, played));
     const int echoes = Conclude(CheckEchoes(project, played));
-    return std::max({glyphs, keys, plays, wording, echoes});
+    const int alike = Conclude(CheckAlikePictures(folders, project));
+    return std::max({glyphs, keys, plays, wording, echoes, alike});
 }
 
 }  // namespace

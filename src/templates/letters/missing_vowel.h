@@ -17,7 +17,7 @@ struct RPW02R02A03 : ResourcePathsActivity {
     Strings vowels = Vowels::kAll;
     // Each begins with a plain vowel. A play opens with the last.
     Strings words = {"abeja",  "acuario",  "ají",    "almeja",  "ampolleta", "astronauta", "enchufe",
-                     "escoba", "escopeta", "espiga", "esponja", "estufa",    "iglú",       "indio",
+                     "escoba", "escopeta", "espiga", "esponja", "estufa",    "iglú",       "iglesia",
                      "isla",   "olla",     "oso",    "uña",     "urraca"};
 
 protected:

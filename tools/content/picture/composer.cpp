@@ -30,6 +30,13 @@ void CheckFields(const Value& layer) {
                      "jigsaw", "piece", "scale", "flip", "rotate",    "filter", "thickness", "opacity", "recolour"});
 }
 
+// A picture of its own may also name the words that may share it, which only the check reads.
+void CheckPictureFields(const Value& layer) {
+    std::vector<Value::Field> fields = layer.Fields();
+    std::erase_if(fields, [](const Value::Field& field) { return field.name == "alike"; });
+    CheckFields({std::move(fields), layer.Where()});
+}
+
 // The layer as an expanded map. Its `layers` stay as written, since each is expanded in a scope of its own.
 Value ExpandLayer(const Value& layer, const Scope& scope) {
     const Location& where = layer.Where();
@@ -118,7 +125,11 @@ private:
         setting.canvas.reset();
         setting.scope = entry.scope.Call(entry.body, arguments);
         const Value layer = ExpandLayer(entry.body, setting.scope);
-        if (entry.section != Section::Words) CheckFields(layer);
+        if (entry.section == Section::Pictures) {
+            CheckPictureFields(layer);
+        } else if (entry.section != Section::Words) {
+            CheckFields(layer);
+        }
         Drawing drawing = Layer(layer, setting);
         if (layer["at"]) drawing = Stacked({Place(drawing, layer["at"])}, {drawing.width, drawing.height});
         if (entry.section == Section::Parts) return drawing;

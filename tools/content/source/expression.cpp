@@ -7,14 +7,14 @@
 #include "support/unicode.h"
 
 namespace quimbor::content {
-namespace {
 
-// A word as the game names its files: lower case, without accents or tildes.
 std::string Plain(std::string_view text) {
     std::u32string letters = ToUtf32(Normalize(ToLower(text), NormalForm::CompatibilityDecomposed));
     std::erase_if(letters, IsCombiningMark);
     return ToUtf8(letters);
 }
+
+namespace {
 
 std::optional<double> AsNumber(const Value& value) {
     if (!value.IsText()) return std::nullopt;

@@ -3,6 +3,20 @@
 #include "engine/collision/collider.h"
 
 namespace quimbor {
+namespace {
+
+// Parts whose pictures show the same limb or face, so that a child could not tell them apart in one question.
+const std::vector<std::pair<std::string, std::string>> kLookAlikes = {
+    {"Pie", "Tobillo"},  {"Codo", "Rodilla"},   {"Dedo", "Uña"},       {"Dedo", "Mano"},    {"Boca", "Lengua"},
+    {"Boca", "Dientes"}, {"Pierna", "Rodilla"}, {"Pierna", "Tobillo"}, {"Cabeza", "Cuello"}};
+
+}  // namespace
+
+bool LookAlike(const std::string& one, const std::string& other) {
+    return std::ranges::any_of(kLookAlikes, [&](const auto& pair) {
+        return (pair.first == one && pair.second == other) || (pair.first == other && pair.second == one);
+    });
+}
 
 RPBodyQuiz::RPBodyQuiz() {
     for (const std::string& word : bodyParts) clips[word] = BodyPartClip(word);
@@ -44,12 +58,18 @@ void BodyQuiz::NextBodyPart() {
 }
 
 Strings BodyQuiz::DrawChoices() const {
-    Strings choices = Table().bodyParts;
-    std::erase(choices, Word());
-    if (!_repeatsDecoys) std::erase_if(choices, [&](const auto& word) { return Utils::ArrayContains(_choices, word); });
+    Strings decoys = Table().bodyParts;
+    std::erase(decoys, Word());
+    if (!_repeatsDecoys) std::erase_if(decoys, [&](const auto& word) { return Utils::ArrayContains(_choices, word); });
+    Random::Shuffle(decoys);
+    Strings choices{Word()};
+    for (const std::string& decoy : decoys) {
+        if (choices.size() == _buttons.size()) break;
+        if (std::ranges::none_of(choices, [&](const std::string& chosen) { return LookAlike(chosen, decoy); })) {
+            choices.push_back(decoy);
+        }
+    }
     Random::Shuffle(choices);
-    choices.resize(_buttons.size());
-    choices.at(Random::Range(0, static_cast<int>(choices.size()))) = Word();
     return choices;
 }
 

@@ -12,6 +12,9 @@ struct RPBodyQuiz : ResourcePathsActivity {
                       "Mano", "Nariz",  "Ojo",  "Oreja",  "Pie",  "Pierna",  "Rodilla", "Tobillo", "Uña"};
 };
 
+// Whether the two parts look so alike that one question never offers both.
+bool LookAlike(const std::string& one, const std::string& other);
+
 // Where a body part's name is spoken.
 std::string BodyPartClip(const std::string& word);
 
