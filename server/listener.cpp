@@ -1,5 +1,7 @@
 #include "server/listener.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <csignal>
@@ -7,6 +9,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 #include <netdb.h>
@@ -35,6 +38,14 @@ constexpr auto kTimeToSend = std::chrono::seconds(5);
 constexpr timeval kTimeToWrite{.tv_sec = 5, .tv_usec = 0};
 // The devices of a school may all reach the server from one address, so this is well above a class.
 constexpr int kConnectionsPerAddress = 100;
+// What the bodies being read and answered may hold together: many uploads at once, yet a small part of a small
+// machine. A body this small, such as a login's, is not counted, since each connection holds a head as large anyway.
+constexpr size_t kMostHeld = 32 << 20;
+constexpr size_t kUncountedBody = kLongestHead;
+// Once bodies of more than this have come and gone, the memory they took is given back to the system.
+constexpr size_t kGivenBackAfter = 8 << 20;
+// Accepted at a time, so that a flood of connections does not keep the reader from the rest.
+constexpr int kAcceptedAtOnce = 64;
 
 void Send(const ApiReply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -91,6 +102,30 @@ private:
     std::map<std::string, int> _open;
 };
 
+class Budget {
+public:
+    // Only the reader takes.
+    bool Take(size_t bytes) {
+        if (_held + bytes > kMostHeld) return false;
+        _taken += bytes;
+        _held += bytes;
+        return true;
+    }
+
+    void Give(size_t bytes) { _held -= bytes; }
+
+    // Whether so much has come and gone since the last time that the memory should be given back.
+    bool ShouldGiveBack() {
+        if (_held > 0 || _taken < kGivenBackAfter) return false;
+        _taken = 0;
+        return true;
+    }
+
+private:
+    std::atomic<size_t> _held = 0;
+    size_t _taken = 0;
+};
+
 struct FreeTls {
     void operator()(SSL* tls) const { SSL_free(tls); }
 };
@@ -100,14 +135,15 @@ struct FreeTlsContext {
 };
 
 struct Connection {
-    Connection(int socket, std::string address, int port, Addresses& addresses)
-        : socket(socket), address(std::move(address)), port(port), addresses(addresses) {}
+    Connection(int socket, std::string address, int port, Addresses& addresses, Budget& budget)
+        : socket(socket), address(std::move(address)), port(port), addresses(addresses), budget(budget) {}
     Connection(const Connection&) = delete;
     ~Connection() {
         if (tls && handshaken) SSL_shutdown(tls.get());
         tls.reset();
         close(socket);
         addresses.Leave(address);
+        budget.Give(budgeted);
     }
 
     // Whether it has run out of time.
@@ -117,6 +153,9 @@ struct Connection {
     std::string address;
     int port;
     Addresses& addresses;
+    Budget& budget;
+    // What its body takes of the budget.
+    size_t budgeted = 0;
     Clock::time_point opened = Clock::now();
     std::unique_ptr<SSL, FreeTls> tls;
     bool handshaken = false;
@@ -126,8 +165,10 @@ struct Connection {
     // Both known once the head is whole.
     size_t headSize = 0;
     size_t wholeSize = 0;
-    // A body over the limit is read and dropped, so that the client is there to hear the refusal.
+    // A body over the limit, or over what the budget has left, is read and dropped, so that the client is there to
+    // hear the refusal.
     size_t dropped = 0;
+    bool overBudget = false;
 };
 
 // Gives the library the request that was read, and writes its answer straight to the client.
@@ -346,12 +387,13 @@ private:
                     if (!connection.handshaking && connection.IsLate(swept)) Finish(each, connection.dropped > 0);
                     each = next;
                 }
+                if (_budget.ShouldGiveBack()) malloc_trim(0);
             }
         }
     }
 
     void Accept() {
-        for (;;) {
+        for (int accepted = 0; accepted < kAcceptedAtOnce; ++accepted) {
             sockaddr_storage peer{};
             socklen_t size = sizeof peer;
             const int socket =
@@ -363,7 +405,7 @@ private:
                 close(socket);
                 continue;
             }
-            auto connection = std::make_unique<Connection>(socket, std::move(address), port, _addresses);
+            auto connection = std::make_unique<Connection>(socket, std::move(address), port, _addresses, _budget);
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             if (_tls) {
@@ -376,18 +418,35 @@ private:
         }
     }
 
-    // A school reaches the server through one address, where one device that holds many connections half sent must not
-    // keep the others out: its oldest goes to make room. False when all the address's connections are being answered.
+    // A school reaches the server through one address, where one device that holds many connections half sent, or
+    // waiting for their handshakes, must not keep the others out: its oldest goes to make room. False when all the
+    // address's connections are being answered or have a handshake under way.
     bool DropOldest(const std::string& address) {
         const auto found = _unfinished.find(address);
         if (found == _unfinished.end()) return false;
         for (const int socket : found->second) {
-            if (const auto oldest = _reading.find(socket); !oldest->second->handshaking) {
-                Finish(oldest, false);
-                return true;
-            }
+            const auto oldest = _reading.find(socket);
+            if (oldest->second->handshaking && !TakeBackFromHandshake(*oldest->second)) continue;
+            Finish(oldest, false);
+            return true;
         }
         return false;
+    }
+
+    // False when a handshake thread has it already.
+    bool TakeBackFromHandshake(Connection& connection) {
+        const std::scoped_lock lock(_handshakeMutex);
+        const auto waiting = _toHandshake.find(connection.address);
+        if (waiting == _toHandshake.end()) return false;
+        const auto at = std::ranges::find(waiting->second, &connection);
+        if (at == waiting->second.end()) return false;
+        waiting->second.erase(at);
+        if (waiting->second.empty()) {
+            _toHandshake.erase(waiting);
+            std::erase(_handshakeTurns, connection.address);
+        }
+        connection.handshaking = false;
+        return true;
     }
 
     void Advance(Reading found) {
@@ -529,18 +588,25 @@ private:
             const std::string head = AsciiLower(std::string_view(request).substr(0, connection.headSize));
             const size_t length = DeclaredLength(head);
             const bool bodyToCome = request.size() < connection.headSize + length;
+            const bool tooLong = length > kLargestBody;
+            if (!tooLong && length > kUncountedBody) {
+                connection.overBudget = !_budget.Take(length);
+                if (!connection.overBudget) connection.budgeted = length;
+            }
+            const bool refused = tooLong || connection.overBudget;
             if (const size_t expect = head.find("\r\nexpect:"); expect != std::string::npos) {
                 // The client waits to hear that the body is wanted. The library would say so once more.
                 const size_t lineEnd = head.find("\r\n", expect + 2);
                 request.erase(expect, lineEnd - expect);
                 connection.headSize -= lineEnd - expect;
-                if (length > kLargestBody) return true;
+                if (refused) return true;
                 if (bodyToCome) Tell(connection, "HTTP/1.1 100 Continue\r\n\r\n");
             }
-            if (length > kLargestBody) {
+            if (refused) {
                 connection.dropped = request.size() - connection.headSize + 1;
                 connection.wholeSize = length + 1;
                 request.resize(connection.headSize);
+                request.shrink_to_fit();
                 return connection.dropped >= connection.wholeSize;
             }
             connection.wholeSize = connection.headSize + length;
@@ -561,6 +627,16 @@ private:
         }
     }
 
+    // The library would read the body that was dropped.
+    static void TellBusy(httplib::Stream& stream) {
+        const ApiReply reply = ErrorReply(503, "busy", "The server is taking many uploads; try again in a moment");
+        const std::string text = fmt::format(
+            "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+            "Connection: close\r\n\r\n{}",
+            reply.body.size(), reply.body);
+        stream.write(text.data(), text.size());
+    }
+
     void Work() {
         for (;;) {
             std::unique_ptr<Connection> connection;
@@ -576,7 +652,11 @@ private:
             fcntl(connection->socket, F_SETFL, fcntl(connection->socket, F_GETFL) & ~O_NONBLOCK);
             setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &kTimeToWrite, sizeof kTimeToWrite);
             Replay replay(*connection);
-            _answerer.Answer(replay);
+            if (connection->overBudget) {
+                TellBusy(replay);
+            } else {
+                _answerer.Answer(replay);
+            }
             const std::scoped_lock lock(_queueMutex);
             _answering.erase(connection->socket);
         }
@@ -590,6 +670,7 @@ private:
     int _handshaken = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     size_t _mostConnections;
     Addresses _addresses;
+    Budget _budget;
     // Only the reader's: the connections being read, and those of each address in the order they came.
     std::map<int, std::unique_ptr<Connection>> _reading;
     std::map<std::string, std::deque<int>> _unfinished;

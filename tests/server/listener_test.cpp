@@ -1,6 +1,8 @@
 #include "server/listener.h"
 
 #include <arpa/inet.h>
+#include <atomic>
+#include <deque>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/ssl.h>
@@ -141,6 +143,8 @@ TEST(Listener, ACrowdedAddressLetsEachNewLoginIn) {
     SchoolData data;
     const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
     const Listener listener(data.api, {.port = 0});
+    // The library builds a table on its first request, under a lock that ThreadSanitizer cannot see in it.
+    ASSERT_TRUE(httplib::Client("127.0.0.1", listener.Port()).Post(protocol::kVersionPath, httplib::Params{}));
     Held held;
     Hold(held, listener.Port(), "127.0.0.1", 100, "POST /kvt_lenguaje/token HTTP/1.1\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -224,6 +228,33 @@ TEST(Listener, HandshakesHoldUpNoLogin) {
         ASSERT_TRUE(reply && *reply);
         EXPECT_EQ((*reply)->status, 200);
     }
+}
+
+// A client at the school's address greets the server on new connections as fast as it can, and never goes on, while
+// the handshakes cost the server milliseconds each.
+TEST(Listener, GreetingsFromACrowdedAddressLetEachNewLoginIn) {
+    SchoolData data;
+    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    const ListenOptions options = SelfSigned(data.folder.Path(), "rsa:4096");
+    const Listener listener(data.api, options);
+    const std::string greeting = Greeting();
+    std::atomic<bool> done = false;
+    const std::jthread greeter([&] {
+        std::deque<RawClient> held;
+        while (!done) {
+            held.emplace_back(listener.Port(), "127.0.0.1").Send(greeting);
+            if (held.size() > 100) held.pop_front();
+        }
+    });
+    int in = 0;
+    for (int login = 0; login < 10; ++login) {
+        httplib::SSLClient client("127.0.0.1", listener.Port());
+        client.set_ca_cert_path(options.certificate.string());
+        const auto reply = client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
+        in += reply && reply->status == 200;
+    }
+    done = true;
+    EXPECT_EQ(in, 10);
 }
 
 }  // namespace
