@@ -54,8 +54,8 @@ private:
     PupilId CheckAnimal(const ApiRequest& request, SchoolId school);
     Access Authorize(const ApiRequest& request);
     Access AuthorizePupil(const ApiRequest& request);
-    // Counts the results against the quota for the hour of the pupil whose token sent them, unless they would exceed it,
-    // so that logging in again gives no more.
+    // Counts the results against the quota for the hour of the pupil whose token sent them, unless they would exceed
+    // it, so that logging in again gives no more.
     bool TakeFromQuota(PupilId pupil, size_t results);
     void LogRefusal(const std::string& address, const char* reason);
 

@@ -90,8 +90,8 @@ TEST(Server, HeldBodiesLeaveItsMemorySmall) {
     setrlimit(RLIMIT_NOFILE, &files);
     RealSchool school;
     const double before = ResidentMegabytes(school.server->Id());
-    const std::string request = "POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: 524288\r\n\r\n" +
-                                std::string(500 << 10, ' ');
+    const std::string request =
+        "POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: 524288\r\n\r\n" + std::string(500 << 10, ' ');
     std::vector<int> held(1000, -1);
     {
         std::vector<std::jthread> addresses;

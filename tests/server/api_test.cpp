@@ -237,6 +237,11 @@ protected:
         for (int n = 0; n < time / step; ++n, now += step) checked += guess(n) == 401;
         return checked;
     }
+    void AddClass(int size) {
+        std::string csv;
+        for (int pupil = 0; pupil < size; ++pupil) csv += fmt::format("Alumna {},1A,pato\n", pupil);
+        ImportPupils(store, "Andes", csv);
+    }
     // Ten wrong animals are free, then each waits twice as long as the one before.
     static constexpr int kInTenSeconds = 13;
 };
@@ -265,9 +270,7 @@ TEST_F(BrakeTest, AClassBehindOneAddressLogsInWhileSomebodyThereGuesses) {
 // A guesser who knows one animal logs in with it between guesses, and guesses from many addresses.
 TEST_F(BrakeTest, ARightAnimalMakesUpForNoWrongOne) {
     using namespace std::chrono_literals;
-    std::string csv;
-    for (int pupil = 0; pupil < 8; ++pupil) csv += fmt::format("Alumna {},1A,pato\n", pupil);
-    ImportPupils(store, "Andes", csv);
+    AddClass(8);
     int tries = 0;
     const auto guessEach = [&](int n) {
         EXPECT_EQ(Attempt(timed, "José Muñoz", "-gato-", "10.0.0.1"), 200);
@@ -290,9 +293,7 @@ TEST_F(BrakeTest, ARightAnimalMakesUpForNoWrongOne) {
 
 TEST_F(BrakeTest, AnAddressBrakeFadesAMinuteAfterItsWait) {
     using namespace std::chrono_literals;
-    std::string csv;
-    for (int pupil = 0; pupil < 10; ++pupil) csv += fmt::format("Alumna {},1A,pato\n", pupil);
-    ImportPupils(store, "Andes", csv);
+    AddClass(10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Attempt(timed, fmt::format("Alumna {}", i), "-pez-", "10.0.0.2"), 401);
     EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.2"), 429);
     now += 1s + Brake::kQuiet;

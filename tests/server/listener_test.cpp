@@ -5,7 +5,6 @@
 #include <deque>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <openssl/ssl.h>
 #include <poll.h>
 
 #include "server/protocol.h"
@@ -75,17 +74,10 @@ void Hold(Held& held, int port, const std::string& from, int count, std::string_
     }
 }
 
-// The first words of a handshake, which a client can send again and again at no cost, and for each of which the server
-// signs.
-std::string Greeting() {
-    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
-    BIO* const sent = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
-    SSL_connect(tls.get());
-    std::string greeting(BIO_pending(sent), '\0');
-    BIO_read(sent, greeting.data(), static_cast<int>(greeting.size()));
-    return greeting;
+httplib::Result TlsLogin(int port, const ListenOptions& options, const EnrolmentFile& school) {
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(options.certificate.string());
+    return client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
 }
 
 TEST(Listener, AnswersWhatItCannotTakeWithAnErrorRecord) {
@@ -219,12 +211,8 @@ TEST(Listener, HandshakesHoldUpNoLogin) {
         Hold(costly, listener.Port(), fmt::format("127.0.0.{}", address), 100, greeting);
     }
     for (int login = 0; login < 5; ++login) {
-        httplib::SSLClient client("127.0.0.1", listener.Port());
-        client.set_ca_cert_path(options.certificate.string());
         std::optional<httplib::Result> reply;
-        EXPECT_LT(
-            Milliseconds([&] { reply.emplace(client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"))); }),
-            1000);
+        EXPECT_LT(Milliseconds([&] { reply.emplace(TlsLogin(listener.Port(), options, school)); }), 1000);
         ASSERT_TRUE(reply && *reply);
         EXPECT_EQ((*reply)->status, 200);
     }
@@ -248,9 +236,7 @@ TEST(Listener, GreetingsFromACrowdedAddressLetEachNewLoginIn) {
     });
     int in = 0;
     for (int login = 0; login < 10; ++login) {
-        httplib::SSLClient client("127.0.0.1", listener.Port());
-        client.set_ca_cert_path(options.certificate.string());
-        const auto reply = client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
+        const auto reply = TlsLogin(listener.Port(), options, school);
         in += reply && reply->status == 200;
     }
     done = true;
