@@ -465,9 +465,11 @@ private:
         connection.handshaking = true;
         {
             const std::scoped_lock lock(_handshakeMutex);
+            // The newest first: under a crowd of greetings that go no further, the oldest are the next to be dropped,
+            // and a client who answers the server's greeting is the one that goes on.
             std::deque<Connection*>& waiting = _toHandshake[connection.address];
             if (waiting.empty()) _handshakeTurns.push_back(connection.address);
-            waiting.push_back(&connection);
+            waiting.push_front(&connection);
         }
         _handshakeWanted.notify_one();
     }

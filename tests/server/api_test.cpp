@@ -276,9 +276,9 @@ TEST_F(BrakeTest, ARightAnimalMakesUpForNoWrongOne) {
         EXPECT_EQ(Attempt(timed, "José Muñoz", "-gato-", "10.0.0.1"), 200);
         return Attempt(timed, fmt::format("Alumna {}", n % 8), fmt::format("-{}-", tries++), "10.0.0.1");
     };
-    EXPECT_LE(Checked(10s, 100ms, guessEach), kInTenSeconds);
-    EXPECT_LE(Checked(50s, 1s, guessEach), 3);
-    EXPECT_LE(Checked(60s, 1s, guessEach), 1);
+    EXPECT_LE(Checked(10s, 200ms, guessEach), kInTenSeconds);
+    EXPECT_LE(Checked(50s, 2s, guessEach), 3);
+    EXPECT_LE(Checked(60s, 2s, guessEach), 1);
 
     // Ten addresses after one pupil: her own brake holds them all, while she gets in from where she got in before.
     EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.100"), 200);

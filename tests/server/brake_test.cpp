@@ -24,7 +24,7 @@ TEST(Brake, EachFailureAfterTheFreeOnesDoublesTheWaitUpToAMinute) {
 }
 
 TEST(Brake, FailuresAreForgottenAMinuteAfterTheWait) {
-    for (const auto quiet : {Brake::kQuiet - 1ms, Brake::kQuiet}) {
+    for (const std::chrono::milliseconds quiet : {Brake::kQuiet - 1ms, std::chrono::milliseconds(Brake::kQuiet)}) {
         Brake brake(3);
         const Brake::Clock::time_point start;
         for (int i = 0; i < 3; ++i) brake.Failed("ana", start);

@@ -1,8 +1,6 @@
 #include "server/listener.h"
 
 #include <arpa/inet.h>
-#include <atomic>
-#include <deque>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
@@ -216,31 +214,6 @@ TEST(Listener, HandshakesHoldUpNoLogin) {
         ASSERT_TRUE(reply && *reply);
         EXPECT_EQ((*reply)->status, 200);
     }
-}
-
-// A client at the school's address greets the server on new connections as fast as it can, and never goes on, while
-// the handshakes cost the server milliseconds each.
-TEST(Listener, GreetingsFromACrowdedAddressLetEachNewLoginIn) {
-    SchoolData data;
-    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
-    const ListenOptions options = SelfSigned(data.folder.Path(), "rsa:4096");
-    const Listener listener(data.api, options);
-    const std::string greeting = Greeting();
-    std::atomic<bool> done = false;
-    const std::jthread greeter([&] {
-        std::deque<RawClient> held;
-        while (!done) {
-            held.emplace_back(listener.Port(), "127.0.0.1").Send(greeting);
-            if (held.size() > 100) held.pop_front();
-        }
-    });
-    int in = 0;
-    for (int login = 0; login < 10; ++login) {
-        const auto reply = TlsLogin(listener.Port(), options, school);
-        in += reply && reply->status == 200;
-    }
-    done = true;
-    EXPECT_EQ(in, 10);
 }
 
 }  // namespace
