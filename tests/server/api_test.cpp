@@ -280,10 +280,16 @@ TEST_F(BrakeTest, ARightAnimalMakesUpForNoWrongOne) {
     EXPECT_LE(Checked(50s, 2s, guessEach), 3);
     EXPECT_LE(Checked(60s, 2s, guessEach), 1);
 
-    // Ten addresses after one pupil: her own brake holds them all, while she gets in from where she got in before.
+    // Ten addresses try her animals in turn, each new to them: her own brake holds them all, while she gets in from
+    // where she got in before.
     EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.100"), 200);
-    const auto fromTen = [&](int n) { return Attempt(timed, "Ana", "-gato-", fmt::format("10.0.1.{}", n % 10)); };
-    EXPECT_LE(Checked(10s, 50ms, fromTen), 6);
+    const std::array<std::string, 12> animals{"gato", "perro", "conejo", "caballo", "vaca",     "cerdo",
+                                              "rana", "pato",  "pez",    "tortuga", "mariposa", "elefante"};
+    int found = 0;
+    for (int n = 0; n < 200; ++n, now += 50ms) {
+        found += Attempt(timed, "Ana", "-" + animals.at(n % 12) + "-", fmt::format("10.0.1.{}", n % 10)) == 200;
+    }
+    EXPECT_EQ(found, 0);
     EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.100"), 200);
     EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.1.0"), 429);
     // A wrong animal from there too, and she waits like the others.
