@@ -141,8 +141,6 @@ void PostHugeLists(int port, const std::string& path) {
 double GuessesPerSecond(Api& api, const std::string& customer) {
     using namespace protocol;
     constexpr auto kTime = std::chrono::seconds(10);
-    // Refusals are logged.
-    spdlog::set_level(spdlog::level::warn);
     const auto end = std::chrono::steady_clock::now() + kTime;
     int checked = 0;
     for (int guess = 0; std::chrono::steady_clock::now() < end; ++guess) {
@@ -323,6 +321,8 @@ void Measure() {
     PostHugeLists(listener.Port(),
                   fmt::format("{}?{}={}&{}=1&{}={}", kResultsPath, kToken, tokens.at(0), kCount, kCustomer, customer));
     PrintFigure("server_rss_after_abuse_mb", ResidentMegabytes());
+    // Refusals are logged, thousands of them from here on.
+    spdlog::set_level(spdlog::level::warn);
     const auto [holding, afterHolding] = HeldBodiesMegabytes(listener.Port());
     PrintFigure("server_rss_holding_bodies_mb", holding);
     PrintFigure("server_rss_after_held_bodies_mb", afterHolding);
