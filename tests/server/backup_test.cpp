@@ -38,14 +38,14 @@ public:
     std::atomic<int> batch = 1000;
 
 private:
-    // A login may send only so many results an hour.
+    // A pupil's logins may send only so many results an hour, so each login is another pupil's.
     static constexpr int kResultsALogin = 2000;
 
     void LogIn() {
         const auto login = _client.Post(kTokenPath, httplib::Params{{kGrant, kPasswordGrant},
                                                                     {kClient, kClientName},
                                                                     {kClientSecret, _customer},
-                                                                    {kUsername, "Ana"},
+                                                                    {kUsername, fmt::format("Alumna {}", _logins++)},
                                                                     {kPassword, "-pato-"}});
         ASSERT_TRUE(login && login->status == 200);
         _token = json::parse(login->body).at(kToken);
@@ -81,13 +81,16 @@ private:
     std::string _customer;
     std::string _token;
     int _sentWithToken = 0;
+    int _logins = 0;
     std::atomic<bool> _stop = false;
     std::thread _thread;
 };
 
 TEST(Backup, ACopyTakenWhileDevicesUploadHoldsEveryAcknowledgedResult) {
     SchoolData data;
-    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    std::string pupils = "Ana,1B,pato\n";
+    for (int pupil = 0; pupil < 16; ++pupil) pupils += fmt::format("Alumna {},1B,pato\n", pupil);
+    const EnrolmentFile school = data.AddSchoolWith("Andes", pupils);
     const Listener listener(data.api, {.port = 0});
     const std::filesystem::path copy = data.folder.Path() / "copy.db";
     int before = 0;
