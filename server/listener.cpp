@@ -159,6 +159,8 @@ struct Connection {
     Clock::time_point opened = Clock::now();
     std::unique_ptr<SSL, FreeTls> tls;
     bool handshaken = false;
+    // Whether the server has answered its greeting, and so signed for it.
+    bool greeted = false;
     // While a handshake thread has it, only that thread touches it.
     bool handshaking = false;
     std::string request;
@@ -419,21 +421,27 @@ private:
     }
 
     // A school reaches the server through one address, where one device that holds many connections half sent, or
-    // waiting for their handshakes, must not keep the others out: its oldest goes to make room. False when all the
-    // address's connections are being answered or have a handshake under way.
+    // waiting for their handshakes, must not keep the others out: its oldest goes to make room. Over TLS, those whose
+    // greeting the server has not answered go first, so that a client who greets faster than the server signs cannot
+    // drop the login that the server has answered. False when all the address's connections are being answered or have
+    // a handshake under way.
     bool DropOldest(const std::string& address) {
         const auto found = _unfinished.find(address);
         if (found == _unfinished.end()) return false;
-        for (const int socket : found->second) {
-            const auto oldest = _reading.find(socket);
-            if (oldest->second->handshaking && !TakeBackFromHandshake(*oldest->second)) continue;
-            Finish(oldest, false);
-            return true;
+        for (const bool onlyUnanswered : {true, false}) {
+            for (const int socket : found->second) {
+                const auto oldest = _reading.find(socket);
+                Connection& connection = *oldest->second;
+                if (onlyUnanswered && (connection.greeted || connection.handshaken)) continue;
+                if (connection.handshaking && !TakeBackFromHandshake(connection)) continue;
+                Finish(oldest, false);
+                return true;
+            }
         }
         return false;
     }
 
-    // False when a handshake thread has it already.
+    // False when a handshake thread has it already, or it goes on with one the server has answered.
     bool TakeBackFromHandshake(Connection& connection) {
         const std::scoped_lock lock(_handshakeMutex);
         const auto waiting = _toHandshake.find(connection.address);
@@ -465,11 +473,16 @@ private:
         connection.handshaking = true;
         {
             const std::scoped_lock lock(_handshakeMutex);
-            // The newest first: under a crowd of greetings that go no further, the oldest are the next to be dropped,
-            // and a client who answers the server's greeting is the one that goes on.
-            std::deque<Connection*>& waiting = _toHandshake[connection.address];
-            if (waiting.empty()) _handshakeTurns.push_back(connection.address);
-            waiting.push_front(&connection);
+            if (connection.greeted) {
+                // Ending a handshake costs little, and every client who gets this far has answered the server.
+                _toEndHandshake.push_back(&connection);
+            } else {
+                // The newest first: under a crowd of greetings that go no further, the oldest are the next to be
+                // dropped.
+                std::deque<Connection*>& waiting = _toHandshake[connection.address];
+                if (waiting.empty()) _handshakeTurns.push_back(connection.address);
+                waiting.push_front(&connection);
+            }
         }
         _handshakeWanted.notify_one();
     }
@@ -479,18 +492,11 @@ private:
             Connection* connection = nullptr;
             {
                 std::unique_lock lock(_handshakeMutex);
-                _handshakeWanted.wait(lock, [&] { return _handshakesStopping || !_handshakeTurns.empty(); });
+                _handshakeWanted.wait(
+                    lock, [&] { return _handshakesStopping || !_toEndHandshake.empty() || !_handshakeTurns.empty(); });
                 if (_handshakesStopping) return;
-                const std::string address = std::move(_handshakeTurns.front());
-                _handshakeTurns.pop_front();
-                const auto waiting = _toHandshake.find(address);
-                connection = waiting->second.front();
-                waiting->second.pop_front();
-                if (waiting->second.empty()) {
-                    _toHandshake.erase(waiting);
-                } else {
-                    _handshakeTurns.push_back(address);
-                }
+                connection = _toEndHandshake.empty() ? NextGreeting() : _toEndHandshake.front();
+                if (!_toEndHandshake.empty()) _toEndHandshake.pop_front();
             }
             ERR_clear_error();
             const int done = SSL_accept(connection->tls.get());
@@ -502,6 +508,21 @@ private:
             }
             eventfd_write(_handshaken, 1);
         }
+    }
+
+    // Under the handshake lock: the greeting of the address whose turn it is.
+    Connection* NextGreeting() {
+        const std::string address = std::move(_handshakeTurns.front());
+        _handshakeTurns.pop_front();
+        const auto waiting = _toHandshake.find(address);
+        Connection* const connection = waiting->second.front();
+        waiting->second.pop_front();
+        if (waiting->second.empty()) {
+            _toHandshake.erase(waiting);
+        } else {
+            _handshakeTurns.push_back(address);
+        }
+        return connection;
     }
 
     // The connections that the handshake threads give back.
@@ -524,6 +545,7 @@ private:
                 Watch(socket, EPOLLIN);
                 Advance(found);
             } else if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+                connection.greeted = BIO_number_written(SSL_get_wbio(connection.tls.get())) > 0;
                 Watch(socket, error == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT);
             } else {
                 Finish(found, false);
@@ -682,6 +704,8 @@ private:
     // Each address takes its turn, so that many handshakes from one hold up no other.
     std::map<std::string, std::deque<Connection*>> _toHandshake;
     std::deque<std::string> _handshakeTurns;
+    // Handshakes to end, before any greeting is answered.
+    std::deque<Connection*> _toEndHandshake;
     // Each socket with what its handshake came to.
     std::deque<std::pair<int, int>> _fromHandshake;
     std::vector<std::thread> _handshakers;

@@ -143,6 +143,9 @@ TEST_F(ApiTest, AnUnreadableResultIsRefusedAndTheRestKept) {
     };
     json missing = Record("Ana", "MW01R01A01", 16);
     missing.erase("extra");
+    // Two bytes each: the limit counts bytes.
+    std::string enies;
+    for (int i = 0; i < 129; ++i) enies += "ñ";
     const json queue{with("puntaje", "1e3"),
                      with("puntaje", " 10"),
                      with("puntaje", "2147483648"),
@@ -151,6 +154,7 @@ TEST_F(ApiTest, AnUnreadableResultIsRefusedAndTheRestKept) {
                      with("tiempofinal", "ayer"),
                      with("nombreusuario", ""),
                      with("extra", std::string(257, 'x')),
+                     with("extra", enies),
                      missing,
                      json(1),
                      with("directorio", "MW07R01A00"),
@@ -162,7 +166,7 @@ TEST_F(ApiTest, AnUnreadableResultIsRefusedAndTheRestKept) {
     EXPECT_EQ(reply.at("num_total"), std::to_string(queue.size()));
     std::vector<size_t> refused;
     for (const json& each : reply.at("refused")) refused.push_back(each.at("index"));
-    EXPECT_THAT(refused, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    EXPECT_THAT(refused, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
     // The earlier session manager sends the slot's name.
     EXPECT_THAT(Column("SELECT activity FROM results ORDER BY activity"),
                 ElementsAre("MW01R01A01", "W01R01A04", "W04R01A00"));
@@ -348,9 +352,12 @@ TEST_F(ApiTest, APupilStoresAtMostTwoThousandResultsAnHour) {
     EXPECT_EQ(upload(2000, 2), 429);
     EXPECT_EQ(upload(2000, 1), 200);
     EXPECT_EQ(upload(2001, 1), 429);
-    // Logging in again gives her no more, and takes nothing from the others.
-    token = login("Ana", "-pato-");
-    EXPECT_EQ(upload(2001, 1), 429);
+    // Ten fresh logins give her no more, and take nothing from the others.
+    for (int again = 0; again < 10; ++again) {
+        token = login("Ana", "-pato-");
+        EXPECT_EQ(upload(3000 + 1000 * again, 1000), 429);
+        EXPECT_EQ(upload(2001, 1), 429);
+    }
     token = login("José Muñoz", "-gato-");
     EXPECT_EQ(upload(2001, 1), 200);
     EXPECT_THAT(Column("SELECT count(*) FROM results"), ElementsAre("2001"));
