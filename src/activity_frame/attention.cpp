@@ -7,6 +7,19 @@
 
 namespace quimbor {
 
+namespace {
+
+Routine<> FlickerUntil(Ref<Sprite> sprite, Wait until, float period) {
+    const auto fade = [sprite](float alpha) { sprite->color.a = alpha; };
+    const Tween flicker =
+        Tween::Value(sprite->node, 0, 1, fade, {.time = period, .ease = Ease::Linear, .loop = Loop::Repeat});
+    co_await until;
+    flicker.Stop();
+    if (sprite) sprite->color = colors::kWhite;
+}
+
+}  // namespace
+
 Tween Pulse(Ref<Node> node, PulseOptions options) {
     return Tween::ScaleTo(node, options.scale,
                           {.time = options.half, .delay = options.delay, .ease = Ease::Linear, .loop = Loop::PingPong});
@@ -37,12 +50,13 @@ Routine<> Blink(Ref<Renderer> renderer, int times, float seconds) {
 }
 
 Routine<> Flicker(Ref<Sprite> sprite, float seconds, float period) {
-    const auto fade = [sprite](float alpha) { sprite->color.a = alpha; };
-    const Tween flicker =
-        Tween::Value(sprite->node, 0, 1, fade, {.time = period, .ease = Ease::Linear, .loop = Loop::Repeat});
-    co_await Seconds(seconds);
-    flicker.Stop();
-    if (sprite) sprite->color = colors::kWhite;
+    co_await FlickerUntil(sprite, Seconds(seconds), period);
+}
+
+Routine<> GlowUntil(Ref<Sprite> glow, Wait until, float period) {
+    glow->visible = true;
+    co_await FlickerUntil(glow, std::move(until), period);
+    if (glow) glow->visible = false;
 }
 
 float Breathing() {

@@ -27,6 +27,8 @@ Routine<> PulseTimes(Ref<Node> node, int times, PulseOptions options = {});
 Routine<> Blink(Ref<Renderer> renderer, int times, float seconds);
 // Fades it out and in again and again for `seconds`, and leaves it opaque.
 Routine<> Flicker(Ref<Sprite> sprite, float seconds, float period = 0.4f);
+// Shows a glow that fades out and in until `until` is over, and then hides it.
+Routine<> GlowUntil(Ref<Sprite> glow, Wait until, float period = 0.4f);
 
 // The scale of a button that breathes while it waits to be pressed, set at every frame: between 1 and 1.2.
 float Breathing();

@@ -53,6 +53,7 @@ void AdminSesionKVT::ApplyGameSave() {
 
 void AdminSesionKVT::LogOff() {
     if (_isEnviarResultadosEjerciciosHaciaServerRunning || !IsUserLoggedIn()) return;
+    SendBeforeLeaving();
     EndSession();
     Scene::Load(escenaLoginAnimal);
 }

@@ -48,7 +48,7 @@ public:
     // True when that is the pupil's best score so far, and at least 10.
     bool AgregarMejorPuntajeParaEstrellas(const std::string& user, const std::string& actividad, int puntaje);
 
-    // Returns to the login screen. Does nothing during an upload.
+    // Returns to the login screen, trying once more to upload what waits. Does nothing during an upload.
     void LogOff();
 
     bool LogInUserOffline(const std::string& username, const std::string& pass) const override;

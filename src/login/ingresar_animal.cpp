@@ -97,6 +97,8 @@ void IngresarAnimal::TuvoAccesoONline(bool accOnline) {
 }
 
 void IngresarAnimal::ShowTeacherNotice() {
+    // Trying may find the file of preferences damaged, and start a new one.
+    const bool canStore = Preferences::CanStore();
     std::vector<std::string> lines;
     if (ServerSettings::IsDamaged()) {
         lines.push_back(
@@ -105,8 +107,12 @@ void IngresarAnimal::ShowTeacherNotice() {
         // What could still be read of it is kept, and its waiting results go once the device is enrolled again.
         lines.push_back(
             fmt::format("El archivo {} estaba dañado: vuelva a inscribir el equipo.", Preferences::kFileName));
+    } else if (Preferences::FoundDamaged()) {
+        lines.push_back(fmt::format(
+            "El archivo {} estaba dañado: se guardó una copia aparte, y el juego sigue con lo que se pudo leer.",
+            Preferences::kFileName));
     }
-    if (!Preferences::CanStore()) {
+    if (!canStore) {
         Log::Error("Progress cannot be kept: the disk is full or read-only");
         lines.emplace_back("No se puede guardar el avance de los niños: el disco está lleno o es de solo lectura.");
     }
@@ -220,6 +226,8 @@ void IngresarAnimal::OnLoginLockAnimalButtons() {
 
 void IngresarAnimal::ToggleLoginResult(bool loginResult) {
     if (loginResult) {
+        // The badge tells what the login did: a server that answers but will not let her in yet leaves her offline.
+        TuvoAccesoONline(AdminSesionKVT::Instance()->UsuarioLogueado()->LoggedInType() == LoggedInType::loggedInONLINE);
         StartRoutine(LoginLoopCheck());
         return;
     }

@@ -1,6 +1,7 @@
 #include "login/session_manager.h"
 
 #include "core/globals.h"
+#include "engine/engine.h"
 #include "engine/net/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/random.h"
@@ -9,8 +10,14 @@ namespace quimbor {
 namespace {
 
 constexpr double kSecondsBetweenUploads = 10;
+// A server that cannot be reached is not asked again at once, unless someone asks.
+constexpr double kSecondsAfterAFailedUpload = 30;
 // Well within what the server takes in one request.
 constexpr size_t kResultsPerUpload = 500;
+// Well within the minute that the server makes a pupil wait at most after wrong animals.
+constexpr double kSecondsBetweenLoginRetries = 15;
+// The last try as the game closes holds its window no longer.
+constexpr auto kLastUploadTimeout = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -25,6 +32,17 @@ void SessionManager::OnCreate() {
     _lastUploadTime = Time::RealNow();
     _waitingResults.emplace(DeviceSeal());
     LeerListaUsuariosDesdePlayerPrefs();
+    StartRoutine(SendWhatWaits());
+}
+
+void SessionManager::OnDestroy() {
+    if (!Engine::Current().QuitRequested() || !_waitingResults || !_theToken) return;
+    const size_t sent = std::min(WaitingResults().size(), kResultsPerUpload);
+    if (sent == 0) return;
+    const TheToken token = *_theToken;
+    TakeUploadReply(
+        Http::SendAndWait(UploadRequest(token, Cliente(), sent, _waitingResults->ToJson(sent)), kLastUploadTimeout),
+        sent, token);
 }
 
 bool SessionManager::IsUserLoggedIn() const {
@@ -47,7 +65,11 @@ Routine<> SessionManager::LogInUserCorrutina(std::string username, std::string p
         StartRoutine(TareasDespuesDeLoginOnline());
     } else if (!IsRefusal(reply)) {
         Log::Info("Intento login OFFLINE");
-        if (LogInUserOffline(username, password)) BeginOfflineSession(username);
+        if (LogInUserOffline(username, password)) {
+            BeginOfflineSession(username);
+            _loginToRetry = {username, password};
+            _lastLoginRetry = Time::RealNow();
+        }
     }
     if (onComplete) onComplete(IsUserLoggedIn());
 }
@@ -65,6 +87,7 @@ void SessionManager::BeginSession(const std::string& username, LoggedInType type
 void SessionManager::EndSession() {
     if (_usuarioActualmenteLogueado) _usuarioActualmenteLogueado->SetNotLogged();
     _theToken.reset();
+    _loginToRetry.reset();
 }
 
 void SessionManager::LoadCreateSaveFile() {
@@ -137,13 +160,55 @@ Routine<> SessionManager::EnviarResultadosEjerciciosHaciaServer() {
     if (_isEnviarResultadosEjerciciosHaciaServerRunning) co_return;
     if (Time::RealNow() <= _lastUploadTime + kSecondsBetweenUploads) co_return;
     _lastUploadTime = Time::RealNow();
-    const size_t sent = std::min(WaitingResults().size(), kResultsPerUpload);
-    if (!_theToken || sent == 0) co_return;
+    if (_theToken) co_await Upload(*_theToken);
+}
 
+void SessionManager::SendBeforeLeaving() {
+    if (_theToken && !_isEnviarResultadosEjerciciosHaciaServerRunning) StartRoutine(Upload(*_theToken));
+}
+
+// The last result of a lesson must not wait for the next lesson, nor a long queue for more results: what waits goes up
+// as soon as the ten seconds allow. A session logged in from the stored list asks the server again for a token.
+Routine<> SessionManager::SendWhatWaits() {
+    for (;;) {
+        co_await RealSeconds(1);
+        if (_loginToRetry && Time::RealNow() > _lastLoginRetry + kSecondsBetweenLoginRetries) co_await LogInAgain();
+        // The sequence after an online login sends them in its own time.
+        if (_isTareasDespuesDeLoginOnlineRunning || !_theToken || WaitingResults().empty()) continue;
+        if (_lastUploadFailed && Time::RealNow() <= _lastUploadTime + kSecondsAfterAFailedUpload) continue;
+        co_await EnviarResultadosEjerciciosHaciaServer();
+    }
+}
+
+Routine<> SessionManager::LogInAgain() {
+    _lastLoginRetry = Time::RealNow();
+    const Credentials tried = *_loginToRetry;
+    const HttpResponse reply = co_await Http::Send(LoginRequest(Cliente(), tried.username, tried.password));
+    if (!IsUserLoggedIn() || _loginToRetry != tried) co_return;
+    if (auto token = TheToken::From(reply)) {
+        _theToken = std::move(token);
+        _loginToRetry.reset();
+    } else if (IsRefusal(reply)) {
+        _loginToRetry.reset();
+    }
+}
+
+// One batch, under the token of the pupil who was logged in as it left.
+Routine<> SessionManager::Upload(TheToken token) {
+    const size_t sent = std::min(WaitingResults().size(), kResultsPerUpload);
+    if (sent == 0) co_return;
     const auto running = _isEnviarResultadosEjerciciosHaciaServerRunning.Raise();
     const HttpResponse reply =
-        co_await Http::Send(UploadRequest(*_theToken, Cliente(), sent, _waitingResults->ToJson(sent)));
-    if (!Succeeded(reply, _theToken)) co_return;
+        co_await Http::Send(UploadRequest(token, Cliente(), sent, _waitingResults->ToJson(sent)));
+    TakeUploadReply(reply, sent, token);
+}
+
+void SessionManager::TakeUploadReply(const HttpResponse& reply, size_t sent, const TheToken& token) {
+    // A token that the server turned down is forgotten only if it is still the one in use.
+    std::optional<TheToken> used = token;
+    const bool stillInUse = _theToken && _theToken->access_token == token.access_token;
+    _lastUploadFailed = !Succeeded(reply, stillInUse ? _theToken : used);
+    if (_lastUploadFailed) return;
     if (ParseUploadReply(reply.body) == static_cast<int>(sent)) {
         // Sending a refused result again would not help, so it goes with the rest.
         for (const auto& [index, reason] : ParseRefusedResults(reply.body)) {
@@ -151,16 +216,9 @@ Routine<> SessionManager::EnviarResultadosEjerciciosHaciaServer() {
         }
         // Results that came in meanwhile stay.
         _waitingResults->RemoveFirst(sent);
-        if (!WaitingResults().empty()) StartRoutine(EnviarElRestoLuego());
     } else {
         Log::Warning("ERROR al tratar de guardar registro ejercicios en el server");
     }
-}
-
-// A long queue goes a batch at a time, as far apart as any two uploads.
-Routine<> SessionManager::EnviarElRestoLuego() {
-    co_await RealSeconds(kSecondsBetweenUploads + 0.1);
-    co_await EnviarResultadosEjerciciosHaciaServer();
 }
 
 }  // namespace quimbor

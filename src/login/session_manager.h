@@ -38,7 +38,7 @@ public:
     const std::vector<ResultadoEjercicioActividad>& WaitingResults() const { return _waitingResults->Results(); }
 
     // Uploads the waiting results, a batch at a time, if a pupil is logged in online and the last attempt was over ten
-    // seconds ago.
+    // seconds ago. The manager calls it by itself too, for as long as results wait.
     Routine<> EnviarResultadosEjerciciosHaciaServer();
     void EnviarResultadosEjerciciosHaciaServerVOID();
 
@@ -52,6 +52,8 @@ protected:
     }
 
     void OnCreate() final;
+    // As the game closes, a last try to upload what waits.
+    void OnDestroy() final;
 
     virtual std::string Cliente() const = 0;
     virtual Seal DeviceSeal() const = 0;
@@ -63,6 +65,8 @@ protected:
     virtual void ApplyGameSave() = 0;
 
     void EndSession();
+    // A last try to upload what waits, as the pupil leaves: it does not wait for the ten seconds, nor anyone for it.
+    void SendBeforeLeaving();
     // Loads the current pupil's progress record, made new if there is none.
     void LoadCreateSaveFile();
     void QueueResult(ResultadoEjercicioActividad result);
@@ -79,12 +83,26 @@ private:
     Routine<> TareasDespuesDeLoginOnline();
     Routine<> LeerListaUsuariosDesdeServer();
     Routine<> LeerGameSave();
-    Routine<> EnviarElRestoLuego();
+    Routine<> SendWhatWaits();
+    Routine<> Upload(TheToken token);
+    void TakeUploadReply(const HttpResponse& reply, size_t sent, const TheToken& token);
+    Routine<> LogInAgain();
+
+    struct Credentials {
+        std::string username;
+        std::string password;
+        bool operator==(const Credentials&) const = default;
+    };
 
     std::optional<UsuarioActualmenteLogueado> _usuarioActualmenteLogueado;
     std::optional<TheToken> _theToken;
+    // Those of a session that the server could not take, tried again for a token that uploads its results. Held in
+    // memory only, until the server takes them or the session ends.
+    std::optional<Credentials> _loginToRetry;
+    double _lastLoginRetry = 0;
     std::optional<ResultQueue> _waitingResults;
     double _lastUploadTime = 0;
+    bool _lastUploadFailed = false;
     RunningFlag _isLogInUserCorrutinaRunning;
     RunningFlag _isTareasDespuesDeLoginOnlineRunning;
 };

@@ -18,22 +18,7 @@ void ITMPCharacterSelector::Declare(Schema& schema) {
 
 void ITMPCharacterSelector::Update() {
     if (!Input::Down()) return;
-    const Vec2 point = Input::WorldPosition();
-    if (const auto near = CharacterWithinReach(point)) return OnTap(*near);
-    if (!Text()->BoxRect().Contains(node->ToLocal({point, node->Position().z}))) return;
-    if (const int index = Text()->CharacterAt(point, false); index >= 0) OnTap(index);
-}
-
-std::optional<int> ITMPCharacterSelector::CharacterWithinReach(Vec2 point) const {
-    std::optional<int> nearest;
-    float least = reach;
-    for (int index = 0; index < Text()->CharacterCount(); ++index) {
-        const float distance = glm::distance(point, Text()->CharacterRect(index).Center());
-        if (distance >= least || !Reachable(index)) continue;
-        nearest = index;
-        least = distance;
-    }
-    return nearest;
+    if (const int index = Text()->CharacterNear(Input::WorldPosition(), reach); index >= 0) OnTap(index);
 }
 
 void ITMPCharacterSelector::OnTap(int index) {
@@ -80,11 +65,6 @@ int ITMPMarkCharacterSelector::SetCharactersToMark(const std::vector<std::string
         }
     }
     return static_cast<int>(_finds.size());
-}
-
-bool ITMPMarkCharacterSelector::Reachable(int index) const {
-    const auto found = _coloredCharacters.find(index);
-    return found != _coloredCharacters.end() && !found->second && ITMPCharacterSelector::Reachable(index);
 }
 
 void ITMPMarkCharacterSelector::OnTap(int index) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/input/reach.h"
 #include "engine/text/rich_text.h"
 
 namespace quimbor {
@@ -14,21 +15,19 @@ public:
     Ref<Node> targetGameObject;
     // When not empty, what is reported is this text's character at the tapped index.
     std::string selectFromString;
-    // However narrow a character is, a tap within this distance of its middle counts for it.
-    float reach = 0;
+    // However narrow a character is, a tap within this distance of its middle counts for it, unless another lies
+    // nearer.
+    float reach = kLeastReach;
 
     void Declare(Schema& schema) override;
 
 protected:
     virtual void OnTap(int index);
-    // Whether a tap within `reach` may count for the character.
-    virtual bool Reachable(int index) const { return Text()->Character(index).visible; }
     void Report(const std::string& message, std::string argument) const;
     Ref<RichText> Text() const { return node->Get<RichText>(); }
 
 private:
     void Update() override;
-    std::optional<int> CharacterWithinReach(Vec2 point) const;
 };
 
 // The same on the banner of five vowel pairs, whose gaps do not answer.
@@ -67,8 +66,6 @@ private:
     };
 
     void OnTap(int index) override;
-    // Only what is still to be found draws a tap that falls beside it: in joined cursive the letters stand close.
-    bool Reachable(int index) const override;
     std::u32string SearchText() const;
 
     std::vector<Find> _finds;

@@ -83,6 +83,16 @@ TEST_F(Clips, SubtitlesHaveOneEventForEachShownWord) {
     }
 }
 
+// The transcript is what the voice says: a picture gives the word said for it, a respelling keeps its shown form.
+TEST_F(Clips, TheTranscriptHoldsTheWordSaidForAPicture) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("Mamá lee un {<sprite name=cuento>|cuento}.")", "Mamá lee un cuento."},
+        {R"("Unas {<sprite name=jaivas>|jaibas} y <sprite name=sol>, {V|ve}.")", "Unas jaibas y , V."},
+        {R"({say: "El {<sprite name=oso>|oso} <b>duerme</b>", voice: "El oso duerme"})", "El oso duerme"},
+    };
+    for (const auto& [clip, transcript] : cases) EXPECT_EQ(Make(clip).at(1), transcript) << clip;
+}
+
 TEST_F(Clips, SpeechIsTheSameWhateverIsSaidBeforeOrBeside) {
     Load("clips: {x: {say: Susana sale sola., speaker: girl}, y: Otra cosa}");
     const Job x = JobFor("sounds/demo/x.mp3");

@@ -29,10 +29,24 @@ TEST(CompareSpoken, ReportsATextThatItsClipSaysOtherwiseWithBothPlaces) {
          {"clip", "sounds/w/short"},
          {"words", "Escucha si tiene la vocal."},
          {"where", "src/b.cpp:7"}},
+        // A picture stands for what is said for it, or for nothing.
+        {{"text", "Mamá lee un <sprite name=cuento>."},
+         {"clip", "sounds/w/ok"},
+         {"words", "Mamá lee un cuento."},
+         {"where", "src/c.cpp:1"}},
+        {{"text", "<sprite name=sol> y <sprite name=luna>"},
+         {"clip", "sounds/w/ok"},
+         {"words", "El sol y"},
+         {"where", "src/c.cpp:2"}},
+        {{"text", "Mamá lee un <sprite name=cuento>."},
+         {"clip", "sounds/w/ok"},
+         {"words", "Papá lee un cuento."},
+         {"where", "src/c.cpp:3"}},
     };
     const std::vector<std::string> errors = CompareSpoken(spoken, project, QUIMBOR_ROOT);
-    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_EQ(errors.size(), 2u);
     EXPECT_THAT(errors[0], testing::StartsWith("src/b.cpp:7: the text \"Escucha la palabra"));
+    EXPECT_THAT(errors[1], testing::StartsWith("src/c.cpp:3: "));
     EXPECT_THAT(errors[0], HasSubstr("sounds/w/short (content/w/script.yaml:3) says \"Escucha si tiene la vocal.\""));
 }
 

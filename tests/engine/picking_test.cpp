@@ -2,6 +2,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/input/button.h"
 #include "engine/input/input.h"
+#include "engine/input/reach.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
@@ -221,6 +222,35 @@ TEST_F(PickingTest, TriggersReportEachContactOnce) {
     ball->SetEnabled(false);
     Step();
     EXPECT_EQ(events, "+Ball-Ball+Ball-Ball");
+}
+
+// A press is for the nearest target, as far as halfway to that one's nearest neighbour, and never less than 40 from
+// its middle where nothing else lies nearer.
+TEST(Reach, APressIsForTheNearestTargetWithinItsShareOfTheSpace) {
+    const Rect letters[] = {Rect::Around({0, 0}, {20, 50}), Rect::Around({22, 0}, {20, 50}),
+                            Rect::Around({300, 0}, {20, 50})};
+    const Rect word = Rect::Around({0, -200}, {200, 47});
+    const std::vector<Rect> targets = {letters[0], letters[1], letters[2], word};
+    const std::pair<Vec2, std::optional<std::size_t>> cases[] = {
+        {{0, 0}, 0},
+        {{12, 0}, 1},
+        {{-38, 0}, 0},
+        {{0, 39}, 0},
+        {{0, 62}, std::nullopt},
+        {{140, 0}, std::nullopt},
+        {{170, 0}, 2},
+        {{-60, -200}, 3},
+        {{90, -260}, 3},
+        {{0, -300}, std::nullopt},
+        {{-45, 0}, std::nullopt},
+    };
+    for (const auto& [press, expected] : cases) {
+        EXPECT_EQ(TargetWithinReach(press, targets), expected) << press.x << ", " << press.y;
+    }
+    const Rect alone[] = {letters[2]};
+    EXPECT_EQ(TargetWithinReach({340, 0}, alone), 0u);
+    EXPECT_EQ(TargetWithinReach({350, 0}, alone), std::nullopt);
+    EXPECT_EQ(TargetWithinReach({0, 0}, std::span<const Rect>()), std::nullopt);
 }
 
 }  // namespace

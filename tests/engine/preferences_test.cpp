@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "engine/damaged_preferences.h"
 #include "engine/log.h"
 #include "engine/platform/preferences_file.h"
-#include "support/files.h"
 
 namespace quimbor {
 namespace {
@@ -74,6 +74,39 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndSavingGoesOn) {
     PreferencesFile(folder.Path()).Set("stars", "1");
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("is kept as")));
     EXPECT_EQ(Stored("stars"), "1");
+}
+
+// A page overwritten, as a failing card leaves it: one of the index, found only on writing, or one of values, found on
+// opening. What was in hand then goes into a new file, and saving goes on there.
+TEST_F(PreferencesTest, ADamagedPageIsSetAsideWhenFoundAndNothingInHandIsLost) {
+    // So long that no other row shares its page.
+    const std::string filler(3900, '~');
+    for (const bool inTheIndex : {true, false}) {
+        SCOPED_TRACE(inTheIndex ? "index" : "values");
+        TemporaryFolder data;
+        const auto file = data.Path() / "preferences.db";
+        {
+            PreferencesFile first(data.Path());
+            for (int key = 0; key < 40; ++key) first.Set(fmt::format("key{:02}", key), std::to_string(key));
+            first.Set("filler", filler);
+        }
+        DamagePreferencesPage(file, inTheIndex, filler);
+
+        {
+            PreferencesFile damaged(data.Path());
+            damaged.Set("key00", "played since");
+            EXPECT_TRUE(damaged.Flush());
+            EXPECT_TRUE(damaged.FoundDamaged());
+            EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("is kept as")));
+        }
+        const PreferencesFile mended(data.Path());
+        EXPECT_FALSE(mended.FoundDamaged());
+        EXPECT_TRUE(mended.WasDamaged());
+        EXPECT_EQ(mended.Find("key00"), "played since");
+        EXPECT_EQ(mended.Find("key39"), "39");
+        EXPECT_EQ(mended.Find("filler").has_value(), inTheIndex) << "a page of values is lost with its rows";
+        EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+    }
 }
 
 }  // namespace

@@ -93,6 +93,23 @@ TEST_F(KitchenRoadTest, TheStallWaitsBehindTheExitDialog) {
     EXPECT_TRUE(inBasket->visible);
 }
 
+// Before the first fruit is asked for, the stall glides to its far end and back, while the voice tells her to slide it.
+TEST_F(KitchenRoadTest, TheStallShowsItsFarEndBeforeTheFirstFruit) {
+    Pupil pupil = Open("W03R02A01");
+    bool farEndSeen = false;
+    EXPECT_TRUE(pupil.WaitUntil(
+        [&] {
+            const Ref<Node> crates = pupil.Activity()->node->FindChild("scenegroupAct/cestas");
+            if (crates && crates->Children().front()->Position().x < -640 &&
+                std::abs(crates->Children().back()->Position().x) < 640) {
+                farEndSeen = true;
+            }
+            return pupil.State() == IBaseGameLogic::GAME;
+        },
+        120));
+    EXPECT_TRUE(farEndSeen);
+}
+
 // The piece is given a collider fitted to it as it comes out, so it may be let go at once.
 TEST_F(KitchenRoadTest, APieceLetGoAtOnceStillCounts) {
     Pupil pupil = OpenAtPlay("W03R02A01");

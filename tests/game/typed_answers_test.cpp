@@ -169,10 +169,10 @@ TEST_F(TypedPoemTest, ReplayReadsThePoemAgainUntilTheBoxFaceOrReplayStopsIt) {
     EXPECT_EQ(poemHeard(), before + 2);
 }
 
-TEST_F(TypedPoemTest, TheGapsOfThePaperBoatsAreItsBoxesWordsAndItsReading) {
+TEST_F(TypedPoemTest, TheGapsOfTheFountainPoemAreItsBoxesWordsAndItsReading) {
     Pupil pupil = Begin("W07R03A11");
     const std::string gapped = pupil.At("PoemToFill/Text")->Get<RichText>()->text;
-    EXPECT_THAT(gapped, testing::HasSubstr("va el <color=red>________</color> por el agua\n"));
+    EXPECT_THAT(gapped, testing::HasSubstr("Mi <color=red>_______</color> pidió un <color=red>________</color>\n"));
     Strings words;
     for (const std::string name : {"Box1", "Box2", "Box3", "Box4"})
         words.push_back(pupil.At(name)->Get<InputTypingBoxWithSound>()->_DesiredString);

@@ -1,13 +1,16 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "engine/damaged_preferences.h"
 #include "engine/input/button.h"
 #include "engine/input/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/dropdown.h"
 #include "login/school_fixture.h"
 #include "login/server_settings.h"
+#include "server/protocol.h"
 
 namespace quimbor {
 namespace {
@@ -51,6 +54,15 @@ protected:
         TapEntry("Names/View/Content", name);
         Tap(Scene::Get("Cards/" + animal));
         Tap("Enter");
+    }
+
+    // What the login screen tells the teacher; empty when all is well.
+    std::string TeacherNotice() {
+        OpenLoginScreen();
+        EXPECT_TRUE(PassUntil([] { return bool(Scene::Find("Mode")); }));
+        Step(2);
+        const Ref<Node> shown = Scene::Get("Mode")->Parent()->Child("TeacherNotice");
+        return shown->ActiveSelf() ? TextOf(shown) : "";
     }
 
     bool ReachesTheMap() {
@@ -195,13 +207,7 @@ TEST_F(LoginScreenTest, AnEmptySchoolAndANewerVersionAreAnnounced) {
 
 // The folder stays writable to root; a limit on file size stops everyone.
 TEST_F(LoginScreenTest, TheTeacherSeesWhatKeepsTheDeviceFromWorking) {
-    const auto notice = [this] {
-        OpenLoginScreen();
-        EXPECT_TRUE(PassUntil([] { return bool(Scene::Find("Mode")); }));
-        Step(2);
-        const Ref<Node> shown = Scene::Get("Mode")->Parent()->Child("TeacherNotice");
-        return shown->ActiveSelf() ? TextOf(shown) : "";
-    };
+    const auto notice = [this] { return TeacherNotice(); };
     EXPECT_EQ(notice(), "");
 
     WriteFile(dataFolder.Path() / "settings.json", R"({"loginUrl": "otra cosa"})");
@@ -227,7 +233,69 @@ TEST_F(LoginScreenTest, TheTeacherSeesWhatKeepsTheDeviceFromWorking) {
     EXPECT_THAT(notice(), testing::HasSubstr("preferences.db estaba dañado: vuelva a inscribir el equipo"));
     EXPECT_THAT(Log::TakeErrors(), testing::Contains(testing::HasSubstr("is kept as")));
     Enrol(school.EnrolmentPath("Los Andes"));
+    // Enrolling takes the game closed.
+    Restart();
     EXPECT_EQ(notice(), "");
+}
+
+// A page overwritten, as a failing card leaves it: one of the index, found when the game first writes, or one of
+// values, found as it opens the file. The results waiting then, and those played since, reach the server.
+TEST_F(LoginScreenTest, ADamagedFileOfPreferencesIsNamedAndLosesNoResult) {
+    // So long that no other row shares its page.
+    const std::string filler(3900, '~');
+    for (const bool inTheIndex : {true, false}) {
+        SCOPED_TRACE(inTheIndex ? "index" : "values");
+        SwitchToNewDevice();
+        school.Column("DELETE FROM results");
+        LogIn("ana", "rana", LoggedInType::loggedInONLINE);
+        StopServer();
+        Preferences::SetString("a-filler", filler);
+        Finish(MW02R01A01, 16);
+        engine.reset();
+        DamagePreferencesPage(dataFolder.Path() / "preferences.db", inTheIndex, filler);
+
+        Restart();
+        const std::string notice = TeacherNotice();
+        EXPECT_THAT(notice, testing::HasSubstr("preferences.db estaba dañado: se guardó una copia aparte"));
+        EXPECT_THAT(notice, testing::Not(testing::HasSubstr("disco")));
+        EXPECT_THAT(Log::TakeErrors(), testing::Contains(testing::HasSubstr("is kept as")));
+        LogIn("ana", "rana", LoggedInType::loggedInOFFLINE);
+        Finish(MW02R01A03, 16);
+        Globals::save->SaveStars("02", "01", "03", 3);
+
+        Restart();
+        EXPECT_EQ(Manager()->WaitingResults().size(), 2u);
+        StartServer();
+        LogIn("ana", "rana", LoggedInType::loggedInONLINE);
+        EXPECT_THAT(StoredResults(), testing::UnorderedElementsAre("ana MW02R01A01 16", "ana MW02R01A03 16"));
+        EXPECT_EQ(Globals::save->GetStars("02", "01", "03"), 3);
+        EXPECT_EQ(TeacherNotice(), "");
+        EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+    }
+}
+
+// The server answers, but makes her wait after wrong animals: the stored list lets her in, and the device keeps asking.
+TEST_F(LoginScreenTest, ALoginThatTheServerHoldsOffSaysOfflineAndItsResultsGoUpLater) {
+    ReplaceServer([this](const httplib::Request& request, httplib::Response& response) {
+        Forward(request, response);
+        if (request.get_param_value(protocol::kGrant) != protocol::kPasswordGrant) return;
+        response.status = 429;
+        response.body = R"({"error":"slow_down","error_description":"Too many wrong attempts"})";
+    });
+    OpenLoginScreen();
+    EXPECT_EQ(TextOf(Scene::Get("Mode")), "Modo Online");
+    Pass(10);
+    Enter("ana", "rana");
+    EXPECT_EQ(TextOf(Scene::Get("Mode")), "Modo Offline");
+    ASSERT_TRUE(ReachesTheMap());
+    EXPECT_EQ(Manager()->UsuarioLogueado()->LoggedInType(), LoggedInType::loggedInOFFLINE);
+    Finish(MW01R01A00, 16);
+    Step(2);
+    EXPECT_THAT(StoredResults(), IsEmpty());
+
+    StartServer();
+    EXPECT_TRUE(PassUntil([this] { return !StoredResults().empty(); }, 60));
+    EXPECT_THAT(StoredResults(), ElementsAre("ana MW01R01A00 16"));
 }
 
 TEST_F(LoginScreenTest, TheAvatarMenuKeepsFourPlayers) {

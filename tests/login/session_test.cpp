@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/string_cipher.h"
+#include "engine/damaged_preferences.h"
 #include "engine/platform/preferences.h"
 #include "login/admin_sesion.h"
 #include "login/school_fixture.h"
@@ -65,6 +66,7 @@ TEST_F(SessionTest, ALostReplyRepeatsTheUploadAndALateResultStays) {
     EXPECT_EQ(Manager()->WaitingResults().size(), 1u);
 
     StartServer();
+    EXPECT_TRUE(PassUntil([] { return Manager()->WaitingResults().empty(); }, 12)) << "sent again";
     Finish(MW01R01A01, 9);
     Manager()->LogOff();
     EXPECT_TRUE(Manager()->IsUserLoggedIn()) << "an upload is running";
@@ -104,6 +106,36 @@ TEST_F(SessionTest, ALongQueueGoesInBatchesTenSecondsApart) {
     EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 1000; }, 3));
     EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 1200; }, 12));
     EXPECT_EQ(Manager()->WaitingResults().size(), 0u);
+}
+
+// The last result of a lesson, played within ten seconds of the upload before it, such as a letter board's own after
+// its modes': it goes up as the pupil logs off, within a minute with nothing more played, or as the game closes.
+TEST_F(SessionTest, AResultGoesUpWithinAMinuteWithNothingMorePlayedAndAsThePupilLeaves) {
+    // Each login's own upload is then over ten seconds after the one before.
+    const auto logInAfterAWhile = [this] {
+        Pass(11);
+        ASSERT_TRUE(LogIn("ana", "-rana-"));
+    };
+    logInAfterAWhile();
+    Finish(MW01R01A00, 16, 1);
+    Step(2);
+    EXPECT_THAT(StoredResults(), IsEmpty());
+    Manager()->LogOff();
+    Step(2);
+    EXPECT_EQ(StoredResults().size(), 1u) << "sent as she logged off";
+
+    logInAfterAWhile();
+    Finish(MW01R01A01, 12, 1);
+    EXPECT_TRUE(PassUntil([this] { return StoredResults().size() == 2; }, 60));
+
+    logInAfterAWhile();
+    Finish(MW01R01A02, 10, 1);
+    Step(2);
+    Engine::Current().RequestQuit();
+    engine.reset();
+    EXPECT_EQ(StoredResults().size(), 3u) << "sent as the game closed";
+    Restart();
+    EXPECT_THAT(Manager()->WaitingResults(), IsEmpty());
 }
 
 TEST_F(SessionTest, EveryResultIsOnTheDiskAtOnceAndAnUnreadableQueueIsKept) {
@@ -150,11 +182,7 @@ TEST_F(SessionTest, WaitingResultsOutliveADamagedFileOfPreferences) {
     Finish(MW01R01A00, 16);
     Finish(*CodeOfSlot("W09R03A04"), 12);
     engine.reset();
-    const std::filesystem::path file = dataFolder.Path() / "preferences.db";
-    std::string bytes = ReadFile(file);
-    const size_t page = bytes.find(filler) / 4096 * 4096;
-    bytes.replace(page, 4096, std::string(4096, '\xff'));
-    WriteFile(file, bytes);
+    DamagePreferencesPage(dataFolder.Path() / "preferences.db", false, filler);
 
     StartServer();
     Restart();

@@ -38,9 +38,11 @@ protected:
     Ref<TapLog> log;
 };
 
+// A tap on the blank is for the letter nearest it.
 TEST_F(TextWidgetTest, ASelectorReportsAnyVisibleCharacterFromTheFirstOn) {
     On<ITMPCharacterSelector>("Ñu é", "targetGameObject: ., callback: Right");
-    EXPECT_EQ(TapAll({0, 2, 3}), "Ñ é ");
+    EXPECT_EQ(TapAll({0, 1, 3}), "Ñ u é ");
+    EXPECT_THAT(TapAll({2}), testing::AnyOf("u ", "é "));
 }
 
 TEST_F(TextWidgetTest, TheVowelBannerAnswersFromItsParallelTextAndNotInItsGaps) {
@@ -65,14 +67,26 @@ TEST_F(TextWidgetTest, ADoubledLetterOrAGroupIsOneFindAndIsFoundOnce) {
     EXPECT_EQ(text->Character(6).colors[0], text->color);
 }
 
-TEST_F(TextWidgetTest, ATapBesideALetterStillToBeFoundCountsForIt) {
+// In a verse under a clock, a finger that lands just above, below or beside a letter means it, where no other letter
+// lies nearer; a tap on its neighbour is for the neighbour.
+TEST_F(TextWidgetTest, ATapNearALetterOfTheVerseCountsForIt) {
     const auto finder =
-        On<ITMPMarkCharacterSelector>("aso", "targetGameObject: ., callback: Right, wrongCharCallback: Wrong");
-    finder->SetCharactersToMark({"s"});
-    finder->reach = glm::distance(text->CharacterRect(0).Center(), text->CharacterRect(1).Center()) + 1;
-    EXPECT_EQ(TapAll({0}), "s ");
-    // Found, it draws no more taps: the "a" is the "a" again.
-    EXPECT_EQ(TapAll({0}), "x ");
+        On<ITMPMarkCharacterSelector>("asa    m", "targetGameObject: ., callback: Right, wrongCharCallback: Wrong");
+    finder->SetCharactersToMark({"s", "m"});
+    const Rect s = text->CharacterRect(1);
+    const Rect m = text->CharacterRect(7);
+    const auto tapped = [&](Vec2 place) {
+        Tap(place);
+        return std::exchange(log->told, "");
+    };
+    EXPECT_EQ(tapped(s.Center() + Vec2(0, s.Size().y / 2 + 15)), "s ");
+    finder->CleanCharacters();
+    EXPECT_EQ(tapped(s.Center() - Vec2(0, s.Size().y / 2 + 15)), "s ");
+    EXPECT_EQ(tapped(text->CharacterRect(0).Center()), "x ");
+    EXPECT_EQ(tapped(s.Center() + Vec2(0, s.Size().y / 2 + 60)), "");
+    // Alone at the end, the m answers as far as halfway to the a.
+    const float halfway = (m.min.x - text->CharacterRect(2).max.x) / 2;
+    EXPECT_EQ(tapped(m.Center() - Vec2(m.Size().x / 2 + halfway - 2, 0)), "m ");
 }
 
 TEST_F(TextWidgetTest, OnlyTheFirstOfANamedWordFliesAwayAndTheRestCanThenFade) {

@@ -1,5 +1,6 @@
 #include "content/wording.h"
 
+#include <cctype>
 #include <hunspell/hunspell.hxx>
 #include <regex>
 
@@ -106,6 +107,26 @@ std::string Quoted(std::string_view text) {
     std::string quoted(text);
     std::ranges::replace(quoted, '\n', ' ');
     return '"' + quoted + '"';
+}
+
+// A shown text reads as a clip's words when they agree, each of its pictures standing for what is said for it, if
+// anything.
+bool ReadsAsSaid(const std::string& text, const std::string& words) {
+    static const std::regex kPicture(" ?<sprite[^>]*>");
+    constexpr char kPictureMark = '\x1F';
+    const std::string shown = Wording(std::regex_replace(text, kPicture, std::string(1, kPictureMark)));
+    const std::string said = Wording(words);
+    if (shown.find(kPictureMark) == std::string::npos) return shown == said;
+    std::string pattern;
+    for (const char c : shown) {
+        if (c == kPictureMark) {
+            pattern += "(?: ?[^ ]+)*?";
+        } else {
+            if (std::ispunct(static_cast<unsigned char>(c))) pattern += '\\';
+            pattern += c;
+        }
+    }
+    return std::regex_match(said, std::regex(pattern));
 }
 
 }  // namespace
@@ -221,7 +242,7 @@ std::vector<std::string> CompareSpoken(const Json& spoken, const Project& projec
     for (const Json& pair : spoken) {
         const std::string text = pair.at("text");
         const std::string words = pair.at("words");
-        if (Wording(text) == Wording(words)) continue;
+        if (ReadsAsSaid(text, words)) continue;
         const auto literal = literals.find(text);
         const std::string where =
             literal != literals.end() ? literal->second.ToString() : pair.at("where").get<std::string>();

@@ -40,6 +40,15 @@ void Http::Send(const HttpRequest& request, std::function<void(const HttpRespons
     network.listeners.push_back({network.client.Send(request), std::move(onEnd)});
 }
 
+HttpResponse Http::SendAndWait(const HttpRequest& request, std::chrono::milliseconds most) {
+    HttpClient& client = TheService<Network>().client;
+    const auto usual = std::exchange(client.timeout, most);
+    const PendingResponse response = client.Send(request);
+    client.timeout = usual;
+    client.Settle(response);
+    return response->value();
+}
+
 void Http::SetTimeout(std::chrono::milliseconds timeout) {
     TheService<Network>().client.timeout = timeout;
 }

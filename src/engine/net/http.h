@@ -28,6 +28,9 @@ HttpCall Send(const HttpRequest& request);
 // Calls `onEnd` in a later step, whatever has become of the scene by then.
 void Send(const HttpRequest& request, std::function<void(const HttpResponse&)> onEnd);
 
+// Blocks until the answer comes or `most` has passed, in real time: for a last word as the game closes.
+HttpResponse SendAndWait(const HttpRequest& request, std::chrono::milliseconds most);
+
 // In real time, for each whole request; 10 seconds at first.
 void SetTimeout(std::chrono::milliseconds timeout);
 

@@ -144,4 +144,8 @@ void HttpClient::Settle() {
     }
 }
 
+void HttpClient::Settle(const PendingResponse& response) {
+    for (Poll(); !response->has_value(); Poll()) curl_multi_poll(_state->multi.get(), nullptr, 0, 100, nullptr);
+}
+
 }  // namespace quimbor

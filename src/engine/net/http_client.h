@@ -49,6 +49,8 @@ public:
     void Poll();
     // Blocks until every request has ended.
     void Settle();
+    // Blocks until that one has.
+    void Settle(const PendingResponse& response);
 
     // In real time, for each whole request.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);

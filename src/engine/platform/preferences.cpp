@@ -53,6 +53,10 @@ bool WasDamaged() {
     return File().WasDamaged();
 }
 
+bool FoundDamaged() {
+    return File().FoundDamaged();
+}
+
 bool IsInUseByAnother() {
     return File().IsInUseByAnother();
 }

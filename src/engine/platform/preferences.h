@@ -22,6 +22,8 @@ bool CanStore();
 
 // Whether the file of preferences has ever been found damaged and set aside, with what it held.
 bool WasDamaged();
+// Whether that happened on this run, as the file was opened or written.
+bool FoundDamaged();
 
 // Another copy of the game had the data folder first. This one can save nothing, and should not go on.
 bool IsInUseByAnother();

@@ -21,7 +21,7 @@ const fs::path& Created(const fs::path& folder) {
 PreferencesFile::PreferencesFile(const fs::path& folder)
     : _file(folder / Preferences::kFileName), _lock(Created(folder)) {
     try {
-        Load();
+        MendingDamage([this] { Read(); });
     } catch (const std::exception& error) {
         Log::Error("Cannot read {}: {}", _file.string(), error.what());
         // Values that were worked out without the stored ones must not replace them.
@@ -33,21 +33,6 @@ PreferencesFile::~PreferencesFile() {
     Flush();
 }
 
-void PreferencesFile::Load() {
-    try {
-        Read();
-    } catch (const DatabaseError& error) {
-        if (!error.fileIsDamaged || IsInUseByAnother()) throw;
-        const fs::path aside = _file.string() + kDamagedSuffix + RandomToken().substr(0, 8);
-        Log::Error("{} is damaged; it is kept as {}", _file.string(), aside.string());
-        _database.reset();
-        fs::rename(_file, aside);
-        Salvage(aside);
-        Read();
-        for (const auto& [key, rescued] : _values) _changed.insert(key);
-    }
-}
-
 void PreferencesFile::Read() {
     // A rollback journal, unlike a write-ahead log, lets a read-only or full disk be read.
     _database.emplace(_file);
@@ -57,8 +42,23 @@ void PreferencesFile::Read() {
     while (rows.Next()) _values[rows.Text(0)] = rows.Text(1);
 }
 
-// The rows read before the damage are in hand. Its own index leads to more, such as the rows of a page after a damaged
-// one; a value that cannot be reached so stays in the damaged file.
+// Whatever is in hand, read before the damage or changed since, goes into the new file.
+void PreferencesFile::StartAfresh() {
+    const fs::path aside = _file.string() + kDamagedSuffix + RandomToken().substr(0, 8);
+    _database.reset();
+    fs::rename(_file, aside);
+    Log::Error("{} is damaged; it is kept as {}", _file.string(), aside.string());
+    _foundDamaged = true;
+    // A journal left behind would be played into the new file.
+    std::error_code noJournal;
+    fs::rename(_file.string() + "-journal", aside.string() + "-journal", noJournal);
+    Salvage(aside);
+    Read();
+    for (const auto& [key, value] : _values) _changed.insert(key);
+}
+
+// The damaged file's own index leads to more rows, such as those of a page after a damaged one; a value that cannot be
+// reached so stays in the damaged file. A value changed or deleted since it was read is not brought back.
 void PreferencesFile::Salvage(const fs::path& damaged) {
     std::optional<Database> database;
     std::vector<std::string> keys;
@@ -69,12 +69,22 @@ void PreferencesFile::Salvage(const fs::path& damaged) {
     } catch (const DatabaseError&) {
     }
     for (const std::string& key : keys) {
-        if (_values.contains(key)) continue;
+        if (_values.contains(key) || _changed.contains(key)) continue;
         try {
             Statement row = database->Query("SELECT value FROM preferences WHERE key = ?", key);
             if (row.Next()) _values[key] = row.Text(0);
         } catch (const DatabaseError&) {
         }
+    }
+}
+
+void PreferencesFile::MendingDamage(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const DatabaseError& error) {
+        if (!error.fileIsDamaged || IsInUseByAnother()) throw;
+        StartAfresh();
+        work();
     }
 }
 
@@ -95,7 +105,7 @@ void PreferencesFile::Delete(const std::string& key) {
 
 bool PreferencesFile::Flush() {
     try {
-        if (!_changed.empty()) Write();
+        if (!_changed.empty()) MendingDamage([this] { Write(); });
         return true;
     } catch (const std::exception& error) {
         Log::Error("Cannot save to {}: {}", _file.string(), error.what());
@@ -115,15 +125,20 @@ bool PreferencesFile::CanStore() {
     if (!_changed.empty()) return Flush();
     try {
         if (IsInUseByAnother() || !_database) return false;
-        Transaction transaction(*_database);
-        _database->RunScript(
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-            "REPLACE INTO preferences VALUES ('', ''); DELETE FROM preferences WHERE key = ''");
-        transaction.Commit();
-        return true;
+        MendingDamage([this] { TryWriting(); });
     } catch (const std::exception&) {
         return false;
     }
+    // A new file in place of a damaged one is yet to get what was in hand.
+    return Flush();
+}
+
+void PreferencesFile::TryWriting() {
+    Transaction transaction(*_database);
+    _database->RunScript(
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+        "REPLACE INTO preferences VALUES ('', ''); DELETE FROM preferences WHERE key = ''");
+    transaction.Commit();
 }
 
 void PreferencesFile::Write() {

@@ -183,6 +183,25 @@ int RichText::WordAt(Vec2 worldPoint) {
     return hit == words.end() ? -1 : static_cast<int>(hit - words.begin());
 }
 
+int RichText::CharacterNear(Vec2 worldPoint, float least) {
+    std::vector<int> indices;
+    std::vector<Rect> cells;
+    for (int index = 0; index < CharacterCount(); ++index) {
+        if (!Character(index).visible) continue;
+        indices.push_back(index);
+        cells.push_back(CharacterRect(index));
+    }
+    const std::optional<std::size_t> near = TargetWithinReach(worldPoint, cells, least);
+    return near ? indices[*near] : -1;
+}
+
+int RichText::WordNear(Vec2 worldPoint, float least) {
+    std::vector<Rect> rects;
+    for (int index = 0; index < WordCount(); ++index) rects.push_back(WordRect(index));
+    const std::optional<std::size_t> near = TargetWithinReach(worldPoint, rects, least);
+    return near ? static_cast<int>(*near) : -1;
+}
+
 Rect RichText::CharacterRect(int index) {
     return Bounds::Of(Character(index).cell).Transformed(node->WorldMatrix()).Flat();
 }

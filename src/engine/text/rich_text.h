@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 
+#include "engine/input/reach.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_format.h"
 
@@ -74,6 +75,10 @@ public:
     // The index at a point of the world, or -1.
     int CharacterAt(Vec2 worldPoint, bool visibleOnly = true);
     int WordAt(Vec2 worldPoint);
+    // The visible character, or the word, that a finger means by a press at a point of the world (as
+    // TargetWithinReach reckons it among them all), or -1.
+    int CharacterNear(Vec2 worldPoint, float least = kLeastReach);
+    int WordNear(Vec2 worldPoint, float least = kLeastReach);
     // The world's rectangle around the cells of a character or a word.
     Rect CharacterRect(int index);
     Rect WordRect(int wordIndex);

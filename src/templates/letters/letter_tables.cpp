@@ -51,7 +51,7 @@ void RPPlayWithCharacter::ReplaceInstruction(const std::string& key, const std::
 
 void RPPlayWithCharacter::RestoreInstruction() {
     instructions["main"] = "Toca los botones y juega con la @.";
-    instructions["ship"] = "Ha llegado un barco cargado de palabras con @.\nTócalo y verás su cargamento.";
+    instructions["ship"] = "Ha llegado un barco cargado de palabras con @.";
     instructions["trace"] = "Toca el punto y escribe la @.";
 }
 

@@ -149,7 +149,7 @@ std::string InteractiveTextTaleSwipe::TappedWord() const {
     const Strings& words = Table().interactiveWords;
     const Ref<RichText> text = PageText();
     if (words.empty() || !text) return {};
-    const int index = text->WordAt(Input::WorldPosition());
+    const int index = text->WordNear(Input::WorldPosition());
     if (index < 0 || index >= text->WordCount()) return {};
     std::string word = ToLower(text->Word(index).text);
     return std::ranges::find(words, word) != words.end() ? word : std::string();

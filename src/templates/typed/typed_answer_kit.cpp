@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activity_frame/attention.h"
 #include "core/utils/pointer.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -41,6 +42,7 @@ void InputTypingBoxWithSound::Declare(Schema& schema) {
     schema.Field("_AidAudio", _AidAudio);
     schema.Field("_FocusBox", _FocusBox);
     schema.Field("_CheckButton", _CheckButton);
+    schema.Field("_Glow", _Glow);
 }
 
 void TypeYourAnswerCircleAid::Declare(Schema& schema) {
@@ -182,6 +184,8 @@ Routine<> WCH::CheckBox(TypedAnswerActivity& Caller, Ref<InputTypingBoxWithSound
     text->maxVisibleCharacters = std::numeric_limits<int>::max();
     dropKeyboard();
     Caller._state = IBaseGameLogic::GAME;
+    // The keyboard comes only once the box is tapped: until then the box glows.
+    Caller.StartRoutine(GlowUntil(box._Glow, Until([_SoleInput] { return _SoleInput->IsOpen(); })));
 
     while (true) {
         if (Tapped(box._FocusBox)) {

@@ -29,6 +29,8 @@ public:
     Ref<Collider> _FocusBox;
     // The box's own answer button, for activities that check in their own way.
     Ref<Collider> _CheckButton;
+    // Behind the face, hidden: it shows her where to tap for the keyboard.
+    Ref<Sprite> _Glow;
 
     void Declare(Schema& schema) override;
 };

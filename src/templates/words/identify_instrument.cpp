@@ -241,7 +241,7 @@ Routine<> IdentifyInstrument::CorrectSequence() {
 
 Routine<> IdentifyInstrument::IncorrectSequence() {
     if (co_await Miss(0.5f)) {
-        co_await Say(InstrumentType(CurrentInstrument()));
+        co_await Say(Table().instrumentsHints.at(CurrentInstrument()));
         co_return OpenTurn();
     }
     Play("errorPart00");

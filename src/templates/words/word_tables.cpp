@@ -103,7 +103,9 @@ void RPIdentifyInstrument::SetInstruments(std::string culture, const std::vector
         instruments.push_back(row.key);
         instrumentsStrings[row.key] = row.name;
         instrumentsTypes[row.key] = row.family;
+        instrumentsHints[row.key] = row.ownHint ? row.key + "Hint" : row.family;
         AddClipsByName({row.key, row.key + "Correct", row.key + "SFX"});
+        if (row.ownHint) AddClipsByName({row.key + "Hint"});
     }
 }
 

@@ -111,6 +111,8 @@ struct RPSynonymAntonym : ResourcePathsActivity {
 struct RPIdentifyInstrument : ResourcePathsActivity {
     struct Instrument {
         std::string key, name, family;
+        // One that its family's hint would not fit has its own, the clip key + "Hint".
+        bool ownHint = false;
     };
 
     RPIdentifyInstrument();
@@ -121,8 +123,8 @@ struct RPIdentifyInstrument : ResourcePathsActivity {
     Strings instruments;
     // The order in which they are played.
     std::vector<int> instrumentIndexes;
-    // Each instrument's shown name, and its family.
-    StringMap instrumentsStrings, instrumentsTypes;
+    // Each instrument's shown name, its family, and the clip of its hint.
+    StringMap instrumentsStrings, instrumentsTypes, instrumentsHints;
     std::string quibPrefab = kMascotPrefab;
     std::string cornerColorButtons = "Prefabs/World09/CornerColorButtons";
     // The mascot's body and hat, and the centre picture.

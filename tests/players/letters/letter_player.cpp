@@ -19,16 +19,10 @@ std::vector<int> LettersToTap(Pupil& pupil, bool right) {
         seen.insert(index);
     }
     if (right) return letters;
-    // Out of reach of every letter to be found, which would draw the tap.
+    // A tap on a letter is for that letter, however near one to be found stands.
     const Ref<RichText> verse = marker->node->Get<RichText>();
-    const auto farFromLetters = [&](int index) {
-        return std::ranges::none_of(letters, [&](int letter) {
-            return glm::distance(verse->CharacterRect(index).Center(), verse->CharacterRect(letter).Center()) <
-                   marker->reach;
-        });
-    };
     for (int index = 0; index < verse->CharacterCount(); ++index) {
-        if (verse->Character(index).visible && !seen.contains(index) && farFromLetters(index)) return {index};
+        if (verse->Character(index).visible && !seen.contains(index)) return {index};
     }
     return {};
 }

@@ -10,14 +10,14 @@ namespace quimbor {
 // The guest of the tie party whom the bubble describes now.
 inline std::string DescribedGuest(const Pupil& pupil) {
     static const std::map<std::string, std::string> kDescribed = {
-        {"Tiene el ritmo caribeño a flor de piel.", "fiestero"},
+        {"Era el más bailarín de todos.", "fiestero"},
         {"Tenía un moño en la corbata.", "corbata_diferente"},
         {"La corbata le llegaba hasta la rodilla.", "corbata_larga"},
-        {"Muy grandote y siempre colorado.", "colorado"},
-        {"Usa anteojos negros y parece un mafioso.", "lentes"},
-        {"Muy ordenadita con su moño en la cabeza.", "ordenadita"},
-        {"Los pantalones siempre se le están cayendo.", "pantalon"},
-        {"Toma fotos muy divertidas.", "fotos"},
+        {"Era muy grandote y siempre estaba colorado.", "colorado"},
+        {"Usaba anteojos negros y parecía el malo de una película.", "lentes"},
+        {"Era muy ordenadita y tenía un moño en la cabeza.", "ordenadita"},
+        {"Los pantalones siempre se le estaban cayendo.", "pantalon"},
+        {"Tomaba fotos muy divertidas.", "fotos"},
     };
     return kDescribed.at(pupil.Instruction());
 }

@@ -8,7 +8,10 @@ void Take::Add(const Take& other, double at) {
     MixInto(audio, other.audio, at);
     for (const TimedWord& word : other.words) {
         const auto place = std::ranges::upper_bound(words, word.start + at, {}, &TimedWord::start);
-        words.insert(place, {word.text, word.start + at, word.end + at, word.speaker});
+        TimedWord moved = word;
+        moved.start += at;
+        moved.end += at;
+        words.insert(place, std::move(moved));
     }
 }
 

@@ -16,6 +16,7 @@ struct TimedWord {
     double start = 0;
     double end = 0;
     std::string speaker;
+    std::string transcript;  // where it differs from `text`: an inline picture gives the word said for it
 };
 
 // A clip as it sounds.

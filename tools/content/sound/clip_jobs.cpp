@@ -38,13 +38,16 @@ std::vector<std::string> MakeFiles(const Clip& clip, bool withSubtitle) {
 
 }  // namespace
 
+// Raised when the transcript (.words) changes while the sound stays: 2 writes a picture's spoken word.
+constexpr std::string_view kTranscriptVersion = "words 2";
+
 std::vector<Job> PlanClip(const Entry& entry, const Context& context) {
     const std::string key = ClipKey(entry);
     const Clip clip = ClipReader::ReadEntry(context.project, entry);
     const std::optional<std::string> subtitle = SubtitleKey(entry);
     Job job{.where = entry.where,
             .outputs = {AssetFileName(key, ".mp3"), AssetFileName(key, ".words")},
-            .inputs = Hash({"clip", kSoundVersion, clip.hash, subtitle ? "subtitled" : ""}),
+            .inputs = Hash({"clip", kSoundVersion, kTranscriptVersion, clip.hash, subtitle ? "subtitled" : ""}),
             .make = [clip, subtitle] { return MakeFiles(clip, subtitle.has_value()); }};
     if (subtitle) job.outputs.push_back(AssetFileName(*subtitle, ".txt"));
     return {job};

@@ -50,8 +50,10 @@ Clip Rerecorded(const Clip& recording, const Clip& written) {
                 const TimeSpan to = AudibleSpan(take.audio);
                 const double stretch = (to.end - to.start) / std::max(from.end - from.start, 0.01);
                 const auto moved = [&](double time) { return to.start + (time - from.start) * stretch; };
-                for (const TimedWord& word : model.words) {
-                    take.words.push_back({word.text, moved(word.start), moved(word.end), word.speaker});
+                for (TimedWord word : model.words) {
+                    word.start = moved(word.start);
+                    word.end = moved(word.end);
+                    take.words.push_back(std::move(word));
                 }
                 return take;
             }};
@@ -69,16 +71,27 @@ Value WordAsClip(const Entry& entry) {
 // Says `voice` and shows `shown`: word for word where they have as many, and otherwise as one stretch.
 Script Revoiced(const Script& shown, Script voice) {
     std::vector<std::string> texts;
+    std::vector<std::string> transcripts;
     for (const Phrase& phrase : shown) {
-        for (const ScriptWord& word : phrase.words) texts.push_back(word.shown);
+        for (const ScriptWord& word : phrase.words) {
+            texts.push_back(word.shown);
+            transcripts.push_back(word.transcript);
+        }
     }
     std::vector<ScriptWord*> words;
     for (Phrase& phrase : voice) {
         for (ScriptWord& word : phrase.words) words.push_back(&word);
     }
-    if (words.size() != texts.size()) texts = {fmt::to_string(fmt::join(texts, " "))};
+    if (words.size() != texts.size()) {
+        texts = {fmt::to_string(fmt::join(texts, " "))};
+        transcripts = {fmt::to_string(fmt::join(transcripts, " "))};
+    }
     texts.resize(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) words[i]->shown = texts[i];
+    transcripts.resize(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i]->shown = texts[i];
+        words[i]->transcript = transcripts[i];
+    }
     return voice;
 }
 

@@ -46,6 +46,7 @@ private:
         if (rest.starts_with('<')) {
             const std::string_view tag = Through(rest, ">");
             _word.shown += tag;
+            _word.transcript += tag;
             return tag.size();
         }
         if (rest.starts_with("[[")) {
@@ -62,6 +63,7 @@ private:
             EndWord();
         } else {
             _word.shown += rest.front();
+            _word.transcript += rest.front();
             if (rest.front() != '_') _word.spoken += rest.front();
         }
         return 1;
@@ -75,8 +77,10 @@ private:
 
     void ReadMark(const std::string& mark) {
         if (const std::size_t bar = mark.find('|'); bar != std::string::npos) {
-            _word.shown += mark.substr(0, bar);
+            const std::string shown = mark.substr(0, bar);
+            _word.shown += shown;
             _word.spoken += mark.substr(bar + 1);
+            _word.transcript += shown.find("<sprite") != std::string::npos ? mark.substr(bar + 1) : shown;
             return;
         }
         const std::string name = mark.substr(0, mark.find(' '));
@@ -103,7 +107,7 @@ private:
     void EndWord() {
         if (_word.shown.empty() && _word.spoken.empty()) return;
         if (!_word.shown.empty()) _word.shown.insert(0, std::exchange(_lineBreaks, ""));
-        _script.back().words.push_back({_word.shown, Respell(_word.spoken)});
+        _script.back().words.push_back({_word.shown, Respell(_word.spoken), _word.transcript});
         _word = {};
     }
 

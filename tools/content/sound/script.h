@@ -8,7 +8,8 @@ namespace quimbor::content {
 
 struct ScriptWord {
     std::string shown;
-    std::string spoken;  // empty for a picture or a stray mark
+    std::string spoken;      // empty for a picture or a stray mark
+    std::string transcript;  // the shown text, with the word said for a picture in its place
 };
 
 // Words said in one breath by one speaker.

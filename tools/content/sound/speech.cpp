@@ -90,7 +90,7 @@ Take SpeakPhrase(const Phrase& phrase, int wordsPerMinute) {
         const TimeSpan heard = AudibleSpan(Slice(utterance.audio, starts[i], starts[i + 1]));
         const double origin = starts[i] - audible.start;
         take.words.push_back({phrase.words[i].shown, std::max(origin + heard.start, 0.0),
-                              std::max(origin + heard.end, 0.0), phrase.speaker});
+                              std::max(origin + heard.end, 0.0), phrase.speaker, phrase.words[i].transcript});
     }
     return take;
 }

@@ -98,7 +98,7 @@ std::string WriteSubtitles(const std::vector<TimedWord>& words) {
 std::string WriteTranscript(const std::vector<TimedWord>& words) {
     std::string line;
     for (const TimedWord& word : words) {
-        const std::string plain = PlainText(word.text);
+        const std::string plain = PlainText(word.transcript.empty() ? word.text : word.transcript);
         if (!plain.empty()) line += (line.empty() ? "" : " ") + plain;
     }
     return line;

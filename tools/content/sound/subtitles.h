@@ -8,7 +8,7 @@ namespace quimbor::content {
 // Numbers and stray marks go with the next event. Events never overlap and none is empty.
 std::string WriteSubtitles(const std::vector<TimedWord>& words);
 
-// What is said, as one plain line.
+// What is said, as one plain line: an inline picture gives the word said for it.
 std::string WriteTranscript(const std::vector<TimedWord>& words);
 
 }  // namespace quimbor::content

@@ -8,7 +8,7 @@ namespace {
 
 struct RPW01R03A01 : RPBodyQuiz {
     RPW01R03A01() {
-        SetOpening("te_acuerdas_como_se", "mira_el_dibujo", "Mira el dibujo y toca la palabra.");
+        SetOpening("te_acuerdas_como_se", "mira_el_dibujo", "Mira el dibujo y toca el botón redondo de su palabra.");
         AddClips({{"sigamos", "sigamos_jugando"}});
     }
 };

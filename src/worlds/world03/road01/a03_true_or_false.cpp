@@ -12,7 +12,7 @@ constexpr int kStatements = 13;
 struct ResourcePathsW03R01A03 : ResourcePathsActivity {
     ResourcePathsW03R01A03() {
         SetOpening("audiointro", "instruccion",
-                   "Si la oración es verdadera presiona la V, y si es falsa presiona la F.");
+                   "Si la oración es verdadera, presiona la V, y si es falsa presiona la F.");
         for (int n = 1; n <= kStatements; ++n) {
             const std::string number = std::to_string(n);
             Ejercicio.push_back(audiosPath + "audiojuego" + number);

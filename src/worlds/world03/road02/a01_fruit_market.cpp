@@ -1,3 +1,4 @@
+#include "activity_frame/attention.h"
 #include "activity_frame/base_game_logic.h"
 #include "core/components/game_object_table.h"
 #include "core/utils/collections.h"
@@ -18,10 +19,17 @@ struct ResourcePathsW03R02A01 : ResourcePathsActivity {
     ResourcePathsW03R02A01() {
         SetOpening("instruccion", "instruccion", "Arrastra las frutas que están en la lista al canasto.");
         backgroundColor = Color::Hex(0xF6CF8C);
-        clips = {{"pinia", pinia},       {"platanos", platanos}, {"moras", moras},
-                 {"peras", peras},       {"papayas", papayas},   {"manzanas", manzanas},
-                 {"naranjas", naranjas}, {"melon", melon},       {"finActividad", endActivity},
-                 {"sigamos", sigamos}};
+        clips = {{"pinia", pinia},
+                 {"platanos", platanos},
+                 {"moras", moras},
+                 {"peras", peras},
+                 {"papayas", papayas},
+                 {"manzanas", manzanas},
+                 {"naranjas", naranjas},
+                 {"melon", melon},
+                 {"finActividad", endActivity},
+                 {"sigamos", sigamos},
+                 {"desliza", audiosPath + "desliza"}};
     }
 
     std::string pinia = audiosPath + "pinia";
@@ -43,7 +51,8 @@ struct ResourcePathsW03R02A01 : ResourcePathsActivity {
 
 // A market stall, with Quimbor as its seller. A shopping list names eight fruits and how many of each; for one fruit
 // at a time the child scrolls the row of crates, pulls pieces up out of the right crate and drops them into the
-// basket. One wrong fruit in the basket shows a help box; a second one ends that fruit without points.
+// basket. The stall first shows that it slides. One wrong fruit in the basket brings the right crate into view and
+// shows a help box; a second one ends that fruit without points.
 class W03R02A01dragFruta : public GameLogic<ResourcePathsW03R02A01> {
 public:
     void Declare(Schema& schema) override {
@@ -139,6 +148,7 @@ private:
             entry->Get<GameObjectTable>()->tipoFruta = listadoFrutas.at(j);
             entry->Child("Picture")->Get<Sprite>()->SetSprite(listadoFrutas.at(j));
         }
+        co_await ShowTheSwipe();
         BeginTurn();
         HabilitarDrag(true);
         dragScript->SetEnabled(true);
@@ -146,6 +156,17 @@ private:
         co_await Say(CurrentFruit());
         _state = GAME;
         EnableInteractions(true);
+    }
+
+    // More crates lie past the edge than show: the stall glides to its far end and back while she is told to slide it.
+    Routine<> ShowTheSwipe() {
+        const std::vector<Ref<Node>> crates = cestas->Children();
+        // Until then the stall is still gliding to its own first place.
+        co_await Until([this] { return Stall()->ready(); });
+        Stall()->BringIntoView({crates.back()});
+        co_await Say("desliza");
+        Stall()->BringIntoView({crates.front()});
+        co_await Seconds(1);
     }
 
     void OnDropDraggables(Ref<Node> drop, const DropList& hits) {
@@ -205,6 +226,10 @@ private:
         _actGroup->Send("ActivarSwipe", false);
         const std::string fruit = CurrentFruit();
         if (co_await Miss()) {
+            // The crate that she needs comes into view, and flickers while the help lasts.
+            const Ref<Node> crate = cestas->Child("cesta_" + fruit);
+            Stall()->BringIntoView({crate});
+            StartRoutine(Flicker(crate->Get<Sprite>(), 5));
             _cuadroAyuda->Get<Sprite>()->SetSprite(fruit);
             co_await Say("QuibHint");
             Utils::RenderGameObjectAndChilds(_cuadroAyuda, true);

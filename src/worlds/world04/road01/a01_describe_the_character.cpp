@@ -19,14 +19,14 @@ struct Character {
     const char* description;
 };
 constexpr Character kCharacters[kExercises] = {
-    {"fiestero", "Tiene el ritmo caribeño a flor de piel."},
+    {"fiestero", "Era el más bailarín de todos."},
     {"corbata_diferente", "Tenía un moño en la corbata."},
     {"corbata_larga", "La corbata le llegaba hasta la rodilla."},
-    {"colorado", "Muy grandote y siempre colorado."},
-    {"lentes", "Usa anteojos negros y parece un mafioso."},
-    {"ordenadita", "Muy ordenadita con su moño en la cabeza."},
-    {"pantalon", "Los pantalones siempre se le están cayendo."},
-    {"fotos", "Toma fotos muy divertidas."},
+    {"colorado", "Era muy grandote y siempre estaba colorado."},
+    {"lentes", "Usaba anteojos negros y parecía el malo de una película."},
+    {"ordenadita", "Era muy ordenadita y tenía un moño en la cabeza."},
+    {"pantalon", "Los pantalones siempre se le estaban cayendo."},
+    {"fotos", "Tomaba fotos muy divertidas."},
 };
 // The dancer's right answer and explanation come with his music, the photographer's with a flash.
 constexpr int kDancer = 0, kPhotographer = 7;

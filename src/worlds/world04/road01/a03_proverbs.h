@@ -54,7 +54,7 @@ struct RPW04R01A03 : ResourcePathsActivity {
     std::map<int, std::string> _comicDialogue{
         {1, "¡Ya sé!... La corbata sirve \n para usar el botón de \n arriba de la camisa."},
         {2, "¿Será así?, ¿será \n que el botón está para \n poder usar la corbata?"},
-        {3, "Esto me suena como la \n pregunta si fue primero el \n huevo o la gallina."},
+        {3, "Esto me suena como la \n pregunta de si fue primero el \n huevo o la gallina."},
         {4, "Nadie sabe qué es primero."},
     };
 };

@@ -34,7 +34,7 @@ constexpr Statement kStatements[] = {
 struct RPW07R01A01 : ResourcePathsActivity {
     RPW07R01A01() {
         SetOpening("audiointro", "instruccion",
-                   "Si la oración es verdadera presiona la V, y si es falsa presiona la F.");
+                   "Si la oración es verdadera, presiona la V, y si es falsa presiona la F.");
         backgroundColor = Color::Hex(0x917B50);
         quibIntro = audiosPath + "audiointro";
         for (int n = 0; const Statement& statement : kStatements) {

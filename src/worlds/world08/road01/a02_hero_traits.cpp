@@ -76,7 +76,7 @@ constexpr std::array<std::pair<const char*, const char*>, 20> kSingleClips{{
 // The hero traits: the sixteen words, the six conclusions with their gaps, and every clip.
 struct RPW08R01A02 : ResourcePathsActivity {
     RPW08R01A02() {
-        SetOpening("instruccion", "instruccion", "Toca el héroe del cuento.");
+        SetOpening("instruccion", "instruccion", "Toca al héroe del cuento.");
         for (const std::string& word : words) {
             const std::string key = Utils::NormalizeString(word);
             wordAudios[key] = audiosPath + key;

@@ -10,7 +10,7 @@ struct RPW09R01A01 : RPCultureGame {
         audioQuibGameObjective = audioQuibIntro = audiosPath + "instruccion1";
         SetCostume("aymara");
         SetTexts(
-            "Arrastra los trajes típicos aymarás y viste a los niños. Cuando estén con todas sus prendas, "
+            "Arrastra los trajes típicos aymaras y viste a los niños. Cuando estén con todas sus prendas, "
             "presiona la huella de Quimbor.",
             "Arrastra la casa de Josué y presiona la huella de Quimbor.",
             "Arrastra las tres actividades que realizan Josué y su familia. Luego, presiona la huella de Quimbor.");

@@ -8,7 +8,7 @@ struct RPW09R01A03Y : RPPlayWithConsonantsKWXYZ {
     RPW09R01A03Y() {
         SetLetter("y", "yo",
                   {"bueyes", "cochayuyos", "maya", "paya", "payaso", "rayo", "yate", "yema", "yunta", "yuyo"},
-                  "PRIMER DICCIONARIO \nAYMARÁ");
+                  "PRIMER DICCIONARIO \nAYMARA");
         SetWordsWithMeanings({{"kimsa", "tres"},
                               {"lari", "lobo"},
                               {"mallku", "cóndor"},

@@ -5,7 +5,7 @@ namespace {
 
 struct RPW09R01A04 : TypedStoryTable {};
 
-// A boy of the altiplano who helps his family with the lambs and the sheep before school.
+// A boy of the altiplano who helps his grandfather with the lambs and the sheep after school.
 class W09R01A04 : public GameLogic<RPW09R01A04, TypedStory> {
     Routine<> StartActivity() override { co_await TellAndType(); }
 };

@@ -13,7 +13,7 @@ struct RPW09R03A01 : RPCultureGame {
             "Arrastra los trajes típicos mapuches y viste a los niños. Cuando estén con todas sus prendas, "
             "presiona la huella de Quimbor.",
             "Arrastra la vivienda mapuche y presiona la huella de Quimbor.",
-            "Arrastra las actividades que realiza Llufke y su familia. Luego, presiona la huella de Quimbor.");
+            "Arrastra las actividades que realizan Llufke y su familia. Luego, presiona la huella de Quimbor.");
         SetClothes({{1, 5, 6}, {2, 3}, {7, 10, 13}, {8, 9}}, {3, 4, 6, 7, 8, 11, 12, 14});
         SetHouses({"carpa", "ruca", "palafito", "iglu", "casaNortina", "casaModerna"}, 2);
         SetActions({"cuidan", "extraen", "jardin", "mamaTeje"}, {1, 3, 4});

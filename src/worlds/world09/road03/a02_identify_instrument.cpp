@@ -13,7 +13,7 @@ struct RPW09R03A02 : RPIdentifyInstrument {
         SetInstruments("mapudungun", {{"kaskawilla", "Kaskawilla", "percution"},
                                       {"kultrun", "Kultrún", "percution"},
                                       {"pifilca", "Pifilca", "wind"},
-                                      {"trompe", "Trompe", "percution"},
+                                      {"trompe", "Trompe", "percution", true},
                                       {"trutruca", "Trutruca", "wind"},
                                       {"wada", "Wada", "percution"},
                                       {kGuitar, "Guitarra", "string"}});
