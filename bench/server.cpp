@@ -1,6 +1,7 @@
 // A whole class against the real server on loopback, with a million results already stored.
 
 #include <arpa/inet.h>
+#include <deque>
 #include <httplib.h>
 #include <latch>
 #include <spdlog/spdlog.h>
@@ -10,6 +11,7 @@
 #include "server/listener.h"
 #include "server/protocol.h"
 #include "server/refusal.h"
+#include "server/school_data.h"
 #include "server/setup.h"
 #include "support/enrolment_file.h"
 #include "support/files.h"
@@ -70,22 +72,30 @@ double WholeClass(int port, const auto& work) {
     });
 }
 
+// A connection to the server from one of the loopback's addresses, as from another machine, that has sent the text.
+int Connect(int port, const std::string& from, std::string_view text) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in source{AF_INET, 0, {inet_addr(from.c_str())}};
+    const sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {inet_addr("127.0.0.1")}};
+    if (connection < 0 || bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+        throw std::runtime_error("cannot connect to the server");
+    }
+    for (size_t sent = 0; sent < text.size();) {
+        const ssize_t count = send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0) break;
+        sent += static_cast<size_t>(count);
+    }
+    return connection;
+}
+
 // Each address holds as many connections as the server lets it, each with half a request.
 int HoldSlowConnections(int port, int firstAddress, int addresses) {
     static std::vector<int> held;
     const size_t before = held.size();
     for (int address = firstAddress; address < firstAddress + addresses; ++address) {
-        const std::string from = fmt::format("127.0.0.{}", address);
         for (int i = 0; i < 100; ++i) {
-            const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const sockaddr_in source{AF_INET, 0, {inet_addr(from.c_str())}};
-            const sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {inet_addr("127.0.0.1")}};
-            if (connection < 0 || bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
-                connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
-                throw std::runtime_error("cannot open a slow connection");
-            }
-            send(connection, "POST /kvt_lenguaje/token HTTP/1.1\r\n", 35, MSG_NOSIGNAL);
-            held.push_back(connection);
+            held.push_back(Connect(port, fmt::format("127.0.0.{}", address), "POST /kvt_lenguaje/token HTTP/1.1\r\n"));
         }
     }
     return static_cast<int>(held.size() - before);
@@ -126,21 +136,115 @@ void PostHugeLists(int port, const std::string& path) {
     }
 }
 
-// Wrong animals for every pupil from one address for ten seconds: those the server checks, a second.
+// Wrong animals for every pupil but one from one address for ten seconds, each after a right login of that one: those
+// the server checks, a second.
 double GuessesPerSecond(Api& api, const std::string& customer) {
     using namespace protocol;
     constexpr auto kTime = std::chrono::seconds(10);
-    // Refusals are logged.
-    spdlog::set_level(spdlog::level::warn);
     const auto end = std::chrono::steady_clock::now() + kTime;
     int checked = 0;
     for (int guess = 0; std::chrono::steady_clock::now() < end; ++guess) {
-        const httplib::Params form = LoginForm(customer, PupilName(guess % kClassSize), "-perro-");
+        const httplib::Params right = LoginForm(customer, PupilName(kClassSize - 1), "-gato-");
+        api.Answer({kTokenPath, {right.begin(), right.end()}, "", "10.0.0.1"});
+        const httplib::Params form = LoginForm(customer, PupilName(guess % (kClassSize - 1)), "-perro-");
         const ApiReply reply = api.Answer({kTokenPath, {form.begin(), form.end()}, "", "10.0.0.1"});
         checked += reply.status == 401;
         if (reply.status == 429) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return checked / static_cast<double>(kTime.count());
+}
+
+// For 15 s, five devices log the class in, nine pupils each a second, from the address where four threads post logins
+// for unknown names every 50 ms: the share of the logins let in.
+double ClassBesideAGuesser(int port, const std::string& customer) {
+    using namespace protocol;
+    constexpr auto kTime = std::chrono::seconds(15);
+    const auto end = std::chrono::steady_clock::now() + kTime;
+    std::atomic<int> tried = 0;
+    std::atomic<int> in = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int guesser = 0; guesser < 4; ++guesser) {
+            threads.emplace_back([&, guesser] {
+                httplib::Client client("127.0.0.1", port);
+                for (int guess = 0; std::chrono::steady_clock::now() < end; ++guess) {
+                    client.Post(kTokenPath, LoginForm(customer, fmt::format("Nadie {} {}", guesser, guess), "-gato-"));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            });
+        }
+        for (int device = 0; device < 5; ++device) {
+            threads.emplace_back([&, device] {
+                httplib::Client client("127.0.0.1", port);
+                for (auto second = std::chrono::steady_clock::now(); second < end; second += std::chrono::seconds(1)) {
+                    for (int pupil = device; pupil < kClassSize; pupil += 5) {
+                        const auto reply = client.Post(kTokenPath, LoginForm(customer, PupilName(pupil), "-gato-"));
+                        ++tried;
+                        in += reply && reply->status == 200;
+                    }
+                    std::this_thread::sleep_until(second + std::chrono::seconds(1));
+                }
+            });
+        }
+    }
+    return tried > 0 ? in / static_cast<double>(tried) : 0;
+}
+
+// Over TLS, with a 2048-bit RSA key, a client at the school's address greets the server on new connections as fast as
+// it can, holding 100, while ten pupils log in one after another from there: how many got in, and the greetings a
+// second.
+std::pair<int, double> TlsCrowdedAddress(Api& api, const std::string& customer, const std::filesystem::path& folder) {
+    const ListenOptions options = SelfSigned(folder, "rsa:2048");
+    const Listener listener(api, options);
+    const std::string greeting = Greeting();
+    std::atomic<bool> done = false;
+    std::atomic<int> greetings = 0;
+    int in = 0;
+    const double took = Milliseconds([&] {
+        const std::jthread greeter([&] {
+            std::deque<int> held;
+            for (; !done; ++greetings) {
+                held.push_back(Connect(listener.Port(), "127.0.0.1", greeting));
+                if (held.size() > 100) {
+                    close(held.front());
+                    held.pop_front();
+                }
+            }
+            for (const int connection : held) close(connection);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int pupil = 0; pupil < 10; ++pupil) {
+            httplib::SSLClient client("127.0.0.1", listener.Port());
+            client.set_ca_cert_path(options.certificate.string());
+            const auto reply = client.Post(protocol::kTokenPath, LoginForm(customer, PupilName(pupil), "-gato-"));
+            in += reply && reply->status == 200;
+        }
+        done = true;
+    });
+    return {in, greetings * 1000 / took};
+}
+
+// 1,000 connections, 100 from each of ten addresses, that declare 512 KB, send 500 KB and wait: the memory of the bench
+// while they wait, and once they have gone.
+std::pair<double, double> HeldBodiesMegabytes(int port) {
+    const std::string request =
+        "POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: 524288\r\n\r\n" + std::string(500 << 10, ' ');
+    std::vector<int> held(1000);
+    {
+        std::vector<std::jthread> addresses;
+        for (int address = 0; address < 10; ++address) {
+            addresses.emplace_back([&, address] {
+                for (int i = address * 100; i < address * 100 + 100; ++i) {
+                    held[i] = Connect(port, fmt::format("127.0.0.{}", 30 + address), request);
+                }
+            });
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double holding = ResidentMegabytes();
+    for (const int connection : held) close(connection);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return {holding, ResidentMegabytes()};
 }
 
 // The time to read a list of `size` bytes, such as a hostile client would send.
@@ -217,6 +321,15 @@ void Measure() {
     PostHugeLists(listener.Port(),
                   fmt::format("{}?{}={}&{}=1&{}={}", kResultsPath, kToken, tokens.at(0), kCount, kCustomer, customer));
     PrintFigure("server_rss_after_abuse_mb", ResidentMegabytes());
+    // Refusals are logged, thousands of them from here on.
+    spdlog::set_level(spdlog::level::warn);
+    const auto [holding, afterHolding] = HeldBodiesMegabytes(listener.Port());
+    PrintFigure("server_rss_holding_bodies_mb", holding);
+    PrintFigure("server_rss_after_held_bodies_mb", afterHolding);
+    PrintFigure("class_logins_beside_a_guesser_percent", 100 * ClassBesideAGuesser(listener.Port(), customer));
+    const auto [tlsLogins, greetings] = TlsCrowdedAddress(api, customer, folder.Path());
+    PrintFigure("tls_crowded_address_logins", tlsLogins);
+    PrintFigure("tls_greetings_per_s", greetings);
     PrintFigure("guesses_per_s", GuessesPerSecond(api, customer));
 }
 

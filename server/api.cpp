@@ -31,6 +31,10 @@ Refusal NotFound() {
     return {404, "not_found", "There is nothing at this address"};
 }
 
+Refusal WrongLogin() {
+    return {401, "invalid_grant", "The name or the password is wrong"};
+}
+
 Refusal SlowDown() {
     return {429, "slow_down", "Too many wrong attempts; try again within a minute"};
 }
@@ -99,28 +103,29 @@ Api::Json Api::Token(const ApiRequest& request) {
             {"scope", access.pupil ? "pupil" : "client"}};
 }
 
-// Guessing is slowed for each address and each pupil. A pupil's own brake holds off those who guess her animal, yet
-// lets her in from an address that has not been guessing, so that nobody can lock her out.
+// Guessing is slowed for each address and each pupil, and a right animal makes up for no wrong one. Yet a class behind
+// one address must still log in while somebody there guesses: a pupil's animal is checked at once from an address
+// where it was last right, so that a guesser gets one more try there only after each of her own logins. An unknown
+// name is no guess, and slows nobody.
 PupilId Api::CheckAnimal(const ApiRequest& request, SchoolId school) {
     const std::string& password = Field(request, protocol::kPassword);
     const auto pupil = _store.FindPupil(school, Field(request, protocol::kUsername));
+    if (!pupil) throw WrongLogin();
     // The hash is part of the key, so that giving the pupil an animal again lets her in at once.
-    const std::string pupilKey = pupil ? fmt::format("{} {}", pupil->id, pupil->passwordHash) : "";
+    const std::string pupilKey = fmt::format("{} {}", pupil->id, pupil->passwordHash);
     const std::string& address = request.address;
+    const std::string pairKey = fmt::format("{} {}", address, pupilKey);
     const auto now = _now();
-    const bool pupilWaits = pupil && !_pupilBrake.MayTry(pupilKey, now);
-    if (!_addressBrake.MayTry(address, now) || (pupilWaits && _addressBrake.HasFailures(address, now))) {
+    if (!_rightFrom.Has(pairKey) && (!_addressBrake.MayTry(address, now) || !_pupilBrake.MayTry(pupilKey, now))) {
         throw SlowDown();
     }
-    if (!pupil || !VerifyPassword(password, pupil->passwordHash)) {
+    if (!VerifyPassword(password, pupil->passwordHash)) {
         _addressBrake.Failed(address, now);
-        if (pupil) _pupilBrake.Failed(pupilKey, now);
-        if (pupilWaits) throw SlowDown();
-        throw Refusal(401, "invalid_grant", "The name or the password is wrong");
+        _pupilBrake.Failed(pupilKey, now);
+        _rightFrom.Failed(pairKey);
+        throw WrongLogin();
     }
-    _pupilBrake.Succeeded(pupilKey);
-    // Pupils behind one address who get their animals right make up for those who do not.
-    _addressBrake.Eased(address);
+    _rightFrom.Succeeded(pairKey, now);
     return pupil->id;
 }
 
@@ -177,8 +182,8 @@ Api::Json Api::Upload(const ApiRequest& request) {
         }
     }
     // The device keeps them, and sends them again later.
-    if (!TakeFromQuota(Field(request, protocol::kToken), taken.size())) {
-        throw Refusal(429, "slow_down", "This login has sent as many results as it may this hour");
+    if (!TakeFromQuota(*access.pupil, taken.size())) {
+        throw Refusal(429, "slow_down", "This pupil's logins have sent as many results as they may this hour");
     }
     _store.AddResults(access.school, taken);
     Json reply{{"num_total", count}};
@@ -201,13 +206,13 @@ Api::Json Api::Usage(const ApiRequest& request) {
     return Json::object();
 }
 
-bool Api::TakeFromQuota(const std::string& token, size_t results) {
+bool Api::TakeFromQuota(PupilId pupil, size_t results) {
     const auto now = _now();
     const std::scoped_lock lock(_quotasMutex);
     if (_quotas.size() > kMostQuotas) {
         std::erase_if(_quotas, [&](const auto& each) { return now >= each.second.start + kQuotaTime; });
     }
-    Quota& quota = _quotas[token];
+    Quota& quota = _quotas[pupil];
     if (quota.taken == 0 || now >= quota.start + kQuotaTime) quota = {now, 0};
     if (quota.taken + results > kResultsAnHour) return false;
     quota.taken += results;

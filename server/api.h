@@ -54,8 +54,9 @@ private:
     PupilId CheckAnimal(const ApiRequest& request, SchoolId school);
     Access Authorize(const ApiRequest& request);
     Access AuthorizePupil(const ApiRequest& request);
-    // Counts the results against the token's quota for the hour, unless they would exceed it.
-    bool TakeFromQuota(const std::string& token, size_t results);
+    // Counts the results against the quota for the hour of the pupil whose token sent them, unless they would exceed
+    // it, so that logging in again gives no more.
+    bool TakeFromQuota(PupilId pupil, size_t results);
     void LogRefusal(const std::string& address, const char* reason);
 
     struct Quota {
@@ -73,8 +74,10 @@ private:
     // A pupil mistakes an animal now and then; a class behind one address, more often.
     Brake _pupilBrake{3};
     Brake _addressBrake{10};
+    // Each address with each pupil whose animal was right there last.
+    Trust _rightFrom;
     std::mutex _quotasMutex;
-    std::map<std::string, Quota> _quotas;
+    std::map<PupilId, Quota> _quotas;
     std::mutex _refusalsMutex;
     std::map<std::string, RefusalLog> _refusals;
 };

@@ -32,11 +32,6 @@ bool Brake::MayTry(const std::string& key, Clock::time_point now) {
     return !record || now >= record->last + Wait(*record);
 }
 
-bool Brake::HasFailures(const std::string& key, Clock::time_point now) {
-    const std::scoped_lock lock(_mutex);
-    return Find(key, now) != nullptr;
-}
-
 void Brake::Failed(const std::string& key, Clock::time_point now) {
     const std::scoped_lock lock(_mutex);
     if (!Find(key, now) && _records.size() >= kMostKept) {
@@ -48,16 +43,23 @@ void Brake::Failed(const std::string& key, Clock::time_point now) {
     record.last = now;
 }
 
-void Brake::Succeeded(const std::string& key) {
+bool Trust::Has(const std::string& key) {
     const std::scoped_lock lock(_mutex);
-    _records.erase(key);
+    return _succeeded.contains(key);
 }
 
-void Brake::Eased(const std::string& key) {
+void Trust::Succeeded(const std::string& key, Clock::time_point now) {
     const std::scoped_lock lock(_mutex);
-    if (const auto found = _records.find(key); found != _records.end() && --found->second.failures <= 0) {
-        _records.erase(found);
+    if (!_succeeded.contains(key) && _succeeded.size() >= kMostKept) {
+        std::erase_if(_succeeded, [&](const auto& each) { return now >= each.second + kKept; });
+        if (_succeeded.size() >= kMostKept) return;
     }
+    _succeeded[key] = now;
+}
+
+void Trust::Failed(const std::string& key) {
+    const std::scoped_lock lock(_mutex);
+    _succeeded.erase(key);
 }
 
 }  // namespace quimbor

@@ -1,5 +1,7 @@
 #include "server/listener.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <csignal>
@@ -7,6 +9,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 #include <netdb.h>
@@ -35,6 +38,14 @@ constexpr auto kTimeToSend = std::chrono::seconds(5);
 constexpr timeval kTimeToWrite{.tv_sec = 5, .tv_usec = 0};
 // The devices of a school may all reach the server from one address, so this is well above a class.
 constexpr int kConnectionsPerAddress = 100;
+// What the bodies being read and answered may hold together: many uploads at once, yet a small part of a small
+// machine. A body this small, such as a login's, is not counted, since each connection holds a head as large anyway.
+constexpr size_t kMostHeld = 32 << 20;
+constexpr size_t kUncountedBody = kLongestHead;
+// Once bodies of more than this have come and gone, the memory they took is given back to the system.
+constexpr size_t kGivenBackAfter = 8 << 20;
+// Accepted at a time, so that a flood of connections does not keep the reader from the rest.
+constexpr int kAcceptedAtOnce = 64;
 
 void Send(const ApiReply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -91,6 +102,30 @@ private:
     std::map<std::string, int> _open;
 };
 
+class Budget {
+public:
+    // Only the reader takes.
+    bool Take(size_t bytes) {
+        if (_held + bytes > kMostHeld) return false;
+        _taken += bytes;
+        _held += bytes;
+        return true;
+    }
+
+    void Give(size_t bytes) { _held -= bytes; }
+
+    // Whether so much has come and gone since the last time that the memory should be given back.
+    bool ShouldGiveBack() {
+        if (_held > 0 || _taken < kGivenBackAfter) return false;
+        _taken = 0;
+        return true;
+    }
+
+private:
+    std::atomic<size_t> _held = 0;
+    size_t _taken = 0;
+};
+
 struct FreeTls {
     void operator()(SSL* tls) const { SSL_free(tls); }
 };
@@ -100,14 +135,15 @@ struct FreeTlsContext {
 };
 
 struct Connection {
-    Connection(int socket, std::string address, int port, Addresses& addresses)
-        : socket(socket), address(std::move(address)), port(port), addresses(addresses) {}
+    Connection(int socket, std::string address, int port, Addresses& addresses, Budget& budget)
+        : socket(socket), address(std::move(address)), port(port), addresses(addresses), budget(budget) {}
     Connection(const Connection&) = delete;
     ~Connection() {
         if (tls && handshaken) SSL_shutdown(tls.get());
         tls.reset();
         close(socket);
         addresses.Leave(address);
+        budget.Give(budgeted);
     }
 
     // Whether it has run out of time.
@@ -117,17 +153,24 @@ struct Connection {
     std::string address;
     int port;
     Addresses& addresses;
+    Budget& budget;
+    // What its body takes of the budget.
+    size_t budgeted = 0;
     Clock::time_point opened = Clock::now();
     std::unique_ptr<SSL, FreeTls> tls;
     bool handshaken = false;
+    // Whether the server has answered its greeting, and so signed for it.
+    bool greeted = false;
     // While a handshake thread has it, only that thread touches it.
     bool handshaking = false;
     std::string request;
     // Both known once the head is whole.
     size_t headSize = 0;
     size_t wholeSize = 0;
-    // A body over the limit is read and dropped, so that the client is there to hear the refusal.
+    // A body over the limit, or over what the budget has left, is read and dropped, so that the client is there to
+    // hear the refusal.
     size_t dropped = 0;
+    bool overBudget = false;
 };
 
 // Gives the library the request that was read, and writes its answer straight to the client.
@@ -346,12 +389,13 @@ private:
                     if (!connection.handshaking && connection.IsLate(swept)) Finish(each, connection.dropped > 0);
                     each = next;
                 }
+                if (_budget.ShouldGiveBack()) malloc_trim(0);
             }
         }
     }
 
     void Accept() {
-        for (;;) {
+        for (int accepted = 0; accepted < kAcceptedAtOnce; ++accepted) {
             sockaddr_storage peer{};
             socklen_t size = sizeof peer;
             const int socket =
@@ -363,7 +407,7 @@ private:
                 close(socket);
                 continue;
             }
-            auto connection = std::make_unique<Connection>(socket, std::move(address), port, _addresses);
+            auto connection = std::make_unique<Connection>(socket, std::move(address), port, _addresses, _budget);
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             if (_tls) {
@@ -376,18 +420,41 @@ private:
         }
     }
 
-    // A school reaches the server through one address, where one device that holds many connections half sent must not
-    // keep the others out: its oldest goes to make room. False when all the address's connections are being answered.
+    // A school reaches the server through one address, where one device that holds many connections half sent, or
+    // waiting for their handshakes, must not keep the others out: its oldest goes to make room. Over TLS, those whose
+    // greeting the server has not answered go first, so that a client who greets faster than the server signs cannot
+    // drop the login that the server has answered. False when all the address's connections are being answered or have
+    // a handshake under way.
     bool DropOldest(const std::string& address) {
         const auto found = _unfinished.find(address);
         if (found == _unfinished.end()) return false;
-        for (const int socket : found->second) {
-            if (const auto oldest = _reading.find(socket); !oldest->second->handshaking) {
+        for (const bool onlyUnanswered : {true, false}) {
+            for (const int socket : found->second) {
+                const auto oldest = _reading.find(socket);
+                Connection& connection = *oldest->second;
+                if (onlyUnanswered && (connection.greeted || connection.handshaken)) continue;
+                if (connection.handshaking && !TakeBackFromHandshake(connection)) continue;
                 Finish(oldest, false);
                 return true;
             }
         }
         return false;
+    }
+
+    // False when a handshake thread has it already, or it goes on with one the server has answered.
+    bool TakeBackFromHandshake(Connection& connection) {
+        const std::scoped_lock lock(_handshakeMutex);
+        const auto waiting = _toHandshake.find(connection.address);
+        if (waiting == _toHandshake.end()) return false;
+        const auto at = std::ranges::find(waiting->second, &connection);
+        if (at == waiting->second.end()) return false;
+        waiting->second.erase(at);
+        if (waiting->second.empty()) {
+            _toHandshake.erase(waiting);
+            std::erase(_handshakeTurns, connection.address);
+        }
+        connection.handshaking = false;
+        return true;
     }
 
     void Advance(Reading found) {
@@ -406,9 +473,16 @@ private:
         connection.handshaking = true;
         {
             const std::scoped_lock lock(_handshakeMutex);
-            std::deque<Connection*>& waiting = _toHandshake[connection.address];
-            if (waiting.empty()) _handshakeTurns.push_back(connection.address);
-            waiting.push_back(&connection);
+            if (connection.greeted) {
+                // Ending a handshake costs little, and every client who gets this far has answered the server.
+                _toEndHandshake.push_back(&connection);
+            } else {
+                // The newest first: under a crowd of greetings that go no further, the oldest are the next to be
+                // dropped.
+                std::deque<Connection*>& waiting = _toHandshake[connection.address];
+                if (waiting.empty()) _handshakeTurns.push_back(connection.address);
+                waiting.push_front(&connection);
+            }
         }
         _handshakeWanted.notify_one();
     }
@@ -418,18 +492,11 @@ private:
             Connection* connection = nullptr;
             {
                 std::unique_lock lock(_handshakeMutex);
-                _handshakeWanted.wait(lock, [&] { return _handshakesStopping || !_handshakeTurns.empty(); });
+                _handshakeWanted.wait(
+                    lock, [&] { return _handshakesStopping || !_toEndHandshake.empty() || !_handshakeTurns.empty(); });
                 if (_handshakesStopping) return;
-                const std::string address = std::move(_handshakeTurns.front());
-                _handshakeTurns.pop_front();
-                const auto waiting = _toHandshake.find(address);
-                connection = waiting->second.front();
-                waiting->second.pop_front();
-                if (waiting->second.empty()) {
-                    _toHandshake.erase(waiting);
-                } else {
-                    _handshakeTurns.push_back(address);
-                }
+                connection = _toEndHandshake.empty() ? NextGreeting() : _toEndHandshake.front();
+                if (!_toEndHandshake.empty()) _toEndHandshake.pop_front();
             }
             ERR_clear_error();
             const int done = SSL_accept(connection->tls.get());
@@ -441,6 +508,21 @@ private:
             }
             eventfd_write(_handshaken, 1);
         }
+    }
+
+    // Under the handshake lock: the greeting of the address whose turn it is.
+    Connection* NextGreeting() {
+        const std::string address = std::move(_handshakeTurns.front());
+        _handshakeTurns.pop_front();
+        const auto waiting = _toHandshake.find(address);
+        Connection* const connection = waiting->second.front();
+        waiting->second.pop_front();
+        if (waiting->second.empty()) {
+            _toHandshake.erase(waiting);
+        } else {
+            _handshakeTurns.push_back(address);
+        }
+        return connection;
     }
 
     // The connections that the handshake threads give back.
@@ -463,6 +545,7 @@ private:
                 Watch(socket, EPOLLIN);
                 Advance(found);
             } else if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+                connection.greeted = BIO_number_written(SSL_get_wbio(connection.tls.get())) > 0;
                 Watch(socket, error == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT);
             } else {
                 Finish(found, false);
@@ -529,18 +612,25 @@ private:
             const std::string head = AsciiLower(std::string_view(request).substr(0, connection.headSize));
             const size_t length = DeclaredLength(head);
             const bool bodyToCome = request.size() < connection.headSize + length;
+            const bool tooLong = length > kLargestBody;
+            if (!tooLong && length > kUncountedBody) {
+                connection.overBudget = !_budget.Take(length);
+                if (!connection.overBudget) connection.budgeted = length;
+            }
+            const bool refused = tooLong || connection.overBudget;
             if (const size_t expect = head.find("\r\nexpect:"); expect != std::string::npos) {
                 // The client waits to hear that the body is wanted. The library would say so once more.
                 const size_t lineEnd = head.find("\r\n", expect + 2);
                 request.erase(expect, lineEnd - expect);
                 connection.headSize -= lineEnd - expect;
-                if (length > kLargestBody) return true;
+                if (refused) return true;
                 if (bodyToCome) Tell(connection, "HTTP/1.1 100 Continue\r\n\r\n");
             }
-            if (length > kLargestBody) {
+            if (refused) {
                 connection.dropped = request.size() - connection.headSize + 1;
                 connection.wholeSize = length + 1;
                 request.resize(connection.headSize);
+                request.shrink_to_fit();
                 return connection.dropped >= connection.wholeSize;
             }
             connection.wholeSize = connection.headSize + length;
@@ -561,6 +651,16 @@ private:
         }
     }
 
+    // The library would read the body that was dropped.
+    static void TellBusy(httplib::Stream& stream) {
+        const ApiReply reply = ErrorReply(503, "busy", "The server is taking many uploads; try again in a moment");
+        const std::string text = fmt::format(
+            "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+            "Connection: close\r\n\r\n{}",
+            reply.body.size(), reply.body);
+        stream.write(text.data(), text.size());
+    }
+
     void Work() {
         for (;;) {
             std::unique_ptr<Connection> connection;
@@ -576,7 +676,11 @@ private:
             fcntl(connection->socket, F_SETFL, fcntl(connection->socket, F_GETFL) & ~O_NONBLOCK);
             setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &kTimeToWrite, sizeof kTimeToWrite);
             Replay replay(*connection);
-            _answerer.Answer(replay);
+            if (connection->overBudget) {
+                TellBusy(replay);
+            } else {
+                _answerer.Answer(replay);
+            }
             const std::scoped_lock lock(_queueMutex);
             _answering.erase(connection->socket);
         }
@@ -590,6 +694,7 @@ private:
     int _handshaken = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     size_t _mostConnections;
     Addresses _addresses;
+    Budget _budget;
     // Only the reader's: the connections being read, and those of each address in the order they came.
     std::map<int, std::unique_ptr<Connection>> _reading;
     std::map<std::string, std::deque<int>> _unfinished;
@@ -599,6 +704,8 @@ private:
     // Each address takes its turn, so that many handshakes from one hold up no other.
     std::map<std::string, std::deque<Connection*>> _toHandshake;
     std::deque<std::string> _handshakeTurns;
+    // Handshakes to end, before any greeting is answered.
+    std::deque<Connection*> _toEndHandshake;
     // Each socket with what its handshake came to.
     std::deque<std::pair<int, int>> _fromHandshake;
     std::vector<std::thread> _handshakers;

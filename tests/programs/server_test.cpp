@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sys/resource.h>
 #include <thread>
 
 #include "programs/real_school.h"
@@ -60,9 +61,10 @@ std::string UploadPath(const RealSchool& school) {
     return fmt::format("{}?{}={}&{}=1&{}={}", kResultsPath, kToken, token, kCount, kCustomer, enrolment.customerId);
 }
 
-double ResidentMegabytes(pid_t process) {
+// "VmRSS" for now, "VmHWM" for the most it has held.
+double ResidentMegabytes(pid_t process, std::string_view which = "VmRSS") {
     const std::string status = ReadFile(fmt::format("/proc/{}/status", process));
-    return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
+    return std::stod(status.substr(status.find(which) + which.size() + 1)) / 1024;
 }
 
 TEST(Server, HugeListsLeaveItsMemorySmall) {
@@ -77,6 +79,43 @@ TEST(Server, HugeListsLeaveItsMemorySmall) {
         }
     }
     EXPECT_LT(ResidentMegabytes(school.server->Id()), 300);
+}
+
+// Bodies within the limit add up: a thousand connections from ten addresses that each declare 512 KB, send 500 KB
+// and wait.
+TEST(Server, HeldBodiesLeaveItsMemorySmall) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    RealSchool school;
+    const double before = ResidentMegabytes(school.server->Id());
+    const std::string request =
+        "POST /kvt_lenguaje/results HTTP/1.1\r\nContent-Length: 524288\r\n\r\n" + std::string(500 << 10, ' ');
+    std::vector<int> held(1000, -1);
+    {
+        std::vector<std::jthread> addresses;
+        for (int address = 0; address < 10; ++address) {
+            addresses.emplace_back([&, address] {
+                const sockaddr_in from{AF_INET, 0, {inet_addr(fmt::format("127.0.0.{}", 11 + address).c_str())}};
+                const sockaddr_in to{AF_INET, htons(static_cast<uint16_t>(school.Port())), {htonl(INADDR_LOOPBACK)}};
+                for (int i = address * 100; i < address * 100 + 100; ++i) {
+                    held[i] = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                    ASSERT_EQ(bind(held[i], reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+                    ASSERT_EQ(connect(held[i], reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+                    ASSERT_EQ(send(held[i], request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+                }
+            });
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double peak = ResidentMegabytes(school.server->Id(), "VmHWM") - before;
+    for (const int connection : held) close(connection);
+    EXPECT_LT(peak, 80);
+    double kept = 0;
+    EXPECT_TRUE(Eventually([&] { return (kept = ResidentMegabytes(school.server->Id()) - before) < 20; },
+                           std::chrono::seconds(2)))
+        << kept << " MB kept";
 }
 
 TEST(Server, StopsWithinASecondOfATerminationSignal) {

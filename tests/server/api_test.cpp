@@ -144,6 +144,9 @@ TEST_F(ApiTest, AnUnreadableResultIsRefusedAndTheRestKept) {
     };
     json missing = Record("Ana", "MW01R01A01", 16);
     missing.erase("extra");
+    // Two bytes each: the limit counts bytes.
+    std::string enies;
+    for (int i = 0; i < 129; ++i) enies += "ñ";
     const json queue{with("puntaje", "1e3"),
                      with("puntaje", " 10"),
                      with("puntaje", "2147483648"),
@@ -152,6 +155,7 @@ TEST_F(ApiTest, AnUnreadableResultIsRefusedAndTheRestKept) {
                      with("tiempofinal", "ayer"),
                      with("nombreusuario", ""),
                      with("extra", std::string(257, 'x')),
+                     with("extra", enies),
                      missing,
                      json(1),
                      with("directorio", "MW07R01A00"),
@@ -163,7 +167,7 @@ TEST_F(ApiTest, AnUnreadableResultIsRefusedAndTheRestKept) {
     EXPECT_EQ(reply.at("num_total"), std::to_string(queue.size()));
     std::vector<size_t> refused;
     for (const json& each : reply.at("refused")) refused.push_back(each.at("index"));
-    EXPECT_THAT(refused, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    EXPECT_THAT(refused, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
     // The earlier session manager sends the slot's name.
     EXPECT_THAT(Column("SELECT activity FROM results ORDER BY activity"),
                 ElementsAre("MW01R01A01", "W01R01A04", "W04R01A00"));
@@ -227,40 +231,84 @@ TEST_F(ApiTest, GuessingIsSlowedForThePupilAndTheAddress) {
     // The teacher gives her the animal again.
     ImportPupils(store, "Andes", "Ana,1B,pato");
     EXPECT_EQ(attempt("Ana", "-pato-", "10.0.0.1"), 200);
-
-    for (int guess = 0; guess < 10; ++guess) attempt(fmt::format("Nadie {}", guess), "-gato-", "10.0.0.3");
-    EXPECT_EQ(attempt("José Muñoz", "-gato-", "10.0.0.3"), 429);
-    EXPECT_EQ(attempt("José Muñoz", "-gato-", "10.0.0.4"), 200);
-    EXPECT_THAT(log.Text(), testing::HasSubstr("from 10.0.0.3"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("from 10.0.0.1"));
 }
 
-// Nobody can lock a pupil out by guessing her animal, nor get past her brake by guessing from another address.
-TEST_F(ApiTest, APupilsBrakeLetsHerOwnAnimalInFromAnAddressThatIsNotGuessing) {
-    for (const std::string animal : {"-gato-", "-perro-", "-pez-"})
-        EXPECT_EQ(Attempt(api, "Ana", animal, "10.0.0.1"), 401);
-    EXPECT_EQ(Attempt(api, "Ana", "-pato-", "10.0.0.1"), 429);
-    EXPECT_EQ(Attempt(api, "Ana", "-rana-", "10.0.0.2"), 429);
-    EXPECT_EQ(Attempt(api, "Ana", "-vaca-", "10.0.0.2"), 429);
-    EXPECT_EQ(Attempt(api, "Ana", "-pato-", "10.0.0.3"), 200);
-    EXPECT_EQ(Attempt(api, "Ana", "-gato-", "10.0.0.3"), 401);
-}
+// Over time, with a try every `step`: how many of the wrong animals that `guess` gives for the n-th try were checked.
+class BrakeTest : public ApiTest {
+protected:
+    int Checked(std::chrono::milliseconds time, std::chrono::milliseconds step, const auto& guess) {
+        int checked = 0;
+        for (int n = 0; n < time / step; ++n, now += step) checked += guess(n) == 401;
+        return checked;
+    }
+    void AddClass(int size) {
+        std::string csv;
+        for (int pupil = 0; pupil < size; ++pupil) csv += fmt::format("Alumna {},1A,pato\n", pupil);
+        ImportPupils(store, "Andes", csv);
+    }
+    // Ten wrong animals are free, then each waits twice as long as the one before.
+    static constexpr int kInTenSeconds = 13;
+};
 
-TEST_F(ApiTest, AnAddressBrakeFadesAndIsEasedByRightAnimals) {
+// One address is a whole class, where a guesser or a pupil who mistypes must not keep the others out.
+TEST_F(BrakeTest, AClassBehindOneAddressLogsInWhileSomebodyThereGuesses) {
     using namespace std::chrono_literals;
-    const auto guess = [&](int times, const std::string& from) {
-        for (int i = 0; i < times; ++i) EXPECT_EQ(Attempt(timed, fmt::format("Nadie {}", i), "-gato-", from), 401);
-    };
-    // A class behind one address: those who get their animal right make up for those who do not.
-    guess(9, "10.0.0.1");
-    EXPECT_EQ(Attempt(timed, "José Muñoz", "-gato-", "10.0.0.1"), 200);
-    guess(1, "10.0.0.1");
-    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.1"), 200);
+    ImportPupils(store, "Andes", "Pedro,1A,perro\nLuisa,1A,rana");
+    const std::vector<std::pair<std::string, std::string>> pupils{
+        {"José Muñoz", "-gato-"}, {"Pedro", "-perro-"}, {"Luisa", "-rana-"}};
+    for (const auto& [name, animal] : pupils) EXPECT_EQ(Attempt(timed, name, animal, "10.0.0.1"), 200);
+    // For two minutes: unknown names every 50 ms, Ana's wrong animals and a misspelt name every second, and the
+    // class logging in again every ten seconds.
+    for (int tick = 0; tick < 2400; ++tick, now += 50ms) {
+        Attempt(timed, fmt::format("Nadie {}", tick), "-gato-", "10.0.0.1");
+        if (tick % 20 != 0) continue;
+        Attempt(timed, "Ana", "-gato-", "10.0.0.1");
+        EXPECT_EQ(Attempt(timed, "Jose Munos", "-gato-", "10.0.0.1"), 401);
+        if (tick % 200 != 0) continue;
+        for (const auto& [name, animal] : pupils) EXPECT_EQ(Attempt(timed, name, animal, "10.0.0.1"), 200) << tick;
+    }
+    // She alone is slowed.
+    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.1"), 429);
+}
 
-    guess(10, "10.0.0.2");
+// A guesser who knows one animal logs in with it between guesses, and guesses from many addresses.
+TEST_F(BrakeTest, ARightAnimalMakesUpForNoWrongOne) {
+    using namespace std::chrono_literals;
+    AddClass(8);
+    int tries = 0;
+    const auto guessEach = [&](int n) {
+        EXPECT_EQ(Attempt(timed, "José Muñoz", "-gato-", "10.0.0.1"), 200);
+        return Attempt(timed, fmt::format("Alumna {}", n % 8), fmt::format("-{}-", tries++), "10.0.0.1");
+    };
+    EXPECT_LE(Checked(10s, 200ms, guessEach), kInTenSeconds);
+    EXPECT_LE(Checked(50s, 2s, guessEach), 3);
+    EXPECT_LE(Checked(60s, 2s, guessEach), 1);
+
+    // Ten addresses try her animals in turn, each new to them: her own brake holds them all, while she gets in from
+    // where she got in before.
+    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.100"), 200);
+    const std::array<std::string, 12> animals{"gato", "perro", "conejo", "caballo", "vaca",     "cerdo",
+                                              "rana", "pato",  "pez",    "tortuga", "mariposa", "elefante"};
+    int found = 0;
+    for (int n = 0; n < 200; ++n, now += 50ms) {
+        found += Attempt(timed, "Ana", "-" + animals.at(n % 12) + "-", fmt::format("10.0.1.{}", n % 10)) == 200;
+    }
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.100"), 200);
+    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.1.0"), 429);
+    // A wrong animal from there too, and she waits like the others.
+    EXPECT_EQ(Attempt(timed, "Ana", "-gato-", "10.0.0.100"), 401);
+    EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.100"), 429);
+}
+
+TEST_F(BrakeTest, AnAddressBrakeFadesAMinuteAfterItsWait) {
+    using namespace std::chrono_literals;
+    AddClass(10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Attempt(timed, fmt::format("Alumna {}", i), "-pez-", "10.0.0.2"), 401);
     EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.2"), 429);
-    // A quiet minute after the wait, the failures are forgotten.
     now += 1s + Brake::kQuiet;
-    guess(1, "10.0.0.2");
+    EXPECT_EQ(Attempt(timed, "Ana", "-pez-", "10.0.0.2"), 401);
     EXPECT_EQ(Attempt(timed, "Ana", "-pato-", "10.0.0.2"), 200);
 }
 
@@ -283,9 +331,11 @@ TEST_F(ApiTest, RefusalsAreLoggedAtMostOnceASecondForEachAddress) {
 }
 
 // A device sends its whole queue with one pupil's token, but no class plays this much in an hour.
-TEST_F(ApiTest, ATokenStoresAtMostTwoThousandResultsAnHour) {
-    const std::string token =
-        json::parse(timed.Answer(LoginRequest("Ana", "-pato-")).body).at(kToken).get<std::string>();
+TEST_F(ApiTest, APupilStoresAtMostTwoThousandResultsAnHour) {
+    const auto login = [&](const std::string& name, const std::string& animal) {
+        return json::parse(timed.Answer(LoginRequest(name, animal)).body).at(kToken).get<std::string>();
+    };
+    std::string token = login("Ana", "-pato-");
     const auto upload = [&](int first, int count) {
         json list = json::array();
         for (int each = first; each < first + count; ++each) {
@@ -303,9 +353,18 @@ TEST_F(ApiTest, ATokenStoresAtMostTwoThousandResultsAnHour) {
     EXPECT_EQ(upload(2000, 2), 429);
     EXPECT_EQ(upload(2000, 1), 200);
     EXPECT_EQ(upload(2001, 1), 429);
-    EXPECT_THAT(Column("SELECT count(*) FROM results"), ElementsAre("2000"));
-    now += std::chrono::hours(1);
+    // Ten fresh logins give her no more, and take nothing from the others.
+    for (int again = 0; again < 10; ++again) {
+        token = login("Ana", "-pato-");
+        EXPECT_EQ(upload(3000 + 1000 * again, 1000), 429);
+        EXPECT_EQ(upload(2001, 1), 429);
+    }
+    token = login("José Muñoz", "-gato-");
     EXPECT_EQ(upload(2001, 1), 200);
+    EXPECT_THAT(Column("SELECT count(*) FROM results"), ElementsAre("2001"));
+    now += std::chrono::hours(1);
+    token = login("Ana", "-pato-");
+    EXPECT_EQ(upload(2002, 1), 200);
 }
 
 TEST_F(ApiTest, AnUploadThatCannotBeStoredFailsAloneAndWhole) {

@@ -21,26 +21,17 @@ TEST(Brake, EachFailureAfterTheFreeOnesDoublesTheWaitUpToAMinute) {
         brake.Failed("ana", now);
     }
     EXPECT_TRUE(brake.MayTry("pedro", now));
-    brake.Succeeded("ana");
-    EXPECT_TRUE(brake.MayTry("ana", now));
 }
 
-TEST(Brake, FailuresAreForgottenAMinuteAfterTheWaitOrEasedOneByOne) {
-    Brake brake(3);
-    const Brake::Clock::time_point start;
-    for (int i = 0; i < 3; ++i) brake.Failed("ana", start);
-    EXPECT_FALSE(brake.MayTry("ana", start + 999ms));
-    EXPECT_TRUE(brake.HasFailures("ana", start + 1s + Brake::kQuiet - 1ms));
-    EXPECT_FALSE(brake.HasFailures("ana", start + 1s + Brake::kQuiet));
-    brake.Failed("ana", start + 1s + Brake::kQuiet);
-    EXPECT_TRUE(brake.MayTry("ana", start + 1s + Brake::kQuiet));
-
-    for (int i = 0; i < 3; ++i) brake.Failed("pedro", start);
-    EXPECT_FALSE(brake.MayTry("pedro", start));
-    brake.Eased("pedro");
-    EXPECT_TRUE(brake.MayTry("pedro", start));
-    brake.Failed("pedro", start);
-    EXPECT_FALSE(brake.MayTry("pedro", start));
+TEST(Brake, FailuresAreForgottenAMinuteAfterTheWait) {
+    for (const std::chrono::milliseconds quiet : {Brake::kQuiet - 1ms, std::chrono::milliseconds(Brake::kQuiet)}) {
+        Brake brake(3);
+        const Brake::Clock::time_point start;
+        for (int i = 0; i < 3; ++i) brake.Failed("ana", start);
+        EXPECT_FALSE(brake.MayTry("ana", start + 999ms));
+        brake.Failed("ana", start + 1s + quiet);
+        EXPECT_EQ(brake.MayTry("ana", start + 1s + quiet), quiet == Brake::kQuiet);
+    }
 }
 
 }  // namespace

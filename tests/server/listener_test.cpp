@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <openssl/ssl.h>
 #include <poll.h>
 
 #include "server/protocol.h"
@@ -73,17 +72,10 @@ void Hold(Held& held, int port, const std::string& from, int count, std::string_
     }
 }
 
-// The first words of a handshake, which a client can send again and again at no cost, and for each of which the server
-// signs.
-std::string Greeting() {
-    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
-    BIO* const sent = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
-    SSL_connect(tls.get());
-    std::string greeting(BIO_pending(sent), '\0');
-    BIO_read(sent, greeting.data(), static_cast<int>(greeting.size()));
-    return greeting;
+httplib::Result TlsLogin(int port, const ListenOptions& options, const EnrolmentFile& school) {
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(options.certificate.string());
+    return client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"));
 }
 
 TEST(Listener, AnswersWhatItCannotTakeWithAnErrorRecord) {
@@ -141,6 +133,8 @@ TEST(Listener, ACrowdedAddressLetsEachNewLoginIn) {
     SchoolData data;
     const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
     const Listener listener(data.api, {.port = 0});
+    // The library builds a table on its first request, under a lock that ThreadSanitizer cannot see in it.
+    ASSERT_TRUE(httplib::Client("127.0.0.1", listener.Port()).Post(protocol::kVersionPath, httplib::Params{}));
     Held held;
     Hold(held, listener.Port(), "127.0.0.1", 100, "POST /kvt_lenguaje/token HTTP/1.1\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -215,12 +209,8 @@ TEST(Listener, HandshakesHoldUpNoLogin) {
         Hold(costly, listener.Port(), fmt::format("127.0.0.{}", address), 100, greeting);
     }
     for (int login = 0; login < 5; ++login) {
-        httplib::SSLClient client("127.0.0.1", listener.Port());
-        client.set_ca_cert_path(options.certificate.string());
         std::optional<httplib::Result> reply;
-        EXPECT_LT(
-            Milliseconds([&] { reply.emplace(client.Post(protocol::kTokenPath, Login(school, "Ana", "-pato-"))); }),
-            1000);
+        EXPECT_LT(Milliseconds([&] { reply.emplace(TlsLogin(listener.Port(), options, school)); }), 1000);
         ASSERT_TRUE(reply && *reply);
         EXPECT_EQ((*reply)->status, 200);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <openssl/ssl.h>
+
 #include "server/api.h"
 #include "server/listener.h"
 #include "server/setup.h"
@@ -27,6 +29,19 @@ inline ListenOptions SelfSigned(const std::filesystem::path& folder,
         key, options.certificate.string(), options.privateKey.string());
     if (std::system(selfSign.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
     return options;
+}
+
+// The first words of a handshake, which a client can send again and again at no cost, and for each of which the server
+// signs.
+inline std::string Greeting() {
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
+    SSL_connect(tls.get());
+    std::string greeting(BIO_pending(sent), '\0');
+    BIO_read(sent, greeting.data(), static_cast<int>(greeting.size()));
+    return greeting;
 }
 
 // A server's data in a temporary folder.
