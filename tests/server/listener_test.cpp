@@ -216,5 +216,25 @@ TEST(Listener, HandshakesHoldUpNoLogin) {
     }
 }
 
+// A client that greets on many connections and goes no further must not put the address's logins behind them all.
+TEST(Listener, ALoginGetsInAheadOfAnAddressFullOfGreetings) {
+    SchoolData data;
+    const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
+    const ListenOptions options = SelfSigned(data.folder.Path(), "rsa:4096");
+    const Listener listener(data.api, options);
+    Held greeters;
+    Hold(greeters, listener.Port(), "127.0.0.1", 100, Greeting());
+    std::optional<httplib::Result> reply;
+    EXPECT_LT(Milliseconds([&] { reply.emplace(TlsLogin(listener.Port(), options, school)); }), 1000);
+    ASSERT_TRUE(reply && *reply);
+    EXPECT_EQ((*reply)->status, 200);
+    // Each greeting costs the server a signature; those it has answered have heard from it.
+    const auto answered = std::ranges::count_if(greeters, [](const auto& each) {
+        each->IsClosedWithin(std::chrono::milliseconds(0));
+        return !each->answer.empty();
+    });
+    EXPECT_LT(answered, 75) << "of the greetings were answered before the login";
+}
+
 }  // namespace
 }  // namespace quimbor
