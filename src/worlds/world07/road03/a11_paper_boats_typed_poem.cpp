@@ -12,7 +12,8 @@ struct RPW07R03A11 : ResourcePathsActivity {
     }
 };
 
-// The poem of the newspaper hat and the paper boat in the fountain, in two stanzas. It ends a moment after its last box.
+// The poem of the newspaper hat and the paper boat in the fountain, in two stanzas. It ends a moment after its last
+// box.
 class W07R03A11 : public GameLogic<RPW07R03A11, TypedPoem> {
     Routine<> StartActivity() override {
         co_await IBaseGameLogic::StartActivity();
