@@ -34,8 +34,8 @@ TEST(CheckEchoes, ReportsAClipStartedTwiceWithinAQuarterSecondUnlessItRepeats) {
                 ElementsAre("W01R01A01 played badly: sounds/w/hola starts twice within 0.05 s, at 1.05 s"));
 }
 
-// Two words drawn as one image are reported, once, where they are written; the same word in two folders, a word
-// that says why it shares its picture, and a picture that stands for no word are not.
+// Two words drawn as one image are reported, once, where they are written; the same word in two folders (under its
+// own key or another), a word that says why it shares its picture, and a picture that stands for no word are not.
 TEST(CheckAlikePictures, ReportsTwoWordsWithOnePictureUnlessTheContentSaysWhy) {
     Checkout checkout;
     checkout.Write("words/words.yaml", R"(words:
@@ -48,6 +48,7 @@ pictures:
   cuento: {emoji: open-book}
   libro: {word: libro}
   micro: {word: micro}
+  libros: {word: libro}
 )");
     checkout.Write("w04/cards.yaml", "pictures:\n  book_card: {emoji: open-book}\n");
     checkout.Update();

@@ -105,8 +105,9 @@ std::vector<std::string> CheckAlikePictures(const Folders& folders, const Projec
         const fs::path file = folders.catalogue / AssetFileName(PictureKey(entry), ".png");
         if (!fs::exists(file)) continue;
         const std::string image = ReadFile(file);
-        byImage[{image.size(), std::hash<std::string>{}(image)}].push_back(
-            {&entry, Plain(entry.name.substr(entry.name.rfind('/') + 1))});
+        // A picture drawn as a word of the word list stands for that word, whatever its own key.
+        const std::string word = entry.Expanded()["word"].Text(entry.name.substr(entry.name.rfind('/') + 1));
+        byImage[{image.size(), std::hash<std::string>{}(image)}].push_back({&entry, Plain(word)});
     }
     std::vector<std::string> errors;
     for (const auto& [image, pictures] : byImage) {
