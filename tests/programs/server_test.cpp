@@ -112,6 +112,11 @@ TEST(Server, HeldBodiesLeaveItsMemorySmall) {
     const double peak = ResidentMegabytes(school.server->Id(), "VmHWM") - before;
     for (const int connection : held) close(connection);
     EXPECT_LT(peak, 80);
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return;  // The sanitizer's allocator holds what is freed for a while, to catch its use.
+#endif
+#endif
     double kept = 0;
     EXPECT_TRUE(Eventually([&] { return (kept = ResidentMegabytes(school.server->Id()) - before) < 20; },
                            std::chrono::seconds(2)))
