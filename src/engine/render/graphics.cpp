@@ -88,12 +88,7 @@ void Graphics::FindPartialCopy() {
 void Graphics::Show(std::span<const SDL_Rect> parts) {
     if (_keepsFront) {
         SDL_SetRenderTarget(Renderer(), nullptr);
-        for (const SDL_Rect& part : parts) {
-            Pixel* const at = &_front.At(part.x, part.y);
-            if (SDL_RenderReadPixels(Renderer(), &part, SDL_PIXELFORMAT_RGBA32, at, _front.Width() * sizeof(Pixel))) {
-                Fail("cannot read the window back");
-            }
-        }
+        for (const SDL_Rect& part : parts) ReadWindow(&part);
         return;
     }
     if (!_copyPart) return SDL_RenderPresent(Renderer());
@@ -127,11 +122,15 @@ const Bitmap& Graphics::Front() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(Renderer(), &width, &height);
     if (_front.Width() != width || _front.Height() != height) _front = Bitmap(width, height);
-    if (SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, _front.Pixels().data(),
-                             width * sizeof(Pixel))) {
+    ReadWindow(nullptr);
+    return _front;
+}
+
+void Graphics::ReadWindow(const SDL_Rect* part) {
+    Pixel* const at = part ? &_front.At(part->x, part->y) : _front.Pixels().data();
+    if (SDL_RenderReadPixels(Renderer(), part, SDL_PIXELFORMAT_RGBA32, at, _front.Width() * sizeof(Pixel))) {
         Fail("cannot read the window back");
     }
-    return _front;
 }
 
 CardTexture Graphics::MakeTexture(int width, int height, SDL_TextureAccess access, SDL_PixelFormatEnum format) {

@@ -64,6 +64,9 @@ private:
     void (*_copyPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
     void* _display = nullptr;
     unsigned long _drawable = 0;
+    // Copies the window's drawing, or a part of it, to the same place in the kept front picture.
+    void ReadWindow(const SDL_Rect* part);
+
     bool _keepsFront = false;
     Bitmap _front;
 };
