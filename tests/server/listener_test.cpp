@@ -222,8 +222,12 @@ TEST(Listener, ALoginGetsInAheadOfAnAddressFullOfGreetings) {
     const EnrolmentFile school = data.AddSchoolWith("Andes", "Ana,1B,pato");
     const ListenOptions options = SelfSigned(data.folder.Path(), "rsa:4096");
     const Listener listener(data.api, options);
+    // The login's address is full, and three more crowd the handshakes, so that a login held back behind its
+    // address's greetings would wait for nearly all of them however fast it came.
     Held greeters;
-    Hold(greeters, listener.Port(), "127.0.0.1", 100, Greeting());
+    for (const char* from : {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+        Hold(greeters, listener.Port(), from, 100, Greeting());
+    }
     std::optional<httplib::Result> reply;
     EXPECT_LT(Milliseconds([&] { reply.emplace(TlsLogin(listener.Port(), options, school)); }), 1000);
     ASSERT_TRUE(reply && *reply);
@@ -233,7 +237,7 @@ TEST(Listener, ALoginGetsInAheadOfAnAddressFullOfGreetings) {
         each->IsClosedWithin(std::chrono::milliseconds(0));
         return !each->answer.empty();
     });
-    EXPECT_LT(answered, 75) << "of the greetings were answered before the login";
+    EXPECT_LT(answered, 300) << "of the 400 greetings were answered before the login";
 }
 
 }  // namespace
