@@ -96,7 +96,7 @@ TEST_F(SungOrToldTextTest, ThePointsOfEachBoxAddUpAndEveryGapEndsWithItsWord) {
             // The gap that the open box fills is marked, and the box shows what its word names.
             EXPECT_EQ(MarkedGap(text->text), gap) << row.slot;
             const Ref<Node> picture = OpenBox()->node->Child("Picture");
-            EXPECT_TRUE(picture && picture->Active() && picture->Get<Sprite>()->GetPicture()) << row.slot << gap;
+            EXPECT_TRUE(picture->Active() && picture->Get<Sprite>()->GetPicture()) << row.slot << gap;
             for (const std::string& typed : row.tries.at(gap)) Answer(pupil, typed);
         }
         EXPECT_EQ(MarkedGap(text->text), -1) << row.slot;
