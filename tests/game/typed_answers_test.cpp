@@ -30,9 +30,16 @@ TEST(TypedAnswerRules, CaseDoesNotCountButAccentsSpacesAndLengthDo) {
 TEST(TypedAnswerRules, AnOpenGapHasOneUnderscoreALetter) {
     EXPECT_EQ(WCH::Gap("barquito"), "<color=red>________</color>");
     EXPECT_EQ(WCH::Gap("papá"), "<color=red>____</color>");
-    EXPECT_EQ(WCH::Gapped("casa [mojado].\nel [sol]", 0),
-              "casa <color=red>______</color> .\nel <color=red>___</color>");
-    EXPECT_EQ(WCH::Gapped("casa [mojado].\nel [sol]", 1), "casa <color=red>mojado</color>.\nel <color=red>___</color>");
+}
+
+// The gap that the open box fills is marked; the others, open or filled, are not.
+TEST(TypedAnswerRules, TheGapBeingFilledIsMarked) {
+    constexpr auto text = "casa [mojado].\nel [sol]";
+    EXPECT_EQ(WCH::Gapped(text, 0),
+              "casa <mark=#FFC83DA0><color=red>______</color></mark> .\nel <color=red>___</color>");
+    EXPECT_EQ(WCH::Gapped(text, 1),
+              "casa <color=red>mojado</color>.\nel <mark=#FFC83DA0><color=red>___</color></mark>");
+    EXPECT_EQ(WCH::Gapped(text, 2), "casa <color=red>mojado</color>.\nel <color=red>sol</color>");
     EXPECT_EQ(WCH::GapWords("a [b] c [dé]"), Strings({"b", "dé"}));
 }
 

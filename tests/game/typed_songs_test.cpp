@@ -1,3 +1,4 @@
+#include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
 #include "players/typed_answers.h"
@@ -15,6 +16,15 @@ Ref<InputTypingBoxWithSound> OpenBox() {
         if (box->node->Active()) return box;
     }
     return nullptr;
+}
+
+// Which gap of the text is marked as the one being filled, from 0; -1 when none is.
+int MarkedGap(std::string_view text) {
+    const size_t mark = text.find("<mark=");
+    if (mark == text.npos) return -1;
+    int gap = 0;
+    for (size_t at = text.find("<color=red>"); at < mark; at = text.find("<color=red>", at + 1)) ++gap;
+    return gap;
 }
 
 class SungOrToldTextTest : public GameTest {
@@ -81,12 +91,17 @@ TEST_F(SungOrToldTextTest, ThePointsOfEachBoxAddUpAndEveryGapEndsWithItsWord) {
             words.push_back(pupil.At(name)->Get<InputTypingBoxWithSound>()->_DesiredString);
         }
         EXPECT_EQ(words, row.words) << row.slot;
-        for (const Strings& tries : row.tries) {
-            for (const std::string& typed : tries) Answer(pupil, typed);
+        const Ref<RichText> text = pupil.At("PoemToFill/Text")->Get<RichText>();
+        for (int gap = 0; gap < std::ssize(row.tries); ++gap) {
+            // The gap that the open box fills is marked, and the box shows what its word names.
+            EXPECT_EQ(MarkedGap(text->text), gap) << row.slot;
+            const Ref<Node> picture = OpenBox()->node->Child("Picture");
+            EXPECT_TRUE(picture->Active() && picture->Get<Sprite>()->GetPicture()) << row.slot << gap;
+            for (const std::string& typed : row.tries.at(gap)) Answer(pupil, typed);
         }
-        const std::string song = pupil.At("PoemToFill/Text")->Get<RichText>()->text;
+        EXPECT_EQ(MarkedGap(text->text), -1) << row.slot;
         for (const std::string& word : row.words) {
-            EXPECT_THAT(song, testing::HasSubstr("<color=red>" + word + "</color>")) << row.slot;
+            EXPECT_THAT(text->text, testing::HasSubstr("<color=red>" + word + "</color>")) << row.slot;
         }
         pupil.PlayToTheEnd();
         EXPECT_EQ(pupil.Activity<IBaseGameLogic>()->ScoreEncapsulation(), row.score) << row.slot;

@@ -13,6 +13,9 @@ namespace {
 
 constexpr auto kGapColour = "<color=red>";
 constexpr auto kColourEnd = "</color>";
+// Behind the gap that the open box fills, so that a child who cannot read the text sees where her word goes.
+constexpr auto kGapBeingFilled = "<mark=#FFC83DA0>";
+constexpr auto kMarkEnd = "</mark>";
 constexpr float kLetterGrowth = 0.35f;
 constexpr float kCircleOpening = 0.5f;
 constexpr float kFade = 0.5f;
@@ -351,8 +354,9 @@ std::string WCH::Gapped(std::string_view text, int filled) {
             break;
         }
         gapped += text.substr(at, open - at);
-        const bool shown = gap++ < filled;
-        gapped += Gap(text.substr(open + 1, close - open - 1), shown);
+        const bool shown = gap < filled, beingFilled = gap++ == filled;
+        const std::string word = Gap(text.substr(open + 1, close - open - 1), shown);
+        gapped += beingFilled ? kGapBeingFilled + word + kMarkEnd : word;
         at = close + 1;
         if (!shown && at < text.size() && std::string_view(".,;:!?").find(text[at]) != std::string_view::npos)
             gapped += ' ';

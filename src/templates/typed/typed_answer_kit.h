@@ -124,7 +124,8 @@ public:
     // A gap of a text: one "_" for each letter while open, the word once filled; red either way.
     static std::string Gap(std::string_view word, bool filled = false);
     // A text with its gaps: each gap is written in it as "[word]", and the first `filled` of them show their words. An
-    // open gap keeps a space before the punctuation mark that follows it.
+    // open gap keeps a space before the punctuation mark that follows it. The first open gap, which the box being
+    // answered fills, is marked.
     static std::string Gapped(std::string_view text, int filled);
     // The words of a text's gaps, in order.
     static std::vector<std::string> GapWords(std::string_view text);

@@ -7,7 +7,7 @@ struct RPW02AOutro : ResourcePathsOutro {
     RPW02AOutro() {
         nextWorld = "03";
         SetItems({
-            "Disfrutaste del cuento \"Los músicos de Bremen\".",
+            "Disfrutaste del cuento “Los músicos de Bremen”.",
             "Reconociste los personajes principales del cuento.",
             "Ordenaste secuencias de la historia.",
             "Jugaste con los sonidos de los animales.",
