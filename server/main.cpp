@@ -68,7 +68,8 @@ void DeclareImportPupils(CLI::App& app, Arguments& arguments) {
     command.add_option("file", arguments.file, "A CSV file of name, course and animal")->required();
     command.callback([&] {
         Store store(arguments.data);
-        fmt::print("Imported {} pupils.\n", ImportPupils(store, arguments.school, ReadFile(arguments.file)));
+        const size_t imported = ImportPupils(store, arguments.school, ReadFile(arguments.file));
+        fmt::print("Imported {} {}.\n", imported, imported == 1 ? "pupil" : "pupils");
     });
 }
 
