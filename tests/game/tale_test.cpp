@@ -168,5 +168,23 @@ TEST_F(TaleTest, TheTaleAnimalIsNeverOnTheFirstCard) {
     }
 }
 
+// The bite is a boy biting an apple and food a plate with an apple, so no turn offers both.
+TEST_F(TaleTest, NoTurnOffersBothTheBiteAndTheFood) {
+    for (const unsigned seed : {1, 2, 3, 4, 5}) {
+        Restart(seed);
+        Pupil pupil = Open("W02R01A04");
+        for (int turn = 0; turn < 8; ++turn) {
+            ASSERT_TRUE(pupil.WaitUntil([&] { return pupil.State() == GAME; }, 60));
+            Strings offered;
+            for (const auto* area : {"TopLeftButton", "TopRightButton", "BottomLeftButton", "BottomRightButton"}) {
+                offered.push_back(pupil.At(area + std::string("/Graphic"))->Get<Sprite>()->Name());
+            }
+            EXPECT_FALSE(Utils::ArrayContains(offered, "bite") && Utils::ArrayContains(offered, "food"))
+                << "seed " << seed << ", turn " << turn;
+            PlayerOf("W02R01A04").turn(pupil);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quimbor

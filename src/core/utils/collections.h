@@ -36,4 +36,11 @@ bool ArrayContains(const std::ranges::range auto& items, const auto& value) {
     return std::find(std::begin(items), std::end(items), value) != std::end(items);
 }
 
+// Whether `one` and `other` make one of the pairs, in either order.
+bool ArePaired(const std::ranges::range auto& pairs, const auto& one, const auto& other) {
+    return std::ranges::any_of(pairs, [&](const auto& pair) {
+        return (pair.first == one && pair.second == other) || (pair.first == other && pair.second == one);
+    });
+}
+
 }  // namespace quimbor::Utils

@@ -13,9 +13,7 @@ const std::vector<std::pair<std::string, std::string>> kLookAlikes = {
 }  // namespace
 
 bool LookAlike(const std::string& one, const std::string& other) {
-    return std::ranges::any_of(kLookAlikes, [&](const auto& pair) {
-        return (pair.first == one && pair.second == other) || (pair.first == other && pair.second == one);
-    });
+    return Utils::ArePaired(kLookAlikes, one, other);
 }
 
 RPBodyQuiz::RPBodyQuiz() {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kTurns = 8;
 constexpr const char* kAreas[] = {"TopLeftButton", "TopRightButton", "BottomLeftButton", "BottomRightButton"};
+// Pictures a child could take for one another, so that one turn never offers both: the bite
+// is a boy biting an apple, and food a plate with an apple.
+const std::vector<std::pair<std::string, std::string>> kLookAlikes = {{"bite", "food"}};
 
 struct RPW02R01A04 : ResourcePathsActivity {
     RPW02R01A04() {
@@ -86,7 +89,8 @@ private:
         Strings options = {Word()};
         while (options.size() < std::size(kAreas)) {
             const std::string word = Random::Pick(Table().words);
-            if (!Utils::ArrayContains(options, word)) options.push_back(word);
+            const auto alike = [&](const std::string& chosen) { return Utils::ArePaired(kLookAlikes, chosen, word); };
+            if (!Utils::ArrayContains(options, word) && std::ranges::none_of(options, alike)) options.push_back(word);
         }
         Utils::ShuffleArray(options);
         return options;
