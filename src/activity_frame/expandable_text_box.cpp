@@ -7,6 +7,8 @@ namespace quimbor {
 namespace {
 
 constexpr float kExpandedTimeLimit = 10;
+// Below this the body is too narrow to show a letter, and the text is not stretched to fit it.
+constexpr float kLeastUnrolled = 0.01f;
 
 }  // namespace
 
@@ -16,7 +18,9 @@ void IExpandableTextBox::OnCreate() {
     _body = node->Child("TextBubbleBody")->Get<Sprite>();
     _rightEdge = node->Child("TextBubbleRightEdge");
     _text = _body->node->Child("Text")->Get<RichText>();
+    _textInset = _text->node->localPosition.x;
     _text->visible = false;
+    ShowOutline();
     Close();
 }
 
@@ -31,8 +35,15 @@ void IExpandableTextBox::Update() {
 void IExpandableTextBox::SetText(std::string text) {
     _text->size = Globals::FontSize();
     _text->text = std::move(text);
-    _body->size = Vec2(_text->node->localPosition.x + _text->PreferredSize().x, _body->Size().y);
-    PlaceRightEdge();
+    _body->size = Vec2(_textInset + _text->PreferredSize().x, _body->Size().y);
+    ShowOutline();
+    FollowBody();
+}
+
+// A bubble with no words is not drawn at all, though it opens, calls back and closes as any other.
+void IExpandableTextBox::ShowOutline() {
+    const bool words = !_text->text.empty();
+    node->Get<Sprite>()->visible = _body->visible = _rightEdge->Get<Sprite>()->visible = words;
 }
 
 void IExpandableTextBox::ExpandTextBubble(Vec3 moveTo, bool isLocal) {
@@ -46,6 +57,8 @@ void IExpandableTextBox::ExpandTextBubble() {
     _expandedTime = 0;
     _textVisible = true;
     _textBoxOpen = false;
+    // The words unroll with the body, so that it never stands empty.
+    _text->visible = true;
     ScaleBody(1, "ExpandScale", [this] { Opened(); });
 }
 
@@ -58,9 +71,10 @@ void IExpandableTextBox::Opened() {
 }
 
 void IExpandableTextBox::CollapseTextBubble() {
-    _textBoxOpen = _textVisible = _text->visible = false;
+    _textBoxOpen = _textVisible = false;
     if (_initialPos) Tween::MoveTo(node, {0, 0}, {.local = _localMove, .name = "CollapseMove"});
-    ScaleBody(0, "CollapseScale", [] {});
+    // The words roll up with the body and go with it.
+    ScaleBody(0, "CollapseScale", [this] { _text->visible = false; });
     if (onClosing) onClosing();
 }
 
@@ -68,7 +82,8 @@ void IExpandableTextBox::Close() {
     if (_initialPos && _localMove) node->localPosition = *_initialPos;
     if (_initialPos && !_localMove) node->SetPosition(*_initialPos);
     _body->node->localScale.x = 0;
-    PlaceRightEdge();
+    _text->visible = false;
+    FollowBody();
 }
 
 void IExpandableTextBox::ScaleBody(float width, std::string name, std::function<void()> then) {
@@ -78,11 +93,17 @@ void IExpandableTextBox::ScaleBody(float width, std::string name, std::function<
         then();
     };
     Tween::ScaleTo(_body->node, {width, 1},
-                   {.name = std::move(name), .onStep = [this] { PlaceRightEdge(); }, .onComplete = complete});
+                   {.name = std::move(name), .onStep = [this] { FollowBody(); }, .onComplete = complete});
 }
 
-void IExpandableTextBox::PlaceRightEdge() {
-    _rightEdge->localPosition.x = _body->Size().x * _body->node->localScale.x;
+// The right edge rides on the body's end. The text keeps its own size and place, and the body's mask shows only as
+// much of it as the body covers.
+void IExpandableTextBox::FollowBody() {
+    const float unrolled = _body->node->localScale.x;
+    _rightEdge->localPosition.x = _body->Size().x * unrolled;
+    const bool squashed = unrolled < kLeastUnrolled;
+    _text->node->localScale.x = squashed ? 1 : 1 / unrolled;
+    _text->node->localPosition.x = squashed ? _textInset : _textInset / unrolled;
 }
 
 }  // namespace quimbor

@@ -7,7 +7,8 @@
 namespace quimbor {
 
 // A speech bubble that unrolls to the right, as far as its text needs, and rolls up by itself after ten seconds.
-// Its node is the left edge, with the children TextBubbleBody (which holds Text) and TextBubbleRightEdge.
+// Its node is the left edge, with the children TextBubbleBody (which holds Text, and masks it) and TextBubbleRightEdge.
+// Its words show while it opens and closes, as far as it has unrolled.
 class IExpandableTextBox : public Component {
 public:
     // At the end of each opening, and at each tap on the open text.
@@ -38,7 +39,8 @@ private:
     void Update() override;
     void Opened();
     void ScaleBody(float width, std::string name, std::function<void()> then);
-    void PlaceRightEdge();
+    void FollowBody();
+    void ShowOutline();
 
     Ref<Sprite> _body;
     Ref<Node> _rightEdge;
@@ -50,6 +52,8 @@ private:
     // Where it was before it last moved, if it ever did.
     std::optional<Vec3> _initialPos;
     bool _localMove = false;
+    // Where the text begins, from the body's left end.
+    float _textInset = 0;
 };
 
 }  // namespace quimbor

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/text/rich_text.h"
+#include "engine/tween/tween.h"
 
 namespace quimbor {
 
@@ -17,6 +18,7 @@ public:
 private:
     void OnCreate() override { node->localPosition = _hidePos; }
     Routine<> ShowAndHideSequence(std::vector<std::string> texts, std::vector<AudioClipRef> clips, float delay);
+    Tween Unroll(float to);
 
     Vec3 _hidePos{0}, _showPos{0};
     Ref<Node> _whiteBar;

@@ -159,6 +159,37 @@ TEST_F(ActivityFrameTest, TheBubbleSpeaksOnceOpenAndClosesAfterTenSeconds) {
     EXPECT_EQ(closings, 1);
 }
 
+// Its words unroll with it, unsquashed and from their place, and roll up with it; with no words it is not drawn.
+TEST_F(ActivityFrameTest, TheBubbleIsNeverSeenEmpty) {
+    Pupil pupil = OpenAtFirstTurn();
+    const Ref<IMenuBar> bar = pupil.Activity()->MenuBarGetter();
+    bar->ForceCollapseTextBubble();
+    pupil.Wait(2);
+    const Ref<Node> bubble = pupil.At("MenuBar/QuibButton/TextBubbleLeftEdge");
+    const Ref<Sprite> body = bubble->Child("TextBubbleBody")->Get<Sprite>();
+    const Ref<RichText> text = body->node->Child("Text")->Get<RichText>();
+    const auto drawnAsOpen = [&] {
+        return text->visible && std::abs(text->node->WorldScale().x - 1) < 1e-3f &&
+               std::abs(text->node->Position().x - body->node->Position().x - 44) < 0.5f;
+    };
+    EXPECT_FALSE(text->visible);
+    for (const bool show : {true, false}) {
+        bar->ShowInstructions(show);
+        pupil.Wait(0.05);
+        EXPECT_LT(body->node->localScale.x, 1) << show;
+        EXPECT_GT(body->node->localScale.x, 0) << show;
+        EXPECT_TRUE(drawnAsOpen()) << show;
+        pupil.Wait(1);
+    }
+    EXPECT_FALSE(text->visible);
+
+    bar->SetQuibText("");
+    bar->ShowInstructions(true);
+    pupil.Wait(1.1);
+    EXPECT_TRUE(bar->Open());
+    for (const Ref<Sprite>& part : bubble->GetAllInTree<Sprite>()) EXPECT_FALSE(part->visible) << part->node->name;
+}
+
 TEST_F(ActivityFrameTest, AnActivityEndsOnceAndAMissingClipOnlyLogs) {
     const Ref<BareActivity> activity = OpenBare();
     EXPECT_EQ(activity->Play("nothing"), 0);

@@ -76,6 +76,24 @@ TEST_F(AnimalsRoad, OnlyAPlateLetGoNearItsHomeIsReadAloud) {
     }
 }
 
+// A second miss fills the gap with the name as the voice says it; a play that named no animal hears no praise for it.
+TEST_F(AnimalsRoad, TheAnswerFillsTheGapAndAPlayThatNamedNoneEndsWithoutPraise) {
+    Pupil pupil = Open("W02R03A02", Pupil::Skill::Bad);
+    ASSERT_TRUE(AwaitTurn(pupil));
+    const Ref<ISimpleKaraokeTMP> question = pupil.At("Text")->Get<ISimpleKaraokeTMP>();
+    const std::string animal = question->Text().substr(0, question->Text().find(' '));
+    Do("heard");
+    PlayerOf("W02R03A02").turn(pupil);
+    ASSERT_TRUE(AwaitTurn(pupil));
+    PlayerOf("W02R03A02").turn(pupil);
+    ASSERT_TRUE(pupil.WaitUntil([&] { return question->Text().find("dropZone") == std::string::npos; }, 30))
+        << "the gap stays empty";
+    EXPECT_THAT(question->node->Get<RichText>()->PlainText(), testing::MatchesRegex(animal + " rima con [A-Z].*\\."));
+    pupil.PlayToTheEnd();
+    EXPECT_EQ(pupil.Activity()->ScoreEncapsulation(), 0);
+    EXPECT_THAT(Do("heard").dump(), testing::Not(HasSubstr("todos los animales tienen su nombre")));
+}
+
 TEST_F(AnimalsRoad, TheMachineStopsOnWrongNamesBeforeEachTurn) {
     Pupil pupil = Open("W02R03A03", Pupil::Skill::Bad);
     for (int submission = 0; submission < 16; ++submission) {

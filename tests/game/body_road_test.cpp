@@ -1,3 +1,4 @@
+#include "engine/collision/physics.h"
 #include "engine/text/rich_text.h"
 #include "game/game_fixture.h"
 #include "worlds/world01/road03/body_quiz.h"
@@ -110,6 +111,23 @@ TEST_F(BodyRoadTest, TheButterflyLandsOnEachAnswerAndHalvesItsWorth) {
         pupil->TapAt(perch);
         EXPECT_EQ(pupil->Activity()->ScoreEncapsulation(), 2 * (riddle + 1));
     }
+}
+
+// The small nose between the eyes and the mouth answers a finger anywhere on its round, and the middle of each eye and
+// of the mouth is still theirs.
+TEST_F(BodyRoadTest, TheNoseTakesAFingerAndLeavesTheEyesAndTheMouthTheirs) {
+    Begin("W01R03A03");
+    const auto partAt = [](Vec2 point) {
+        const Ref<Collider2D> nearest = Physics2D::OverlapPoint(point);
+        return nearest ? nearest->node->Parent()->name : "";
+    };
+    const Vec2 nose = pupil->At("Nino/Nariz/Touch0")->Position();
+    for (const Vec2 offset :
+         {Vec2(0, 0), Vec2(0, 24), Vec2(0, -24), Vec2(24, 0), Vec2(-24, 0), Vec2(16, 16), Vec2(-16, -16)}) {
+        EXPECT_EQ(partAt(nose + offset), "Nariz") << offset.x << ", " << offset.y;
+    }
+    EXPECT_GE(pupil->At("Nino/Nariz/Touch0")->Get<Collider2D>()->WorldBounds().Flat().Size().y, 50);
+    for (const Vec2 middle : {Vec2(-40, 20), Vec2(35, 25), Vec2(0, -32)}) EXPECT_NE(partAt(nose + middle), "Nariz");
 }
 
 TEST_F(BodyRoadTest, TheButterflysPointsAreOnTheScreenNotOnTheFigure) {

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/mask.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/prefab.h"
@@ -118,6 +119,25 @@ TEST_F(MenusTest, OnlyAShortStillPressOpensAWorldAndTheRowSettlesOnTheNearest) {
     Do("drag 100 360 1200 360");
     driver->Wait(4);
     EXPECT_EQ(XOf("World01"), 0);
+}
+
+// Its words unroll with the white bar and roll up with it: whatever of the bar shows, words show over it.
+TEST_F(MenusTest, TheWelcomeBarIsNeverSeenEmpty) {
+    OpenRoads("01");
+    const Ref<Node> bar = Scene::Get("WelcomeBar/WhiteBar");
+    const Ref<Mask> window = Scene::Get("WelcomeBar")->Get<Mask>();
+    ASSERT_TRUE(window);
+    const Ref<RichText> text = Scene::Get("WelcomeBar/Text")->Get<RichText>();
+    int unrolling = 0;
+    for (int step = 0; step < 300; ++step) {
+        driver->Wait(0.05);
+        const float shown = bar->Get<Sprite>()->Size().x * bar->localScale.x;
+        if (shown <= 0) continue;
+        EXPECT_FALSE(text->text.empty()) << step;
+        EXPECT_NEAR(window->size->x, shown, 0.5f) << step;
+        if (bar->localScale.x < 1) ++unrolling;
+    }
+    EXPECT_GT(unrolling, 10) << "it was not seen unrolling and rolling up";
 }
 
 TEST_F(MenusTest, TheMapWelcomesOnceAndAWorldUntilItHasAStar) {

@@ -212,10 +212,11 @@ private:
         co_await FeedbackSequenceComplete();
     }
 
-    // The right plate is pointed out and named.
+    // The right plate is pointed out, and its name fills the gap as it is said.
     Routine<> ShowAnswer() override {
         AutoSetDraggable();
         co_await Seconds(1);
+        _question->SetText(Current().Example());
         co_await Say(RightName(), 1);
         ShowDraggables(false);
     }
@@ -240,10 +241,11 @@ private:
         co_await NextOrFinish();
     }
 
+    // Its praise is for a child who named an animal herself.
     Routine<> TheFinale() {
         _state = END;
         co_await Seconds(0.8f);
-        co_await Say("outro", 0.8f);
+        if (Score() > 0) co_await Say("outro", 0.8f);
     }
 
     Routine<> ReadAloud(Ref<ISimpleKaraokeTMP> text, const std::string& clip) {
